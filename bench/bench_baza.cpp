@@ -1,0 +1,81 @@
+// Reading and writing the 20-byte table must not cost more for a bigger
+// file: both touch only the block. The bare open + pread + close beside them
+// is the floor.
+#include "baza.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path sparseFile(std::uint64_t size)
+{
+    const auto path = std::filesystem::temp_directory_path()
+        / ("torvane-bench-" + std::to_string(::getpid()) + "-" + std::to_string(size) + ".exe");
+    if (!std::filesystem::exists(path)) {
+        const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY, 0644);
+        if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0)
+            std::perror("sparse file");
+        ::close(fd);
+    }
+    return path;
+}
+
+struct Files {
+    std::filesystem::path small = sparseFile(16ull << 20);
+    std::filesystem::path huge = sparseFile(4ull << 30);
+    ~Files()
+    {
+        std::filesystem::remove(small);
+        std::filesystem::remove(huge);
+    }
+    const std::filesystem::path& of(std::int64_t which) const { return which == 0 ? small : huge; }
+};
+
+const Files& files()
+{
+    static const Files f;
+    return f;
+}
+
+void BM_Wczytaj(benchmark::State& state)
+{
+    const auto& path = files().of(state.range(0));
+    Baza b;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(b.Wczytaj(path));
+}
+
+void BM_Zapisz(benchmark::State& state)
+{
+    const auto& path = files().of(state.range(0));
+    Baza b;
+    b.Wczytaj(path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(b.Zapisz(path));
+}
+
+void BM_BarePread(benchmark::State& state)
+{
+    const auto& path = files().of(state.range(0));
+    unsigned char buffer[Baza::BlockSize];
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::pread(fd, buffer, sizeof buffer, Baza::BlockPosition - 1));
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+// Argument 0: a 16 MiB file; 1: a 4 GiB sparse file.
+BENCHMARK(BM_Wczytaj)->Arg(0)->Arg(1);
+BENCHMARK(BM_BarePread)->Arg(0)->Arg(1);
+BENCHMARK(BM_Zapisz)->Arg(0)->Arg(1);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "blockfile.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// The slot record: the 20 map-texture bytes of one game executable, and the
+// reader and writer of their block inside that file. It never talks to the
+// user; callers get true or false and, after a failure, LastError().
+class Baza {
+public:
+    // 1-based position of the block in the executable, and its length.
+    static constexpr std::uint64_t BlockPosition = 15613073;
+    static constexpr std::size_t BlockSize = 20;
+    // First byte after the block, zero-based: the least length of a file that holds it.
+    static constexpr std::uint64_t BlockEnd = BlockPosition - 1 + BlockSize;
+
+    using Bytes = std::array<std::uint8_t, BlockSize>;
+
+    static std::uint8_t Get_Stat(std::uint8_t Wartosc) { return Wartosc <= 10 ? Wartosc : 10; }
+
+    // Sets all 20 slots, each limited to 10; refused (false) before a block was read.
+    bool Zmien_Dane(std::uint8_t Europe, std::uint8_t Africa, std::uint8_t America, std::uint8_t Asia,
+                    std::uint8_t PrimerLeague, std::uint8_t Ligue1, std::uint8_t SerieA, std::uint8_t Eredvisie,
+                    std::uint8_t LigaBBVA, std::uint8_t TolmLeague, std::uint8_t D2, std::uint8_t OtherEuropean,
+                    std::uint8_t OtherLatinAmerican, std::uint8_t Libertadores, std::uint8_t UserData,
+                    std::uint8_t unnamed, std::uint8_t unnamed1, std::uint8_t CL, std::uint8_t Libertadores2,
+                    std::uint8_t unnamed3);
+
+    const std::filesystem::path& Path() const { return path_; }
+    void setPath(std::filesystem::path Str_Path) { path_ = std::move(Str_Path); }
+
+    // The slot properties store and return the byte as it is: no limit to 10,
+    // no test of Loaded.
+    std::uint8_t Europe() const { return slots_[0]; }
+    void setEurope(std::uint8_t NewValue) { slots_[0] = NewValue; }
+    std::uint8_t Africa() const { return slots_[1]; }
+    void setAfrica(std::uint8_t NewValue) { slots_[1] = NewValue; }
+    std::uint8_t America() const { return slots_[2]; }
+    void setAmerica(std::uint8_t NewValue) { slots_[2] = NewValue; }
+    std::uint8_t Asia() const { return slots_[3]; }
+    void setAsia(std::uint8_t NewValue) { slots_[3] = NewValue; }
+    std::uint8_t PrimerLeague() const { return slots_[4]; }
+    void setPrimerLeague(std::uint8_t NewValue) { slots_[4] = NewValue; }
+    std::uint8_t Ligue1() const { return slots_[5]; }
+    void setLigue1(std::uint8_t NewValue) { slots_[5] = NewValue; }
+    std::uint8_t SerieA() const { return slots_[6]; }
+    void setSerieA(std::uint8_t NewValue) { slots_[6] = NewValue; }
+    std::uint8_t Eredvisie() const { return slots_[7]; }
+    void setEredvisie(std::uint8_t NewValue) { slots_[7] = NewValue; }
+    std::uint8_t LigaBBVA() const { return slots_[8]; }
+    void setLigaBBVA(std::uint8_t NewValue) { slots_[8] = NewValue; }
+    std::uint8_t TolmLeague() const { return slots_[9]; }
+    void setTolmLeague(std::uint8_t NewValue) { slots_[9] = NewValue; }
+    std::uint8_t D2() const { return slots_[10]; }
+    void setD2(std::uint8_t NewValue) { slots_[10] = NewValue; }
+    std::uint8_t OtherEuropean() const { return slots_[11]; }
+    void setOtherEuropean(std::uint8_t NewValue) { slots_[11] = NewValue; }
+    std::uint8_t OtherLatinAmerican() const { return slots_[12]; }
+    void setOtherLatinAmerican(std::uint8_t NewValue) { slots_[12] = NewValue; }
+    std::uint8_t Libertadores() const { return slots_[13]; }
+    void setLibertadores(std::uint8_t NewValue) { slots_[13] = NewValue; }
+    std::uint8_t UserData() const { return slots_[14]; }
+    void setUserData(std::uint8_t NewValue) { slots_[14] = NewValue; }
+    std::uint8_t unnamed() const { return slots_[15]; }
+    void setunnamed(std::uint8_t NewValue) { slots_[15] = NewValue; }
+    std::uint8_t unnamed1() const { return slots_[16]; }
+    void setunnamed1(std::uint8_t NewValue) { slots_[16] = NewValue; }
+    std::uint8_t CL() const { return slots_[17]; }
+    void setCL(std::uint8_t NewValue) { slots_[17] = NewValue; }
+    std::uint8_t Libertadores2() const { return slots_[18]; }
+    void setLibertadores2(std::uint8_t NewValue) { slots_[18] = NewValue; }
+    std::uint8_t unnamed3() const { return slots_[19]; }
+    void setunnamed3(std::uint8_t NewValue) { slots_[19] = NewValue; }
+
+    // Reads the block of the file; on failure the record stays exactly as it was.
+    bool Wczytaj(const std::filesystem::path& Str_Path);
+    // Writes the record into the block of an existing file, in place; an empty
+    // path means Path(). Refused before a block was read.
+    bool Zapisz(const std::filesystem::path& Str_Path) const;
+    static bool File_Exists(const std::filesystem::path& Str_Path) { return blockfile::exists(Str_Path); }
+
+    // Slot access by index, for callers that walk the slot table.
+    std::uint8_t slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
+    void setSlot(int index, std::uint8_t value) { slots_.at(static_cast<std::size_t>(index)) = value; }
+    const Bytes& bytes() const { return slots_; }
+
+    bool Loaded() const { return loaded_; }
+
+    // A short reason for the last failed Wczytaj or Zapisz, such as
+    // "permission denied"; empty after a success.
+    const std::string& LastError() const { return lastError_; }
+
+    // Whether the file at the path is no longer as the last Wczytaj read it or
+    // the last Zapisz left it: its size or modification time differ, or its
+    // block holds other bytes. A file that cannot be read now counts as
+    // unchanged here; Zapisz then reports why it cannot be written.
+    bool ChangedOnDisk(const std::filesystem::path& Str_Path) const;
+
+private:
+    const std::filesystem::path& target(const std::filesystem::path& Str_Path) const
+    {
+        return Str_Path.empty() ? path_ : Str_Path;
+    }
+
+    std::filesystem::path path_;
+    bool loaded_ = false;
+    Bytes slots_{};
+
+    // What the file held when it was last read or written by this record.
+    mutable blockfile::Stamp diskStamp_;
+    mutable Bytes diskBytes_{};
+    mutable std::string lastError_;
+};

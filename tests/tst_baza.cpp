@@ -1,0 +1,360 @@
+#include "baza.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 BlockOffset = qint64(Baza::BlockPosition) - 1;
+constexpr qint64 BlockEnd = qint64(Baza::BlockEnd);
+
+Baza::Bytes factoryBytes()
+{
+    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 10};
+}
+
+// A sparse executable-shaped file with marker bytes on both sides of the
+// block and at the end, so that a stray write anywhere shows.
+QString makeExe(const QString& path, const Baza::Bytes& block, qint64 size = BlockEnd + 4096)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write("MZ", 2);
+    if (size >= BlockEnd) {
+        f.seek(BlockOffset - 1);
+        f.write("\xAA", 1);
+        f.write(reinterpret_cast<const char*>(block.data()), qint64(block.size()));
+        if (size > BlockEnd)
+            f.write("\xBB", 1);
+    }
+    f.resize(size);
+    if (size > BlockEnd + 1) {
+        f.seek(size - 1);
+        f.write("\xCC", 1);
+    }
+    return path;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::filesystem::path fs(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+// Root ignores file permissions, so permission cases run in a child process
+// that has dropped to the unprivileged user "nobody".
+int runUnprivileged(const std::function<int()>& body)
+{
+    if (::geteuid() != 0)
+        return body();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(99);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+} // namespace
+
+class TestBaza : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void freshRecordIsEmpty();
+    void getStatLimitsToTen_data();
+    void getStatLimitsToTen();
+    void zmienDaneNeedsALoadAndLimits();
+    void slotPropertiesKeepRawBytes();
+    void wczytajReadsTheBlockAndKeepsValuesAboveTen();
+    void failingWczytajLeavesRecordUnchanged_data();
+    void failingWczytajLeavesRecordUnchanged();
+    void unreadableFileDoesNotLoad();
+    void zapiszChangesExactlyTheBlock();
+    void zapiszWithEmptyPathUsesPath();
+    void zapiszBeforeLoadWritesNothing();
+    void zapiszNeverCreatesOrExtends_data();
+    void zapiszNeverCreatesOrExtends();
+    void readOnlyFileLoadsButDoesNotSave();
+    void nonAsciiPathRoundTrip();
+    void changedOnDiskNoticesOtherWriters();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString file(const QString& name) const { return dir_->filePath(name); }
+};
+
+void TestBaza::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void TestBaza::freshRecordIsEmpty()
+{
+    Baza b;
+    QVERIFY(!b.Loaded());
+    QVERIFY(b.Path().empty());
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(b.slot(i), 0);
+}
+
+void TestBaza::getStatLimitsToTen_data()
+{
+    QTest::addColumn<int>("in");
+    QTest::addColumn<int>("out");
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("10") << 10 << 10;
+    QTest::newRow("11") << 11 << 10;
+    QTest::newRow("255") << 255 << 10;
+}
+
+void TestBaza::getStatLimitsToTen()
+{
+    QFETCH(int, in);
+    QTEST(int(Baza::Get_Stat(std::uint8_t(in))), "out");
+}
+
+void TestBaza::zmienDaneNeedsALoadAndLimits()
+{
+    Baza b;
+    b.setAsia(7);
+    QVERIFY(!b.Zmien_Dane(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 200));
+    QCOMPARE(b.Asia(), 7);
+    QCOMPARE(b.Europe(), 0);
+
+    QVERIFY(b.Wczytaj(fs(makeExe(file("game.exe"), factoryBytes()))));
+    QVERIFY(b.Zmien_Dane(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 200));
+    const Baza::Bytes expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
+    QVERIFY(b.bytes() == expected);
+}
+
+void TestBaza::slotPropertiesKeepRawBytes()
+{
+    Baza b;
+    b.setunnamed3(200);
+    QCOMPARE(b.unnamed3(), 200);
+    QCOMPARE(b.slot(19), 200);
+    b.setSlot(12, 11);
+    QCOMPARE(b.OtherLatinAmerican(), 11);
+    QVERIFY(!b.Loaded());
+
+    const QString path = makeExe(file("game.exe"), factoryBytes());
+    QVERIFY(b.Wczytaj(fs(path)));
+    b.setunnamed3(200);
+    QVERIFY(b.Zapisz(fs(path)));
+    QCOMPARE(quint8(contents(path).at(BlockOffset + 19)), quint8(200));
+}
+
+void TestBaza::wczytajReadsTheBlockAndKeepsValuesAboveTen()
+{
+    Baza::Bytes block = factoryBytes();
+    block[19] = 11;
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(makeExe(file("game.exe"), block))));
+    QVERIFY(b.Loaded());
+    QVERIFY(b.bytes() == block);
+    QCOMPARE(b.unnamed3(), 11);
+    QVERIFY(b.LastError().empty());
+    QVERIFY(b.Path().empty());
+}
+
+void TestBaza::failingWczytajLeavesRecordUnchanged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.exe" << "no such file";
+    QTest::newRow("empty path") << "" << "no such file";
+    QTest::newRow("folder") << "folder" << "it is a folder, not a file";
+    QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
+    QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
+}
+
+void TestBaza::failingWczytajLeavesRecordUnchanged()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir(dir_->path()).mkdir("folder"));
+    makeExe(file("short.exe"), factoryBytes(), BlockEnd - 1);
+    makeExe(file("empty.exe"), factoryBytes(), 0);
+
+    Baza::Bytes first{};
+    first.fill(6);
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(makeExe(file("good.exe"), first))));
+    b.setCL(3);
+    const Baza::Bytes before = b.bytes();
+
+    QVERIFY(!b.Wczytaj(name.isEmpty() ? std::filesystem::path() : fs(file(name))));
+    QVERIFY(b.bytes() == before);
+    QVERIFY(b.Loaded());
+    QTEST(QString::fromStdString(b.LastError()), "reason");
+
+    Baza fresh;
+    QVERIFY(!fresh.Wczytaj(name.isEmpty() ? std::filesystem::path() : fs(file(name))));
+    QVERIFY(!fresh.Loaded());
+}
+
+void TestBaza::unreadableFileDoesNotLoad()
+{
+    const QString path = makeExe(file("locked.exe"), factoryBytes());
+    QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0000) == 0);
+    const int rc = runUnprivileged([&] {
+        Baza b;
+        b.setAsia(9);
+        if (b.Wczytaj(fs(path)))
+            return 1;
+        if (b.Asia() != 9 || b.Loaded())
+            return 2;
+        return b.LastError() == "permission denied" ? 0 : 3;
+    });
+    QCOMPARE(rc, 0);
+}
+
+void TestBaza::zapiszChangesExactlyTheBlock()
+{
+    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QByteArray before = contents(path);
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    for (int i = 0; i < 20; ++i)
+        b.setSlot(i, std::uint8_t(10 - i % 11));
+    QVERIFY(b.Zapisz(fs(path)));
+
+    QByteArray expected = before;
+    for (int i = 0; i < 20; ++i)
+        expected[BlockOffset + i] = char(10 - i % 11);
+    const QByteArray after = contents(path);
+    QCOMPARE(after.size(), before.size());
+    QVERIFY(after == expected);
+    QVERIFY(b.LastError().empty());
+}
+
+void TestBaza::zapiszWithEmptyPathUsesPath()
+{
+    const QString path = makeExe(file("game.exe"), factoryBytes());
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    b.setEurope(9);
+    b.setPath(fs(path));
+    QVERIFY(b.Zapisz({}));
+    QCOMPARE(int(contents(path).at(BlockOffset)), 9);
+}
+
+void TestBaza::zapiszBeforeLoadWritesNothing()
+{
+    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QByteArray before = contents(path);
+    Baza b;
+    b.setEurope(9);
+    QVERIFY(!b.Zapisz(fs(path)));
+    QVERIFY(contents(path) == before);
+    QCOMPARE(QString::fromStdString(b.LastError()), "no executable has been loaded");
+}
+
+void TestBaza::zapiszNeverCreatesOrExtends_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.exe" << "no such file";
+    QTest::newRow("folder") << "folder" << "it is a folder, not a file";
+    QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
+    QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
+}
+
+void TestBaza::zapiszNeverCreatesOrExtends()
+{
+    QFETCH(QString, name);
+    QVERIFY(QDir(dir_->path()).mkdir("folder"));
+    makeExe(file("short.exe"), factoryBytes(), BlockEnd - 1);
+    makeExe(file("empty.exe"), factoryBytes(), 0);
+    const QString target = file(name);
+    const bool existed = QFileInfo::exists(target);
+    const QByteArray before = contents(target);
+
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(makeExe(file("good.exe"), factoryBytes()))));
+    QVERIFY(!b.Zapisz(fs(target)));
+    QTEST(QString::fromStdString(b.LastError()), "reason");
+    QCOMPARE(QFileInfo::exists(target), existed);
+    QVERIFY(contents(target) == before);
+}
+
+void TestBaza::readOnlyFileLoadsButDoesNotSave()
+{
+    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QByteArray before = contents(path);
+    QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+    const int rc = runUnprivileged([&] {
+        Baza b;
+        if (!b.Wczytaj(fs(path)))
+            return 1;
+        b.setEurope(5);
+        if (b.Zapisz(fs(path)))
+            return 2;
+        return b.LastError() == "permission denied" ? 0 : 3;
+    });
+    QCOMPARE(rc, 0);
+    QVERIFY(contents(path) == before);
+}
+
+void TestBaza::nonAsciiPathRoundTrip()
+{
+    const QString path = makeExe(file(QStringLiteral("Gra łódź — 試合.exe")), factoryBytes());
+    QVERIFY(!path.isEmpty());
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    QVERIFY(b.bytes() == factoryBytes());
+    b.setD2(3);
+    QVERIFY(b.Zapisz(fs(path)));
+    Baza again;
+    QVERIFY(again.Wczytaj(fs(path)));
+    QCOMPARE(again.D2(), 3);
+}
+
+void TestBaza::changedOnDiskNoticesOtherWriters()
+{
+    const QString path = makeExe(file("game.exe"), factoryBytes());
+    Baza b;
+    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(b.Wczytaj(fs(path)));
+    QVERIFY(!b.ChangedOnDisk(fs(path)));
+
+    b.setAsia(9);
+    QVERIFY(b.Zapisz(fs(path)));
+    QVERIFY(!b.ChangedOnDisk(fs(path)));
+
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek(BlockOffset + 1);
+        f.write("\x07", 1);
+    }
+    QVERIFY(b.ChangedOnDisk(fs(path)));
+
+    QVERIFY(b.Wczytaj(fs(path)));
+    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() + 1));
+    }
+    QVERIFY(b.ChangedOnDisk(fs(path)));
+}
+
+QTEST_APPLESS_MAIN(TestBaza)
+#include "tst_baza.moc"
