@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+// The windows are laid out for the classic Windows faces "MS Sans Serif" and
+// "Arial". Where those are not installed, Qt is told to use a face of about
+// the same width, so the fixed layouts keep their text inside the controls.
+// Call after the application object exists; later calls do nothing.
+void registerFontSubstitutes();
+
+// A font of the given classic face and point size, with the substitutes
+// registered first. Point sizes such as 8.25 are kept as given.
+QFont classicFont(const QString &family, qreal pointSize, bool bold = false);
