@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Plays short sound files for the controls. play() returns at once and the
+// sound runs on by itself; a path that is empty, missing, unreadable or not a
+// playable file gives silence and never an error.
+//
+// The controls always go through SoundPlayer::instance(), so a test can put a
+// recording player in its place with setInstance(), which returns the one it
+// replaces; setInstance(nullptr) restores the default.
+class SoundPlayer
+{
+public:
+    virtual ~SoundPlayer() = default;
+
+    virtual void play(const QString& path) = 0;
+
+    static SoundPlayer& instance();
+    static SoundPlayer* setInstance(SoundPlayer* player);
+
+    // The stored paths use backslashes (".\resources\click.wav"); they are
+    // turned into this platform's separators and a relative path is taken
+    // from the process's current folder, not from the program's folder.
+    // Returns the absolute path of a readable file, or an empty string.
+    static QString resolvePath(const QString& path);
+};
