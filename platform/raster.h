@@ -1,0 +1,289 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QRegion>
+#include <QString>
+
+#include <cstdint>
+
+// A small, stateless drawing layer over QImage with the exact semantics of
+// the classic Windows drawing calls the self-drawn button is written
+// against. Every primitive writes scanlines directly (no QPainter) except
+// text and alpha-blended images, so a whole button face costs microseconds.
+//
+// Conventions shared by every function below:
+// - Coordinates are pixels of the surface, origin top-left.
+// - Rectangles have exclusive right and bottom edges; an empty or inverted
+//   rectangle (right <= left or bottom <= top) draws nothing.
+// - Whatever falls outside the surface is clipped silently; no call fails.
+
+// A Windows-style colour value: 0x00BBGGRR, red in the low byte. The high
+// byte must be zero for a plain colour (system colours are resolved by
+// sysColor() in syscolors.h before they reach this layer).
+using ColorRef = std::uint32_t;
+
+namespace raster {
+
+constexpr ColorRef rgb(int r, int g, int b)
+{
+    return ColorRef(r & 0xFF) | (ColorRef(g & 0xFF) << 8) | (ColorRef(b & 0xFF) << 16);
+}
+constexpr int redOf(ColorRef c) { return int(c & 0xFF); }
+constexpr int greenOf(ColorRef c) { return int((c >> 8) & 0xFF); }
+constexpr int blueOf(ColorRef c) { return int((c >> 16) & 0xFF); }
+
+// Opaque QRgb (alpha 255) of a colour value, and back (alpha ignored).
+constexpr QRgb toQRgb(ColorRef c)
+{
+    return 0xFF000000u | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
+}
+constexpr ColorRef fromQRgb(QRgb q)
+{
+    return rgb(int((q >> 16) & 0xFF), int((q >> 8) & 0xFF), int(q & 0xFF));
+}
+
+inline constexpr ColorRef Black = 0x000000;
+inline constexpr ColorRef White = 0xFFFFFF;
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    constexpr int width() const { return right - left; }
+    constexpr int height() const { return bottom - top; }
+    constexpr bool isEmpty() const { return right <= left || bottom <= top; }
+    // Moves all four edges (OffsetRect).
+    constexpr Rect translated(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+    constexpr bool operator==(const Rect&) const = default;
+};
+
+// A drawing target: a device context with its bitmap selected, in one
+// object. Colour surfaces hold any colour; monochrome surfaces hold only
+// 0 (black) and 1 (white) per pixel. Both are stored as QImage::Format_RGB32
+// (a monochrome pixel is exactly 0xFF000000 or 0xFFFFFFFF) so the block
+// transfers work word by word on either kind.
+//
+// Drawing a colour onto a monochrome surface (pens, brushes, pixels, text)
+// stores 1/white when the colour's luminance, (30 r + 59 g + 11 b) / 100,
+// is 128 or more, else 0/black.
+//
+// A new surface is black everywhere, has text colour black, background
+// colour white, the application's default font, the stock black pen and its
+// current position at (0, 0), as a fresh memory device context does.
+class Surface {
+public:
+    enum class Kind { Colour, Monochrome };
+
+    Surface() = default; // null surface: zero size, every drawing call ignores it
+    Surface(int width, int height, Kind kind = Kind::Colour);
+    // A colour surface holding a copy of image (converted to RGB32; alpha dropped).
+    explicit Surface(const QImage& image);
+
+    // A new surface of the same kind as other (CreateCompatibleDC plus
+    // CreateCompatibleBitmap); attributes are those of a new surface.
+    static Surface compatibleWith(const Surface& other, int width, int height);
+
+    bool isNull() const { return m_image.isNull(); }
+    bool isMonochrome() const { return m_kind == Kind::Monochrome; }
+    Kind kind() const { return m_kind; }
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+    Rect rect() const { return {0, 0, width(), height()}; }
+
+    // The pixels, for showing the finished image or for QPainter-based code.
+    // Writers into a monochrome surface must keep its two-value invariant.
+    QImage& image() { return m_image; }
+    const QImage& image() const { return m_image; }
+
+    // Colour value at (x, y); a monochrome pixel reads as Black or White.
+    // Outside the surface: Black.
+    ColorRef pixel(int x, int y) const;
+
+    // SetBkColor / SetTextColor: each returns the previous value.
+    ColorRef bkColor() const { return m_bkColor; }
+    ColorRef setBkColor(ColorRef colour);
+    ColorRef textColor() const { return m_textColor; }
+    ColorRef setTextColor(ColorRef colour);
+
+    const QFont& font() const { return m_font; }
+    void setFont(const QFont& font) { m_font = font; }
+
+    // The pen selected into the surface: black until a line selects another,
+    // then the colour of the last drawLine()/selectPen(), which stays
+    // selected until the next one replaces it.
+    ColorRef penColor() const { return m_penColor; }
+    void selectPen(ColorRef colour) { m_penColor = colour; }
+
+    // Current position for lineTo().
+    void moveTo(int x, int y) { m_posX = x; m_posY = y; }
+    int currentX() const { return m_posX; }
+    int currentY() const { return m_posY; }
+
+    // The 32-bit value a colour is stored as on this surface (the luminance
+    // rule above on a monochrome surface).
+    std::uint32_t storedValue(ColorRef colour) const;
+
+private:
+    QImage m_image;
+    Kind m_kind = Kind::Colour;
+    ColorRef m_bkColor = White;
+    ColorRef m_textColor = Black;
+    ColorRef m_penColor = Black;
+    QFont m_font;
+    int m_posX = 0;
+    int m_posY = 0;
+};
+
+// ---- Lines, rectangles, pixels ------------------------------------------
+
+// Selects a solid 1-pixel pen of colour, moves to (x1, y1) and draws to
+// (x2, y2) like MoveToEx + LineTo: the start point is drawn, the end point
+// is NOT, and the current position ends at (x2, y2). Horizontal and
+// vertical lines are single scanline writes; others follow Bresenham from
+// the start point. The pen stays selected afterwards (Surface::penColor).
+void drawLine(Surface& surface, int x1, int y1, int x2, int y2, ColorRef colour);
+
+// LineTo with the selected pen from the current position; same end-point rule.
+void lineTo(Surface& surface, int x, int y);
+
+// FillRect with a solid brush: every pixel of r inside the surface.
+void fillRect(Surface& surface, const Rect& r, ColorRef colour);
+
+// FrameRect with a solid brush: the 1-pixel outline just inside r (rows
+// top and bottom - 1, columns left and right - 1); the parts outside the
+// surface are not drawn.
+void frameRect(Surface& surface, const Rect& r, ColorRef colour);
+
+// SetPixelV: one pixel, ignored outside the surface.
+void setPixel(Surface& surface, int x, int y, ColorRef colour);
+
+// DrawFocusRect: the pixels of r's 1-pixel outline with (x + y) even are
+// inverted (XOR white), each pixel once. Drawing it twice restores the image.
+void drawFocusRect(Surface& surface, const Rect& r);
+
+// ---- Block transfers ----------------------------------------------------
+
+// Raster operations, with their Windows codes. On each pixel, d the
+// destination and s the source (after kind conversion, below):
+enum class Rop : std::uint32_t {
+    SrcCopy = 0x00CC0020,    // d = s
+    NotSrcCopy = 0x00330008, // d = NOT s
+    SrcAnd = 0x008800C6,     // d = d AND s
+    SrcInvert = 0x00660046,  // d = d XOR s
+};
+inline constexpr Rop SRCCOPY = Rop::SrcCopy;
+inline constexpr Rop NOTSRCCOPY = Rop::NotSrcCopy;
+inline constexpr Rop SRCAND = Rop::SrcAnd;
+inline constexpr Rop SRCINVERT = Rop::SrcInvert;
+
+// BitBlt: combines the w x h block of source at (sx, sy) into destination at
+// (dx, dy). Kind conversion first:
+// - colour to monochrome: a source pixel equal to the SOURCE's background
+//   colour becomes 1/white, every other pixel 0/black;
+// - monochrome to colour: 0 becomes the DESTINATION's text colour, 1 the
+//   destination's background colour;
+// - same kind: unchanged.
+// The block is clipped to both surfaces; w or h <= 0 draws nothing. Source
+// and destination may be the same surface (the source is read first).
+void bitBlt(Surface& destination, int dx, int dy, int w, int h,
+            const Surface& source, int sx, int sy, Rop rop);
+
+// StretchBlt: the sw x sh source block scaled to dw x dh at (dx, dy) by
+// nearest neighbour: destination column i reads source column
+// sx + (i * sw) / dw, rows likewise (no smoothing, no mirroring; any size
+// <= 0 draws nothing). Kind conversion and rop as bitBlt.
+void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh,
+                const Surface& source, int sx, int sy, int sw, int sh, Rop rop);
+
+// ---- Pictures with DrawState semantics ----------------------------------
+
+enum class StateStyle {
+    Normal,   // the picture as it is
+    Disabled, // embossed grey: ink at (+1, +1) in highlight, then ink at (0, 0) in shadow
+    Mono,     // flat silhouette: ink in the brush colour
+};
+
+// Colours DrawState takes from the system: the 3D highlight and button
+// shadow colours for Disabled (pass sysColor values to follow the theme),
+// and the brush for Mono.
+struct StateColours {
+    ColorRef brush = Black;
+    ColorRef highlight = White;
+    ColorRef shadow = 0x808080;
+};
+
+// DrawState with DST_BITMAP. The picture's top-left goes to (x, y), in its
+// natural size. Normal is a plain SRCCOPY of the whole bitmap. Disabled and
+// Mono draw only the ink and leave every other pixel of the destination as
+// it was. Ink of a bitmap: every pixel that is not the white background
+// (a colour pixel other than 0xFFFFFF, a monochrome pixel 0).
+void drawStateBitmap(Surface& destination, int x, int y, const Surface& bitmap,
+                     StateStyle style, const StateColours& colours = {});
+
+// DrawState with DST_ICON. An icon is an ARGB image; Normal blends it over
+// the destination by its alpha. Ink of an icon: every pixel whose alpha is
+// not 0 (not fully transparent).
+void drawStateIcon(Surface& destination, int x, int y, const QImage& icon,
+                   StateStyle style, const StateColours& colours = {});
+
+// The toolkit's scaled picture painting (used for icons, keeping their
+// transparency): the source rectangle of image, alpha-blended and scaled
+// by nearest neighbour into target.
+void drawImageScaled(Surface& destination, const Rect& target, const QImage& image,
+                     const Rect& source);
+
+// ---- Text ---------------------------------------------------------------
+
+// DrawTextEx format flags (Windows values).
+inline constexpr unsigned DT_LEFT = 0x0000;
+inline constexpr unsigned DT_CENTER = 0x0001;
+inline constexpr unsigned DT_VCENTER = 0x0004;
+inline constexpr unsigned DT_SINGLELINE = 0x0020;
+inline constexpr unsigned DT_WORDBREAK = 0x0010;
+inline constexpr unsigned DT_CALCRECT = 0x0400;
+inline constexpr unsigned DT_NOPREFIX = 0x0800;
+
+// DRAWTEXTPARAMS. Margins are in units of the font's average character
+// width (QFontMetrics::averageCharWidth). iTabLength is kept for the record
+// only: tabs are not expanded. uiLengthDrawn is set to the number of
+// characters of text processed.
+struct DrawTextParams {
+    unsigned cbSize = 20;
+    int iTabLength = 0;
+    int iLeftMargin = 0;
+    int iRightMargin = 0;
+    unsigned uiLengthDrawn = 0;
+};
+
+// DrawTextEx in the surface's font and text colour, background transparent.
+// - Lines: text is split at '\n' (a preceding '\r' is dropped). With
+//   DT_WORDBREAK each line is wrapped at spaces to the width
+//   rect.width() - margins; a single word wider than that is not broken,
+//   and the spaces at a wrap are not drawn. Without DT_SINGLELINE every
+//   line is placed one font height (QFontMetrics::height) below the last,
+//   from rect.top; DT_VCENTER then has no effect.
+// - DT_SINGLELINE: one line, no wrapping; DT_VCENTER centres it vertically.
+// - DT_CENTER centres each line between rect.left + left margin and
+//   rect.right - right margin (halving toward zero); otherwise lines start
+//   at rect.left + left margin.
+// - Prefixes (unless DT_NOPREFIX): a single '&' is not shown and underlines
+//   the next character; "&&" shows one '&'; a trailing '&' is dropped.
+// - DT_CALCRECT draws nothing; it keeps left and top and sets
+//   right = left + margins + widest line, bottom = top + lines * height.
+// Drawn glyphs are not clipped to rect. Returns the height of the text.
+int drawTextEx(Surface& surface, const QString& text, Rect& rect, unsigned format,
+               DrawTextParams* params = nullptr);
+
+// ---- Regions ------------------------------------------------------------
+
+// CreateRectRgn: the rectangle between two corners given in any order
+// (they are sorted), right and bottom exclusive; empty if either size is 0.
+QRegion createRectRgn(int x1, int y1, int x2, int y2);
+
+// CombineRgn with RGN_DIFF: the pixels of a that are not in b.
+QRegion combineRgnDiff(const QRegion& a, const QRegion& b);
+
+} // namespace raster
