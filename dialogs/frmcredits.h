@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QCloseEvent;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+
+// The credits window: the program's name and version, the version history,
+// the author and thanks lines and the makers' logo, which opens the makers'
+// web site when clicked.
+//
+// It is a top-level window with no Qt parent: the main window disables itself
+// while this window is open, and a disabled parent would disable this window
+// too. Closing it enables the main window again and deletes the window; the
+// main window creates a new one each time, so create it with new.
+class frmCredits : public QWidget {
+    Q_OBJECT
+
+public:
+    // Used when the settings name no address of their own.
+    static inline const QString DefaultMakersAddress = QStringLiteral("https://torvane.example.org/");
+
+    // `mainWindow` is the window to enable again on closing; it may be null.
+    explicit frmCredits(QWidget *mainWindow = nullptr);
+
+    // The address the logo opens: the setting Credits/MakersAddress of the
+    // Torvane settings, or DefaultMakersAddress when it is absent or blank.
+    static QString makersAddress();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createPicture();
+    void createLabels();
+    void createHistory();
+    void setUpWindow();
+    void openMakersSite();
+
+    QPointer<QWidget> m_mainWindow;
+    QLabel *Picture1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label17 = nullptr;
+    QLabel *Label16 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+};
