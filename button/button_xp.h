@@ -1,0 +1,300 @@
+#pragma once
+
+#include "propertybag.h"
+#include "raster.h"
+#include "stdfont.h"
+#include "stdpicture.h"
+#include "xpcolor.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QShortcut;
+
+using raster::Rect;
+using raster::Surface;
+
+// The program's self-drawn push button. It keeps its own state (the
+// properties below), draws its whole face into a persistent off-screen image
+// on every state change (Refresh) and only shows that image when Qt asks for
+// a repaint. The container stores and restores its settings through
+// ReadProperties / WriteProperties.
+//
+// Sources: button_xp.cpp (properties, lifecycle), button_xp_paint.cpp
+// (background, frames, face, window shape), button_xp_content.cpp (picture and
+// caption), button_xp_input.cpp (pointer, keys, focus, hover timer).
+class Button_XP : public QWidget {
+    Q_OBJECT
+
+public:
+    // Values of ButtonStyle; any other value draws as Flat.
+    enum Style { Raised = 0, Flat = 1, Highlight = 2, Rounded = 3, Plain = 4 };
+    // Values of PicturePosition.
+    enum Position { PictureAbove = 0, PictureLeft = 1, PictureRight = 2, PictureBelow = 3 };
+
+    // Dynamic property of the parent widget holding its background picture
+    // (a QImage or QPixmap), which transparent buttons show through.
+    static constexpr const char* ParentPictureProperty = "backgroundPicture";
+    static constexpr const char* DefaultSoundOver = ".\\resources\\over.wav";
+    static constexpr const char* DefaultSoundClick = ".\\resources\\click.wav";
+
+    // Runs Initialize. The container then runs exactly one of InitProperties
+    // (a new button) or ReadProperties (a stored one).
+    explicit Button_XP(QWidget* parent = nullptr);
+    ~Button_XP() override; // runs Terminate
+
+    // Public members, in their documented order. Every setter that changes a
+    // property raises propertyChanged with the property's key.
+    void Refresh();
+    // The button's own enabled state (not its parent's).
+    bool Enabled() const;
+    void setEnabled(bool New_Enabled);
+    StdFont* Font() const { return g_Font; }
+    // Copies Name, Size, Bold, Italic, Underline and Strikethrough (not
+    // Charset and Weight) into g_Font.
+    void setFont(const StdFont& New_Font);
+    WId hwnd() const { return winId(); }
+    short MousePointer() const { return MousePointer_; }
+    // Throws std::overflow_error, changing nothing, outside -32768..32767.
+    void setMousePointer(int New_MousePointer);
+    PictureRef MouseIcon() const { return MouseIcon_; }
+    void setMouseIcon(const PictureRef& New_MouseIcon);
+    bool ShowFocusRect() const { return ShowFocusRect_; }
+    void setShowFocusRect(bool New_ShowFocusRect);
+    void GoToURL(); // button_xp_input.cpp
+    QString URL() const { return URL_; }
+    void setURL(const QString& New_URL);
+    QString Caption() const { return Caption_; }
+    void setCaption(const QString& New_Caption);
+    int ButtonStyle() const { return ButtonStyle_; }
+    void setButtonStyle(int New_ButtonStyle);
+    int PicturePosition() const { return PicturePosition_; }
+    void setPicturePosition(int New_PicturePosition);
+    PictureRef Picture() const { return Picture_; }
+    void setPicture(const PictureRef& New_Picture);
+    int PictureWidth() const { return PictureWidth_; }
+    void setPictureWidth(int New_PictureWidth);
+    int PictureHeight() const { return PictureHeight_; }
+    void setPictureHeight(int New_PictureHeight);
+    int PictureSize() const { return PictureSize_; }
+    void setPictureSize(int New_PictureSize);
+    PictureRef PictureHover() const { return PictureHover_; }
+    void setPictureHover(const PictureRef& New_PictureHover);
+    OleColor XPColor_Pressed() const { return XPColor_Pressed_; }
+    void setXPColor_Pressed(OleColor New_XPColor_Pressed);
+    OleColor XPColor_Hover() const { return XPColor_Hover_; }
+    void setXPColor_Hover(OleColor New_XPColor_Hover);
+    bool XPDefaultColors() const { return XPDefaultColors_; }
+    void setXPDefaultColors(bool New_XPDefaultColors);
+    OleColor BackColor() const { return BackColor_; }
+    void setBackColor(OleColor New_BackColor);
+    OleColor ForeColor() const { return ForeColor_; }
+    void setForeColor(OleColor New_ForeColor);
+    QVariant SoundOver() const { return SoundOver_; }
+    void setSoundOver(const QVariant& New_SoundOver);
+    QString SoundClick() const { return SoundClick_; }
+    void setSoundClick(const QString& New_SoundClick);
+    QString version() const;
+    void setVersion(const QString& New_version); // ignored
+    bool DefCurHand() const { return DefCurHand_; }
+    void setDefCurHand(bool New_DefCurHand);
+    bool XPShowBorderAlways() const { return XPShowBorderAlways_; }
+    void setXPShowBorderAlways(bool New_XPShowBorderAlways);
+    OleColor MaskColor() const { return MaskColor_; }
+    void setMaskColor(OleColor New_MaskColor);
+    bool TransparentBG() const { return TransparentBG_; }
+    void setTransparentBG(bool New_TransparentBG);
+    short BEVEL() const { return BEVEL_; }
+    void setBEVEL(short New_BEVEL);
+    short BEVELDEPTH() const { return BEVELDEPTH_; }
+    void setBEVELDEPTH(short New_BEVELDEPTH);
+
+    // Lifecycle, called by the container.
+    void Initialize();
+    void InitProperties();
+    void ReadProperties(const PropertyBag& PropBag);
+    void WriteProperties(PropertyBag& PropBag) const;
+    void Terminate();
+
+    // Services of the container that the drawing asks for.
+    bool designMode() const { return designMode_; }
+    void setDesignMode(bool designMode);
+    bool isDefaultButton() const { return defaultButton_; }
+    void setDefaultButton(bool isDefault);
+    QString displayName() const { return objectName(); }
+    QFont containerFont() const;
+
+    // For tools and tests that need a look without driving the input: sets
+    // HasFocus, IsPressed and IsHovering as given and redraws. Not used by the
+    // input handling itself.
+    void setInteractionState(bool hasFocus, bool isPressed, bool isHovering);
+    bool hasFocusFlag() const { return HasFocus; }
+    bool isPressedFlag() const { return IsPressed; }
+    bool isHoveringFlag() const { return IsHovering; }
+
+    // The finished face of the last Refresh, at the control's size in pixels.
+    const QImage& faceImage() const { return Face.image(); }
+    // The window shape last built for style 3 (empty when none).
+    QRegion buttonRegion() const { return ButtonRegion.value_or(QRegion()); }
+    Rect pictureRect() const { return PictureRect; }
+    Rect captionRect() const { return CaptionRect; }
+    Rect contentRect() const { return ContentRect; }
+    // Copies the sl..sr x st..sb block of source to destination at (dl, dt),
+    // leaving the destination unchanged where the source has maskColor; the
+    // background behind the block is read from reference at (dl, dt).
+    static void MaskedBlit(Surface& destination, const Surface& reference, Surface& source,
+                           int sl, int st, int sr, int sb, int dl, int dt, OleColor maskColor);
+
+    // The base control's background colour as the last redraw left it.
+    OleColor baseBackColor() const { return BaseBackColor; }
+
+signals:
+    // The container's notice that a stored property changed; key as in the store.
+    void propertyChanged(const QString& key);
+
+    // Events. Their arguments are passed by value: the button never reads them
+    // back after raising the event, so handlers can change their copies freely.
+    void Click();
+    void KeyDown(short KeyCode, short Shift);
+    void KeyPress(short KeyAscii);
+    void KeyUp(short KeyCode, short Shift);
+    void MouseDown(short Button, short Shift, float X, float Y);
+    void MouseMove(short Button, short Shift, float X, float Y);
+    void MouseUp(short Button, short Shift, float X, float Y);
+    void MouseIn(short Shift);
+    void MouseOut(short Shift);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // ---- Input: implemented in button_xp_input.cpp -------------------------
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void OverTimer_Timer();
+    // Derives AccessKey from Caption and hands it to the toolkit.
+    void SetAccessKey();
+
+    // Interaction flags and the last press, all zero when created.
+    bool HasFocus = false;
+    bool IsPressed = false;
+    bool IsHovering = false;
+    bool KeyHeld = false;
+    short LastButton = 0;
+    short LastShift = 0;
+    float LastX = 0;
+    float LastY = 0;
+    // Polls for the pointer leaving; 10 ms, stopped when created.
+    QTimer OverTimer;
+    // Lower-case access key from Caption; null when there is none.
+    QChar AccessKey;
+    QShortcut* AccessShortcut = nullptr;
+    // ---- End of input ------------------------------------------------------
+
+private:
+    void changeProperty(const char* key);
+    void applyMousePointer();
+    void g_Font_FontChanged();
+    int pictureWidthPixels() const;
+    int pictureHeightPixels() const;
+
+    // Drawing (button_xp_paint.cpp).
+    void Resize();
+    void applySize(); // Resize without the redraw
+    void PaintBackground();
+    void CopyParentBackground();
+    void PaintFrame();
+    void RaisedBevel(OleColor color, int count, int depth);
+    void SunkenBevel(OleColor color, int count, int depth);
+    void DefaultFrame(OleColor color, int count, int depth);
+    enum class FaceState { Normal, Pressed };
+    void PaintXPFace(FaceState state, bool hoverRing);
+    void paintXPNormal(OleColor base, bool hoverRing);
+    void paintXPPressed(OleColor base);
+    void paintXPOutline();
+    void paintRing(OleColor ringColor, const std::array<int, 5>& shifts);
+    void BuildRegion();
+    void DrawLine(int x1, int y1, int x2, int y2, OleColor rgb);
+    void DrawBox(Surface& dc, int left, int top, int right, int bottom, OleColor color, bool fill);
+    void setBaseBackColor(OleColor color);
+    OleColor translate(OleColor color) const;
+
+    // Picture and caption (button_xp_content.cpp).
+    void LayoutContent();
+    void MeasureCaption();
+    void DrawPicture();
+    void DrawBitmapPicture(bool normal, const Rect& r, bool shadow);
+    void DrawIconPicture(bool normal, const Rect& r, bool shadow);
+    void DrawCaption();
+
+    // Properties.
+    OleColor BackColor_ = vbButtonFace;
+    OleColor ForeColor_ = vbButtonText;
+    bool ShowFocusRect_ = true;
+    QString Caption_;
+    int PicturePosition_ = PictureLeft;
+    int ButtonStyle_ = Highlight;
+    PictureRef Picture_;
+    int PictureWidth_ = 32;
+    int PictureHeight_ = 32;
+    int PictureSize_ = 1;
+    PictureRef PictureHover_;
+    PictureRef MouseIcon_;
+    short MousePointer_ = 0;
+    QString URL_;
+    OleColor XPColor_Pressed_ = vb3DHighlight;
+    OleColor XPColor_Hover_ = vb3DLight;
+    bool XPDefaultColors_ = true;
+    QVariant SoundOver_ = QString::fromLatin1(DefaultSoundOver);
+    QString SoundClick_ = QString::fromLatin1(DefaultSoundClick);
+    bool DefCurHand_ = false;
+    bool XPShowBorderAlways_ = false;
+    OleColor MaskColor_ = 0;
+    bool TransparentBG_ = false;
+    short BEVEL_ = 1;
+    short BEVELDEPTH_ = 8;
+
+    // Further state.
+    int OriginalPicSizeW = 0;
+    int OriginalPicSizeH = 0;
+    PictureRef NormalPicture;
+    StdFont* g_Font = nullptr;
+    // The base control's colours: BackColor and ForeColor give them, and
+    // style 2 recolours the background while drawing.
+    OleColor BaseBackColor = vbButtonFace;
+    OleColor BaseForeColor = vbButtonText;
+    bool designMode_ = false;
+    bool defaultButton_ = false;
+    bool applyingFont_ = false; // set while g_Font is given to the base control
+
+    // Layout, recomputed by Resize and by every redraw.
+    int ControlWidth = 0;
+    int ControlHeight = 0;
+    Rect FocusRect;
+    Rect ClientRect;
+    Rect ContentRect;
+    Rect CaptionRect;
+    Rect PictureRect;
+    Rect SavedRect;
+    raster::DrawTextParams TextParams;
+    std::optional<QRegion> ButtonRegion;
+
+    // The persistent off-screen image; paintEvent only shows it.
+    Surface Face;
+};

@@ -1,0 +1,44 @@
+#include "storedbuttons.h"
+
+#include "stdfont.h"
+
+namespace {
+
+FontAttributes storedFont(const char* name, double size)
+{
+    FontAttributes font;
+    font.Name = QString::fromLatin1(name);
+    font.Size = size;
+    font.Weight = 400;
+    font.Charset = 238; // Central European
+    return font;
+}
+
+PropertyBag settings(const char* caption, const FontAttributes& font)
+{
+    // Written as the windows store them: lower-case keys, only what differs
+    // from the defaults. An invalid default never matches, so all are kept.
+    PropertyBag bag;
+    bag.WriteProperty(QStringLiteral("caption"), QString::fromLatin1(caption), QVariant());
+    bag.WriteProperty(QStringLiteral("buttonstyle"), 3, QVariant());
+    bag.WriteProperty(QStringLiteral("originalpicsizew"), 0, QVariant());
+    bag.WriteProperty(QStringLiteral("originalpicsizeh"), 0, QVariant());
+    bag.WriteProperty(QStringLiteral("font"), QVariant::fromValue(font), QVariant());
+    bag.WriteProperty(QStringLiteral("mousepointer"), QVariant::fromValue(qint16(99)), QVariant());
+    return bag;
+}
+
+} // namespace
+
+PropertyBag storedButtonSettings(StoredButton button)
+{
+    switch (button) {
+    case StoredButton::Zapisz:
+        return settings("Save", storedFont("MS Sans Serif", 8.25));
+    case StoredButton::Cmd_Orginal:
+        return settings("Original Settings ", storedFont("MS Sans Serif", 8.25));
+    case StoredButton::cmd_Accept:
+        return settings("Accept", storedFont("Arial", 9.75));
+    }
+    return {};
+}
