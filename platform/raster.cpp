@@ -1,18 +1,132 @@
 #include "raster.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 namespace raster {
+
+namespace {
+
+constexpr std::uint32_t Opaque = 0xFF000000u;
+constexpr std::uint32_t MonoBlack = 0xFF000000u;
+constexpr std::uint32_t MonoWhite = 0xFFFFFFFFu;
+
+std::uint32_t* row(Surface& s, int y)
+{
+    return reinterpret_cast<std::uint32_t*>(s.image().scanLine(y));
+}
+
+const std::uint32_t* row(const Surface& s, int y)
+{
+    return reinterpret_cast<const std::uint32_t*>(s.image().constScanLine(y));
+}
+
+// r clipped to the surface; empty when nothing of it is inside.
+Rect clipped(const Surface& s, const Rect& r)
+{
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, s.width()),
+            std::min(r.bottom, s.height())};
+}
+
+void fillValue(Surface& s, const Rect& r, std::uint32_t value)
+{
+    const Rect c = clipped(s, r);
+    if (c.isEmpty())
+        return;
+    for (int y = c.top; y < c.bottom; ++y)
+        std::fill_n(row(s, y) + c.left, c.width(), value);
+}
+
+void putValue(Surface& s, int x, int y, std::uint32_t value)
+{
+    if (x >= 0 && y >= 0 && x < s.width() && y < s.height())
+        row(s, y)[x] = value;
+}
+
+// The source pixel as the destination's kind stores it (the block-transfer
+// conversions documented in the header).
+class KindConverter {
+public:
+    KindConverter(const Surface& destination, const Surface& source)
+        : m_mode(!source.isMonochrome() && destination.isMonochrome() ? Mode::ToMono
+                 : source.isMonochrome() && !destination.isMonochrome() ? Mode::ToColour
+                                                                          : Mode::Same)
+        , m_sourceBk(toQRgb(source.bkColor()))
+        , m_zero(toQRgb(destination.textColor()))
+        , m_one(toQRgb(destination.bkColor()))
+    {
+    }
+
+    std::uint32_t operator()(std::uint32_t p) const
+    {
+        switch (m_mode) {
+        case Mode::ToMono:
+            return (p | Opaque) == m_sourceBk ? MonoWhite : MonoBlack;
+        case Mode::ToColour:
+            return p == MonoWhite ? m_one : m_zero;
+        case Mode::Same:
+            break;
+        }
+        return p;
+    }
+
+private:
+    enum class Mode { Same, ToMono, ToColour };
+    Mode m_mode;
+    std::uint32_t m_sourceBk;
+    std::uint32_t m_zero;
+    std::uint32_t m_one;
+};
+
+inline std::uint32_t applyRop(Rop rop, std::uint32_t d, std::uint32_t s)
+{
+    switch (rop) {
+    case Rop::SrcCopy:
+        return s;
+    case Rop::NotSrcCopy:
+        return ~s | Opaque;
+    case Rop::SrcAnd:
+        return d & s;
+    case Rop::SrcInvert:
+        return (d ^ s) | Opaque;
+    }
+    return d;
+}
+
+void hline(Surface& s, int xFrom, int xTo, int y, std::uint32_t value) // [xFrom, xTo)
+{
+    fillValue(s, {xFrom, y, xTo, y + 1}, value);
+}
+
+void vline(Surface& s, int x, int yFrom, int yTo, std::uint32_t value) // [yFrom, yTo)
+{
+    fillValue(s, {x, yFrom, x + 1, yTo}, value);
+}
+
+} // namespace
+
+// ---- Surface ------------------------------------------------------------
 
 Surface::Surface(int width, int height, Kind kind)
     : m_image(width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage())
     , m_kind(kind)
 {
     if (!m_image.isNull())
-        m_image.fill(0xFF000000u);
+        m_image.fill(MonoBlack);
 }
 
 Surface::Surface(const QImage& image)
     : m_image(image.convertToFormat(QImage::Format_RGB32))
 {
+    // RGB32 promises an alpha of 255 in every word; the word-wise
+    // operations and pixel() rely on it.
+    for (int y = 0; y < m_image.height(); ++y) {
+        auto* line = row(*this, y);
+        for (int x = 0; x < m_image.width(); ++x)
+            line[x] |= Opaque;
+    }
 }
 
 Surface Surface::compatibleWith(const Surface& other, int width, int height)
@@ -20,24 +134,223 @@ Surface Surface::compatibleWith(const Surface& other, int width, int height)
     return Surface(width, height, other.kind());
 }
 
-ColorRef Surface::pixel(int, int) const { return Black; }
-ColorRef Surface::setBkColor(ColorRef colour) { const ColorRef old = m_bkColor; m_bkColor = colour; return old; }
-ColorRef Surface::setTextColor(ColorRef colour) { const ColorRef old = m_textColor; m_textColor = colour; return old; }
-std::uint32_t Surface::storedValue(ColorRef colour) const { return toQRgb(colour); }
+ColorRef Surface::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width() || y >= height())
+        return Black;
+    return fromQRgb(row(*this, y)[x]);
+}
 
-void drawLine(Surface& s, int x1, int y1, int x2, int y2, ColorRef c) { s.selectPen(c); s.moveTo(x1, y1); lineTo(s, x2, y2); }
-void lineTo(Surface& s, int x, int y) { s.moveTo(x, y); }
-void fillRect(Surface&, const Rect&, ColorRef) {}
-void frameRect(Surface&, const Rect&, ColorRef) {}
-void setPixel(Surface&, int, int, ColorRef) {}
-void drawFocusRect(Surface&, const Rect&) {}
-void bitBlt(Surface&, int, int, int, int, const Surface&, int, int, Rop) {}
-void stretchBlt(Surface&, int, int, int, int, const Surface&, int, int, int, int, Rop) {}
-void drawStateBitmap(Surface&, int, int, const Surface&, StateStyle, const StateColours&) {}
-void drawStateIcon(Surface&, int, int, const QImage&, StateStyle, const StateColours&) {}
-void drawImageScaled(Surface&, const Rect&, const QImage&, const Rect&) {}
-int drawTextEx(Surface&, const QString&, Rect&, unsigned, DrawTextParams*) { return 0; }
-QRegion createRectRgn(int, int, int, int) { return {}; }
-QRegion combineRgnDiff(const QRegion& a, const QRegion& b) { return a.subtracted(b); }
+ColorRef Surface::setBkColor(ColorRef colour)
+{
+    return std::exchange(m_bkColor, colour);
+}
+
+ColorRef Surface::setTextColor(ColorRef colour)
+{
+    return std::exchange(m_textColor, colour);
+}
+
+std::uint32_t Surface::storedValue(ColorRef colour) const
+{
+    if (m_kind == Kind::Colour)
+        return toQRgb(colour);
+    const int luminance = (30 * redOf(colour) + 59 * greenOf(colour) + 11 * blueOf(colour)) / 100;
+    return luminance >= 128 ? MonoWhite : MonoBlack;
+}
+
+// ---- Lines, rectangles, pixels ------------------------------------------
+
+void drawLine(Surface& surface, int x1, int y1, int x2, int y2, ColorRef colour)
+{
+    surface.selectPen(colour);
+    surface.moveTo(x1, y1);
+    lineTo(surface, x2, y2);
+}
+
+void lineTo(Surface& surface, int x, int y)
+{
+    const int x0 = surface.currentX();
+    const int y0 = surface.currentY();
+    surface.moveTo(x, y);
+    if (surface.isNull())
+        return;
+    const std::uint32_t value = surface.storedValue(surface.penColor());
+
+    if (y0 == y) {
+        if (x > x0)
+            hline(surface, x0, x, y, value);
+        else if (x < x0)
+            hline(surface, x + 1, x0 + 1, y, value);
+        return;
+    }
+    if (x0 == x) {
+        if (y > y0)
+            vline(surface, x, y0, y, value);
+        else
+            vline(surface, x, y + 1, y0 + 1, value);
+        return;
+    }
+
+    // Bresenham along the major axis, from the start point, stopping one
+    // step before the end point.
+    const int dx = std::abs(x - x0);
+    const int dy = std::abs(y - y0);
+    const int stepX = x > x0 ? 1 : -1;
+    const int stepY = y > y0 ? 1 : -1;
+    const int steps = std::max(dx, dy);
+    int px = x0;
+    int py = y0;
+    int error = (dx >= dy ? dx : dy) / 2;
+    for (int i = 0; i < steps; ++i) {
+        putValue(surface, px, py, value);
+        if (dx >= dy) {
+            px += stepX;
+            error -= dy;
+            if (error < 0) {
+                py += stepY;
+                error += dx;
+            }
+        } else {
+            py += stepY;
+            error -= dx;
+            if (error < 0) {
+                px += stepX;
+                error += dy;
+            }
+        }
+    }
+}
+
+void fillRect(Surface& surface, const Rect& r, ColorRef colour)
+{
+    if (surface.isNull() || r.isEmpty())
+        return;
+    fillValue(surface, r, surface.storedValue(colour));
+}
+
+void frameRect(Surface& surface, const Rect& r, ColorRef colour)
+{
+    if (surface.isNull() || r.isEmpty())
+        return;
+    const std::uint32_t value = surface.storedValue(colour);
+    hline(surface, r.left, r.right, r.top, value);
+    hline(surface, r.left, r.right, r.bottom - 1, value);
+    vline(surface, r.left, r.top, r.bottom, value);
+    vline(surface, r.right - 1, r.top, r.bottom, value);
+}
+
+void setPixel(Surface& surface, int x, int y, ColorRef colour)
+{
+    if (!surface.isNull())
+        putValue(surface, x, y, surface.storedValue(colour));
+}
+
+void drawFocusRect(Surface& surface, const Rect& r)
+{
+    if (surface.isNull() || r.isEmpty())
+        return;
+    auto invert = [&surface](int x, int y) {
+        if ((x + y) % 2 == 0 && x >= 0 && y >= 0 && x < surface.width() && y < surface.height())
+            row(surface, y)[x] ^= 0x00FFFFFFu;
+    };
+    const int lastX = r.right - 1;
+    const int lastY = r.bottom - 1;
+    for (int x = r.left; x <= lastX; ++x) {
+        invert(x, r.top);
+        if (lastY != r.top)
+            invert(x, lastY);
+    }
+    for (int y = r.top + 1; y < lastY; ++y) {
+        invert(r.left, y);
+        if (lastX != r.left)
+            invert(lastX, y);
+    }
+}
+
+// ---- Block transfers ----------------------------------------------------
+
+void bitBlt(Surface& destination, int dx, int dy, int w, int h, const Surface& source, int sx, int sy,
+            Rop rop)
+{
+    if (destination.isNull() || source.isNull() || w <= 0 || h <= 0)
+        return;
+    // Clip against both surfaces, moving source and destination together.
+    const int shiftX = std::max({0, -dx, -sx});
+    const int shiftY = std::max({0, -dy, -sy});
+    dx += shiftX;
+    sx += shiftX;
+    dy += shiftY;
+    sy += shiftY;
+    w = std::min({w - shiftX, destination.width() - dx, source.width() - sx});
+    h = std::min({h - shiftY, destination.height() - dy, source.height() - sy});
+    if (w <= 0 || h <= 0)
+        return;
+
+    // A transfer within one surface reads from a snapshot; the shared image
+    // detaches on the first write to the destination.
+    const Surface snapshot = &source == &destination ? source : Surface();
+    const Surface& from = &source == &destination ? snapshot : source;
+
+    const KindConverter convert(destination, from);
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* in = row(from, sy + y) + sx;
+        std::uint32_t* out = row(destination, dy + y) + dx;
+        for (int x = 0; x < w; ++x)
+            out[x] = applyRop(rop, out[x], convert(in[x]));
+    }
+}
+
+void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh, const Surface& source, int sx,
+                int sy, int sw, int sh, Rop rop)
+{
+    if (destination.isNull() || source.isNull() || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
+        return;
+    if (dw == sw && dh == sh) {
+        bitBlt(destination, dx, dy, dw, dh, source, sx, sy, rop);
+        return;
+    }
+    const Surface snapshot = &source == &destination ? source : Surface();
+    const Surface& from = &source == &destination ? snapshot : source;
+
+    // Source column of every destination column, -1 where it falls outside.
+    std::vector<int> columns(static_cast<std::size_t>(dw));
+    for (int i = 0; i < dw; ++i) {
+        const int c = sx + int(std::int64_t(i) * sw / dw);
+        columns[std::size_t(i)] = c >= 0 && c < from.width() ? c : -1;
+    }
+    const KindConverter convert(destination, from);
+    for (int j = 0; j < dh; ++j) {
+        const int ty = dy + j;
+        const int srcY = sy + int(std::int64_t(j) * sh / dh);
+        if (ty < 0 || ty >= destination.height() || srcY < 0 || srcY >= from.height())
+            continue;
+        const std::uint32_t* in = row(from, srcY);
+        std::uint32_t* out = row(destination, ty);
+        for (int i = std::max(0, -dx); i < dw && dx + i < destination.width(); ++i) {
+            const int c = columns[std::size_t(i)];
+            if (c >= 0)
+                out[dx + i] = applyRop(rop, out[dx + i], convert(in[c]));
+        }
+    }
+}
+
+// ---- Regions ------------------------------------------------------------
+
+QRegion createRectRgn(int x1, int y1, int x2, int y2)
+{
+    const int left = std::min(x1, x2);
+    const int top = std::min(y1, y2);
+    const int width = std::abs(x2 - x1);
+    const int height = std::abs(y2 - y1);
+    if (width == 0 || height == 0)
+        return {};
+    return QRegion(left, top, width, height);
+}
+
+QRegion combineRgnDiff(const QRegion& a, const QRegion& b)
+{
+    return a.subtracted(b);
+}
 
 } // namespace raster
