@@ -97,6 +97,13 @@ frmCredits::frmCredits(QWidget *mainWindow)
     setUpWindow();
 }
 
+// A credits window that goes away without a close event must not leave the
+// main window locked.
+frmCredits::~frmCredits()
+{
+    enableMainWindow();
+}
+
 QString frmCredits::makersAddress()
 {
     const QSettings settings(QStringLiteral("Torvane"), QStringLiteral("Torvane"));
@@ -166,9 +173,14 @@ void frmCredits::setUpWindow()
 
 void frmCredits::closeEvent(QCloseEvent *event)
 {
+    enableMainWindow();
+    event->accept();
+}
+
+void frmCredits::enableMainWindow()
+{
     if (m_mainWindow)
         m_mainWindow->setEnabled(true);
-    event->accept();
 }
 
 bool frmCredits::eventFilter(QObject *watched, QEvent *event)

@@ -26,6 +26,7 @@ public:
 
     // `mainWindow` is the window to enable again on closing; it may be null.
     explicit frmCredits(QWidget *mainWindow = nullptr);
+    ~frmCredits() override;
 
     // The address the logo opens: the setting Credits/MakersAddress of the
     // Torvane settings, or DefaultMakersAddress when it is absent or blank.
@@ -41,6 +42,7 @@ private:
     void createHistory();
     void setUpWindow();
     void openMakersSite();
+    void enableMainWindow();
 
     QPointer<QWidget> m_mainWindow;
     QLabel *Picture1 = nullptr;

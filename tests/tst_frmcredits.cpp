@@ -3,11 +3,9 @@
 #include "twips.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -67,6 +65,7 @@ private slots:
     void otherButtonsOnLogoOpenNothing();
     void closingEnablesMainWindow_data();
     void closingEnablesMainWindow();
+    void deletingWithoutClosingEnablesMainWindow();
     void reopenedWindowShowsSameContent();
 
 private:
@@ -287,6 +286,16 @@ void tst_frmCredits::closingEnablesMainWindow()
 
     QCOMPARE(mainWindow.isEnabled(), withMainWindow);
     QTRY_VERIFY(window.isNull());
+}
+
+void tst_frmCredits::deletingWithoutClosingEnablesMainWindow()
+{
+    QWidget mainWindow;
+    mainWindow.setEnabled(false);
+
+    delete new frmCredits(&mainWindow);
+
+    QVERIFY(mainWindow.isEnabled());
 }
 
 void tst_frmCredits::reopenedWindowShowsSameContent()
