@@ -1,12 +1,14 @@
+#include "frmmain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Torvane v 1.0.4"));
-    window.resize(990, 382);
+    // The windows end the program themselves (End, the close boxes); hiding
+    // the main window for the version chooser must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    frmMain window;
     window.show();
     return app.exec();
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QLineEdit;
+class QRadioButton;
+class StandInButton;
+
+// The version chooser the main window opens when a dropped file holds a
+// table that does not fit. A top-level tool window with no Qt parent, created
+// once and then only hidden and shown, so it keeps its choice between
+// showings. "Accept" brings the main window back; the close box ends the
+// program.
+class frmVersion : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 190;
+    static constexpr int ClientHeight = 146;
+
+    // endProgram is called when the window is closed; empty: leave the event loop.
+    explicit frmVersion(QWidget* mainWindow, std::function<void()> endProgram = {});
+
+    QLineEdit* txt() const { return txt_; }
+    StandInButton* cmd_Accept() const { return accept_; }
+    // Option1 to Option8.
+    QRadioButton* Option(int number) const { return options_.at(std::size_t(number - 1)); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createOptions();
+    StandInButton* createButton(const char* name, const QString& caption, int left, int top, int width, int height);
+    void cmd_Accept_Click();
+
+    QWidget* mainWindow_;
+    std::function<void()> endProgram_;
+    QLineEdit* txt_ = nullptr;
+    StandInButton* accept_ = nullptr;
+    std::array<QRadioButton*, 8> options_{};
+    bool placed_ = false;
+};

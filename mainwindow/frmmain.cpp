@@ -1,0 +1,305 @@
+#include "frmmain.h"
+
+#include "droppicture.h"
+#include "fonts.h"
+#include "frmversion.h"
+#include "leagueslot.h"
+#include "messagebox.h"
+#include "spinbutton.h"
+#include "standinbutton.h"
+#include "tabstopdelegate.h"
+#include "twips.h"
+#include "usersettings.h"
+
+#include <QCloseEvent>
+#include <QMimeData>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+void setWhiteBackground(QWidget* widget)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(pal);
+    widget->setAutoFillBackground(true);
+}
+
+QLabel* autoSizedLabel(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->adjustSize();
+    return label;
+}
+
+// The white client area with its bevelled panel picture.
+class BackgroundPanel : public QWidget {
+public:
+    explicit BackgroundPanel(QWidget* parent) : QWidget(parent), picture_(QStringLiteral(":/art/background.png")) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (!picture_.isNull())
+            painter.drawPixmap(0, 0, picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+// The labels of slots 11 to 19 skip the names that the legend and the edit
+// caption took.
+constexpr std::array<int, SlotCount> LabelNumbers{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                  12, 13, 14, 17, 19, 20, 21, 22, 23};
+
+} // namespace
+
+frmMain::frmMain(frmMainSeams seams)
+    : pictures_(std::move(seams.programFolder)), messages_(seams.messages), endProgram_(std::move(seams.endProgram))
+{
+    if (!messages_) {
+        ownMessages_ = std::make_unique<QtMessageBox>();
+        messages_ = ownMessages_.get();
+    }
+    if (!endProgram_)
+        endProgram_ = [] { QCoreApplication::exit(0); };
+
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Torvane v 1.0.4"));
+    setWindowIcon(QIcon(QStringLiteral(":/art/torvane.png")));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(classicFont(QStringLiteral("MS Sans Serif"), 8));
+
+    auto* client = new BackgroundPanel(this);
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+    createMenus();
+    createControls(client);
+    createSlotRows(client);
+    setFocusOrder();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Form_Load();
+}
+
+frmMain::~frmMain()
+{
+    delete credits_;
+}
+
+void frmMain::createMenus()
+{
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Menu"));
+    menu->setObjectName(QStringLiteral("Menu"));
+    const auto item = [this](QMenu* parent, const char* name, const QString& caption, void (frmMain::*handler)()) {
+        QAction* action = parent->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+    item(menu, "cmd_LoadNewExe", QStringLiteral("Load New Exe?"), &frmMain::cmd_LoadNewExe_Click);
+    menu->addSeparator()->setObjectName(QStringLiteral("cap"));
+    item(menu, "Cmd_Zapisz", QStringLiteral("Save"), &frmMain::Save);
+    menu->addSeparator()->setObjectName(QStringLiteral("Sap1"));
+    item(menu, "cmdEnd", QStringLiteral("End"), &frmMain::cmdEnd_Click);
+
+    QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("About"));
+    item(about, "cmdCredits", QStringLiteral("Credits"), &frmMain::cmdCredits_Click);
+}
+
+StandInButton* frmMain::createButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                                     int width, int height)
+{
+    auto* button = new StandInButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setText(caption);
+    button->setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25));
+    button->setGeometry(twipsRect(left, top, width, height));
+    return button;
+}
+
+void frmMain::createControls(QWidget* client)
+{
+    list1_ = new QListWidget(client);
+    list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setGeometry(twipsRect(120, 120, 2655, 3960));
+    list1_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list1_->setItemDelegate(new TabStopDelegate(list1_));
+
+    auto* frame2 = new QGroupBox(QStringLiteral("MAP TEXTURE"), client);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(twipsRect(8040, 240, 1935, 3015));
+    setWhiteBackground(frame2);
+    createLegend(frame2);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Save"), client);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(twipsRect(120, 4200, 6255, 1095));
+    setWhiteBackground(frame1);
+    lokalizacja_ = new QLineEdit(frame1);
+    lokalizacja_->setObjectName(QStringLiteral("Lokalizacja"));
+    lokalizacja_->setGeometry(twipsRect(120, 240, 6015, 255));
+    lokalizacja_->setEnabled(false);
+    zapisz_ = createButton(frame1, "Zapisz", QStringLiteral("Save"), 2280, 600, 1575, 375);
+    connect(zapisz_, &StandInButton::Click, this, &frmMain::Save);
+
+    cmdOrginal_ = createButton(client, "Cmd_Orginal", QStringLiteral("Original Settings "), 5640, 3600, 1695, 375);
+    connect(cmdOrginal_, &StandInButton::Click, this, &frmMain::Cmd_Orginal_Click);
+
+    label18_ = autoSizedLabel(client, QStringLiteral("Label18"), QStringLiteral("..."));
+    QFont captionFont = classicFont(QStringLiteral("MS Sans Serif"), 9.75, true);
+    captionFont.setUnderline(true);
+    label18_->setFont(captionFont);
+    QPalette red = label18_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xFF, 0, 0));
+    label18_->setPalette(red);
+    label18_->move(twips(10080), twips(5280));
+    label18_->adjustSize();
+
+    image1_ = new QLabel(client);
+    image1_->setObjectName(QStringLiteral("Image1"));
+    image1_->setGeometry(twipsRect(10080, 120, 4695, 5055));
+    image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    picture1_ = new DropPicture(client);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(twipsRect(0, 0, 14895, 5775));
+    setWhiteBackground(picture1_);
+    picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture1_->setPixmap(QPixmap(QStringLiteral(":/art/splash.png")));
+    picture1_->setFocusPolicy(Qt::TabFocus);
+    connect(picture1_, &DropPicture::dropped, this, &frmMain::Picture1_Drop);
+}
+
+// Eleven lines "0 = Europe" to "10 = World ", as the classic label kept them:
+// CR LF between lines and a space after the last.
+QLabel* frmMain::createLegend(QGroupBox* frame)
+{
+    QStringList lines;
+    for (const MapTexture& texture : MapTextures)
+        lines.append(QString::number(texture.index) + QStringLiteral(" = ") + fromView(texture.regionLabel));
+    auto* legend = autoSizedLabel(frame, QStringLiteral("Label15"), lines.join(QStringLiteral("\r\n")) + u' ');
+    legend->setFont(classicFont(QStringLiteral("Arial"), 9.75, true));
+    QPalette darkRed = legend->palette();
+    darkRed.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    legend->setPalette(darkRed);
+    legend->move(twips(120), twips(240));
+    legend->adjustSize();
+    return legend;
+}
+
+void frmMain::createSlotRows(QWidget* client)
+{
+    for (const LeagueSlot& slot : LeagueSlots) {
+        const int i = slot.index;
+        const bool left = i <= 10;
+        const int top = 120 + 360 * (left ? i : i - 11);
+
+        QLabel* label = autoSizedLabel(client, QStringLiteral("Label%1").arg(LabelNumbers.at(std::size_t(i))),
+                                       fromView(slot.label));
+        label->move(twips(i == 16 ? 5310 : left ? 3000 : 5280), twips(top));
+        if (i == 16)
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+        auto* field = new QLineEdit(client);
+        field->setObjectName(QStringLiteral("txt%1").arg(i));
+        field->setGeometry(twipsRect(left ? 4080 : 6840, top, 735, 195));
+        field->setAlignment(Qt::AlignCenter);
+        field->setReadOnly(true);
+        field->setTextMargins(0, 0, 0, 0);
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, &frmMain::StoreFields);
+        txt_.at(std::size_t(i)) = field;
+
+        auto* spin = new SpinButton(client);
+        spin->setObjectName(QStringLiteral("UpDown%1").arg(i));
+        spin->move(twips(left ? 4920 : 7680), twips(top));
+        spin->setRange(0, 10);
+        spin->setStep(1);
+        connect(spin, &SpinButton::Change, this, [this, i] { UpDown_Change(i); });
+        upDown_.at(std::size_t(i)) = spin;
+    }
+}
+
+// List1; spins 13 to 0; fields 13 to 0; Cmd_Orginal; field then spin 14;
+// fields 15 to 19; spins 15 to 19; Picture1; Zapisz.
+void frmMain::setFocusOrder()
+{
+    QList<QWidget*> order{list1_};
+    for (int i = 13; i >= 0; --i)
+        order.append(UpDown(i));
+    for (int i = 13; i >= 0; --i)
+        order.append(txt(i));
+    order << cmdOrginal_ << txt(14) << UpDown(14);
+    for (int i = 15; i < SlotCount; ++i)
+        order.append(txt(i));
+    for (int i = 15; i < SlotCount; ++i)
+        order.append(UpDown(i));
+    order << picture1_ << zapisz_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    for (QWidget* widget : order) {
+        if (widget != picture1_)
+            editorFocus_.insert(widget, widget->focusPolicy());
+    }
+}
+
+void frmMain::Form_Load()
+{
+    lokalizacja_->setText(readLokalizacja());
+    showPreview(0);
+    setCovered(true);
+}
+
+// While the drop target covers the editor, nothing under it takes the focus,
+// so the keyboard cannot change values that are not shown.
+void frmMain::setCovered(bool covered)
+{
+    picture1_->setVisible(covered);
+    if (covered)
+        picture1_->raise();
+    for (auto it = editorFocus_.cbegin(); it != editorFocus_.cend(); ++it)
+        it.key()->setFocusPolicy(covered ? Qt::NoFocus : it.value());
+    QWidget* focused = focusWidget();
+    if (covered && focused && editorFocus_.contains(focused))
+        focused->clearFocus();
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    endProgram_();
+}
+
+// Centred on the screen the first time it shows; afterwards it keeps its place.
+void frmMain::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    }
+    QMainWindow::showEvent(event);
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "baza.h"
+#include "previewpictures.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class DropPicture;
+class MessageBox;
+class SpinButton;
+class StandInButton;
+class frmVersion;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMimeData;
+
+// What the main window needs from its surroundings, replaceable in tests.
+struct frmMainSeams {
+    QString programFolder;            // empty: the folder of the executable
+    MessageBox* messages = nullptr;   // null: real modal message boxes
+    std::function<void()> endProgram; // empty: leave the event loop
+};
+
+// The start-up window: the drop target, the slot list, the 20 value fields
+// with their spin buttons, the preview picture, saving and the menus. It owns
+// the one slot record for the whole run.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 990;
+    static constexpr int ClientHeight = 382;
+
+    explicit frmMain(frmMainSeams seams = {});
+    ~frmMain() override;
+
+    DropPicture* Picture1() const { return picture1_; }
+    QListWidget* List1() const { return list1_; }
+    QLineEdit* txt(int index) const { return txt_.at(std::size_t(index)); }
+    SpinButton* UpDown(int index) const { return upDown_.at(std::size_t(index)); }
+    QLineEdit* Lokalizacja() const { return lokalizacja_; }
+    QLabel* Label18() const { return label18_; }
+    QLabel* Image1() const { return image1_; }
+    StandInButton* Zapisz() const { return zapisz_; }
+    StandInButton* Cmd_Orginal() const { return cmdOrginal_; }
+    // Created on its first showing; null before.
+    frmVersion* versionWindow() const { return version_.get(); }
+    QWidget* creditsWindow() const { return credits_; }
+
+    const Baza& baza() const { return baza_; }
+    bool Filling() const { return filling_; }
+    const PreviewPictures& previewPictures() const { return pictures_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Layout and start-up (frmmain.cpp).
+    void createMenus();
+    void createControls(QWidget* client);
+    void createSlotRows(QWidget* client);
+    QLabel* createLegend(QGroupBox* frame);
+    StandInButton* createButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                                int width, int height);
+    void setFocusOrder();
+    void Form_Load();
+    void setCovered(bool covered);
+
+    // Loading (frmmain_load.cpp).
+    void Picture1_Drop(const QMimeData* data);
+    void loadExecutable(const QString& path);
+    void FillFields();
+    void showWrongVersion();
+    void cmd_LoadNewExe_Click();
+
+    // Editing (frmmain_edit.cpp).
+    void UpDown_Change(int index);
+    void ShowSlot(short Index, short Value);
+    void StoreFields();
+    void showPreview(int texture);
+    bool txt_KeyPress(int index, const QKeyEvent* event) const;
+
+    // Saving and the other commands (frmmain_file.cpp).
+    void Save();
+    void Cmd_Orginal_Click();
+    void cmdEnd_Click();
+    void cmdCredits_Click();
+
+    Baza baza_;
+    bool filling_ = false;
+    PreviewPictures pictures_;
+    std::unique_ptr<MessageBox> ownMessages_;
+    MessageBox* messages_ = nullptr;
+    std::function<void()> endProgram_;
+
+    DropPicture* picture1_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QLineEdit* lokalizacja_ = nullptr;
+    QLabel* label18_ = nullptr;
+    QLabel* image1_ = nullptr;
+    StandInButton* zapisz_ = nullptr;
+    StandInButton* cmdOrginal_ = nullptr;
+    std::array<QLineEdit*, 20> txt_{};
+    std::array<SpinButton*, 20> upDown_{};
+    // The focus policy each editor control has while the drop target is away.
+    QHash<QWidget*, Qt::FocusPolicy> editorFocus_;
+    bool placed_ = false;
+
+    std::unique_ptr<frmVersion> version_;
+    QPointer<QWidget> credits_;
+};

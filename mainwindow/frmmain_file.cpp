@@ -1,0 +1,42 @@
+#include "frmmain.h"
+
+#include "leagueslot.h"
+#include "messagebox.h"
+
+#include <QLineEdit>
+
+void frmMain::Save()
+{
+    if (!baza_.Loaded()) {
+        messages_->information(this, QStringLiteral("No executable is loaded, so there is nothing to save.\n"
+                                                    "Drag the game executable onto the Torvane window to load it."));
+        return;
+    }
+    const QString path = lokalizacja_->text();
+    const std::filesystem::path file(path.toStdU16String());
+    if (baza_.ChangedOnDisk(file) &&
+        !messages_->question(this, path + QStringLiteral("\n\nThis file has changed on disk since it was loaded. "
+                                                         "Overwrite its map texture table anyway?")))
+        return;
+    if (!baza_.Zapisz(file)) {
+        messages_->information(this, QStringLiteral("Could not save ") + path + QStringLiteral(":\n") +
+                                         QString::fromStdString(baza_.LastError()));
+        return;
+    }
+    messages_->information(this, QStringLiteral("Save Successfully"));
+}
+
+// Factory values into the record, then onto the window. The file changes only
+// at the next Save; before any load that Save still writes nothing.
+void frmMain::Cmd_Orginal_Click()
+{
+    for (const LeagueSlot& slot : LeagueSlots)
+        baza_.setSlot(slot.index, slot.factoryValue);
+    FillFields();
+}
+
+void frmMain::cmdEnd_Click() { endProgram_(); }
+
+void frmMain::cmdCredits_Click()
+{
+}

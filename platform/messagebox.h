@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The program's message boxes, behind an interface so that tests record the
+// messages instead of waiting on a modal dialog.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    // Information icon, one OK button, the program's title.
+    virtual void information(QWidget* parent, const QString& text) = 0;
+    // Yes and No buttons with No as the default; true for Yes.
+    virtual bool question(QWidget* parent, const QString& text) = 0;
+};
+
+// The real, modal boxes.
+class QtMessageBox : public MessageBox {
+public:
+    void information(QWidget* parent, const QString& text) override;
+    bool question(QWidget* parent, const QString& text) override;
+};
+
+inline const QString MessageTitle = QStringLiteral("Torvane");

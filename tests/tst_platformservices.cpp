@@ -1,0 +1,131 @@
+#include "droppicture.h"
+#include "previewpictures.h"
+#include "tabstopdelegate.h"
+#include "usersettings.h"
+
+#include <QImage>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+// The small services the main window leans on: the per-user setting, the
+// preview pictures, the tab stops of the list and the drop payload check.
+class tst_PlatformServices : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void lokalizacjaDefaultsWhenMissing();
+    void lokalizacjaReadAndNeverWritten();
+    void previewPathUsesProgramFolder();
+    void previewLoadsAndToleratesMissingFiles();
+    void tabStops_data();
+    void tabStops();
+    void singleLocalFile_data();
+    void singleLocalFile();
+
+private:
+    std::unique_ptr<QTemporaryDir> settingsDir_;
+};
+
+void tst_PlatformServices::init()
+{
+    settingsDir_ = std::make_unique<QTemporaryDir>();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_->path());
+}
+
+void tst_PlatformServices::lokalizacjaDefaultsWhenMissing()
+{
+    QCOMPARE(readLokalizacja(), QStringLiteral("Lokalizacja..."));
+    QVERIFY(QDir(settingsDir_->path()).isEmpty());
+}
+
+void tst_PlatformServices::lokalizacjaReadAndNeverWritten()
+{
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VB and VBA Program Settings"),
+                           QStringLiteral("Tolm11"));
+        settings.setValue(QStringLiteral("Options/Lokalizacja"), QStringLiteral("C:\\Games\\game.exe"));
+    }
+    const QString file = settingsDir_->filePath(QStringLiteral("VB and VBA Program Settings/Tolm11.conf"));
+    const QDateTime before = QFileInfo(file).lastModified();
+    QCOMPARE(readLokalizacja(), QStringLiteral("C:\\Games\\game.exe"));
+    QCOMPARE(QFileInfo(file).lastModified(), before);
+}
+
+void tst_PlatformServices::previewPathUsesProgramFolder()
+{
+    const PreviewPictures pictures(QStringLiteral("/opt/torvane"));
+    QCOMPARE(pictures.path(u"\\Maps\\France.jpg"), QStringLiteral("/opt/torvane/Maps/France.jpg"));
+}
+
+void tst_PlatformServices::previewLoadsAndToleratesMissingFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Maps")));
+    QImage image(31, 17, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(dir.filePath(QStringLiteral("Maps/Europe.jpg")), "JPG"));
+    QFile junk(dir.filePath(QStringLiteral("Maps/Asia.jpg")));
+    QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a picture") > 0);
+    junk.close();
+
+    PreviewPictures pictures(dir.path());
+    QCOMPARE(pictures.load(u"\\Maps\\Europe.jpg").size(), QSize(31, 17));
+    QVERIFY(pictures.load(u"\\Maps\\Asia.jpg").isNull());
+    QVERIFY(pictures.load(u"\\Maps\\World.jpg").isNull());
+    QCOMPARE(pictures.loadCount(), 3);
+}
+
+void tst_PlatformServices::tabStops_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("offsets");
+    // Every character is 10 pixels wide and a stop comes every 40.
+    QTest::newRow("no tab") << QStringLiteral("abc") << QList<int>{0};
+    QTest::newRow("short part, one tab") << QStringLiteral("1:\tEurope") << QList<int>{0, 40};
+    QTest::newRow("part ending on a stop moves to the next") << QStringLiteral("abcd\tx") << QList<int>{0, 80};
+    QTest::newRow("two tabs skip a stop") << QStringLiteral("1:\tEurope \t\t - 0") << QList<int>{0, 40, 120, 160};
+    QTest::newRow("long part, one tab, same column")
+        << QStringLiteral("9:\tLigaBBVA\t - 8") << QList<int>{0, 40, 160};
+}
+
+void tst_PlatformServices::tabStops()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, offsets);
+    const auto width = [](const QString& part) { return int(part.size()) * 10; };
+    QCOMPARE(TabStopDelegate::partOffsets(text, width, 40), offsets);
+}
+
+void tst_PlatformServices::singleLocalFile_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("file");
+    const QUrl exe = QUrl::fromLocalFile(QStringLiteral("/tmp/game.exe"));
+    QTest::newRow("one local file") << QList<QUrl>{exe} << QString() << QStringLiteral("/tmp/game.exe");
+    QTest::newRow("two files") << QList<QUrl>{exe, QUrl::fromLocalFile(QStringLiteral("/tmp/b.exe"))} << QString()
+                               << QString();
+    QTest::newRow("no file") << QList<QUrl>{} << QString() << QString();
+    QTest::newRow("text payload") << QList<QUrl>{} << QStringLiteral("/tmp/game.exe") << QString();
+    QTest::newRow("remote address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/game.exe"))}
+                                    << QString() << QString();
+}
+
+void tst_PlatformServices::singleLocalFile()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    QFETCH(QString, file);
+    QMimeData data;
+    if (!urls.isEmpty())
+        data.setUrls(urls);
+    if (!text.isEmpty())
+        data.setText(text);
+    QCOMPARE(DropPicture::singleLocalFile(&data), file);
+}
+
+QTEST_MAIN(tst_PlatformServices)
+#include "tst_platformservices.moc"
