@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QShortcut;
@@ -152,6 +153,10 @@ public:
     static void MaskedBlit(Surface& destination, const Surface& reference, Surface& source,
                            int sl, int st, int sr, int sb, int dl, int dt, OleColor maskColor);
 
+    // How many faces Refresh has finished: lets tests and tools tell whether
+    // a change redrew the button.
+    quint64 refreshCount() const { return refreshCount_; }
+
     // The base control's background colour as the last redraw left it.
     OleColor baseBackColor() const { return BaseBackColor; }
 
@@ -185,6 +190,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void OverTimer_Timer();
@@ -205,6 +211,28 @@ private:
     // Lower-case access key from Caption; null when there is none.
     QChar AccessKey;
     QShortcut* AccessShortcut = nullptr;
+    bool capturedByDoubleClick = false; // grabMouse() taken by a double click
+    std::function<void()> inputRedrawObserver;
+
+    void AccessKeyPress();
+    void pressButton(short Button, short Shift, float X, float Y);
+    void releaseButton(short Button, short Shift, float X, float Y);
+    bool isInside(float X, float Y) const;
+    void redraw(); // every redraw of the input handling goes through here
+
+public:
+    // The access key a caption gives: lower case; null when there is none.
+    static QChar deriveAccessKey(const QString& caption);
+    QChar accessKey() const { return AccessKey; }
+    // The accessibility press action: the space bar's release path (flags
+    // cleared, click sound, Click, link, MouseUp 1, 0, 0, 0), no key events.
+    void pressAsSpaceBar();
+    // For tests and tools: run one hover timer tick now; is the timer running.
+    void hoverTimerTick() { OverTimer_Timer(); }
+    bool isHoverTimerRunning() const { return OverTimer.isActive(); }
+    // Test hook: called just before each redraw the input handling asks for,
+    // while the flags hold the look it will draw.
+    void setInputRedrawObserver(std::function<void()> observer);
     // ---- End of input ------------------------------------------------------
 
 private:
@@ -297,4 +325,5 @@ private:
 
     // The persistent off-screen image; paintEvent only shows it.
     Surface Face;
+    quint64 refreshCount_ = 0;
 };

@@ -1,63 +1,337 @@
 #include "button_xp.h"
 
+#include "button_xp_accessible.h"
+#include "linkopener.h"
+#include "pointerprobe.h"
+#include "soundplayer.h"
+
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QShortcut>
+#include <QUrl>
 
-// Placeholder input handling: focus only. The pointer, keys, hover timer,
-// sound, link and access key follow.
+// Events carry the classic argument values: Button 1 left, 2 right, 4 middle;
+// Shift bits 1 Shift, 2 Ctrl, 4 Alt; key codes are the Windows virtual-key
+// codes (space 32), so handlers written against them keep working.
 
-void Button_XP::GoToURL()
+namespace {
+
+constexpr short LeftButton = 1;
+constexpr short RightButton = 2;
+constexpr short SpaceKey = 32;
+
+short buttonCode(Qt::MouseButton button)
 {
+    switch (button) {
+    case Qt::LeftButton: return LeftButton;
+    case Qt::RightButton: return RightButton;
+    case Qt::MiddleButton: return 4;
+    default: return 0; // the extra buttons have no code; they press like the left one
+    }
+}
+
+short heldButtonsCode(Qt::MouseButtons buttons)
+{
+    short code = 0;
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (buttons & button)
+            code |= buttonCode(button);
+    }
+    return code;
+}
+
+short shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    short code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+
+// Letters, digits and space share their codes with Qt; the other keys a
+// button handler may look at are translated; anything else gives 0.
+short keyCode(int key)
+{
+    if (key == Qt::Key_Space || (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return static_cast<short>(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return static_cast<short>(112 + (key - Qt::Key_F1));
+    switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
+}
+
+// The character code of a typed key, as an 8-bit code; a character outside
+// Latin-1 becomes "?", as it would in an ANSI program.
+short keyAscii(const QString& text)
+{
+    const char16_t c = text.at(0).unicode();
+    return static_cast<short>(c < 256 ? c : u'?');
+}
+
+} // namespace
+
+QChar Button_XP::deriveAccessKey(const QString& caption)
+{
+    const qsizetype last = caption.size() - 1;
+    if (caption.size() < 2)
+        return {};
+    const qsizetype p = caption.indexOf(QLatin1Char('&'));
+    if (p < 0 || p == last)
+        return {};
+    if (caption.at(p + 1) != QLatin1Char('&'))
+        return caption.at(p + 1).toLower();
+    // "&&" is a literal ampersand; only this first one is skipped.
+    const qsizetype q = caption.indexOf(QLatin1Char('&'), p + 2);
+    if (q < 0 || q == last || caption.at(q + 1) == QLatin1Char('&'))
+        return {};
+    return caption.at(q + 1).toLower();
 }
 
 void Button_XP::SetAccessKey()
 {
+    AccessKey = deriveAccessKey(Caption_);
+    if (AccessKey.isNull()) {
+        if (AccessShortcut)
+            AccessShortcut->setKey(QKeySequence());
+        return;
+    }
+    if (!AccessShortcut) {
+        AccessShortcut = new QShortcut(this);
+        connect(AccessShortcut, &QShortcut::activated, this, &Button_XP::AccessKeyPress);
+    }
+    // Qt reports access keys as Alt with the key; the key itself is the
+    // character's upper-case code.
+    const auto key = static_cast<Qt::Key>(AccessKey.toUpper().unicode());
+    AccessShortcut->setKey(QKeySequence(QKeyCombination(Qt::AltModifier, key)));
+}
+
+void Button_XP::AccessKeyPress()
+{
+    if (!Enabled())
+        return;
+    emit Click();
+    GoToURL();
+}
+
+void Button_XP::GoToURL()
+{
+    if (URL_.left(7) == QLatin1String("mailto:"))
+        LinkOpener::instance().openWithShell(QUrl(URL_));
+    else if (!URL_.isEmpty())
+        LinkOpener::instance().navigate(QUrl::fromUserInput(URL_));
+}
+
+void Button_XP::setInputRedrawObserver(std::function<void()> observer)
+{
+    inputRedrawObserver = std::move(observer);
+}
+
+void Button_XP::redraw()
+{
+    if (inputRedrawObserver)
+        inputRedrawObserver();
+    Refresh();
+}
+
+bool Button_XP::isInside(float x, float y) const
+{
+    return x >= 0 && y >= 0 && x < width() && y < height();
+}
+
+void Button_XP::pressButton(short Button, short Shift, float X, float Y)
+{
+    LastButton = Button;
+    LastShift = Shift;
+    LastX = X;
+    LastY = Y;
+    if (Button != RightButton) {
+        IsPressed = true;
+        redraw();
+    }
+    emit MouseDown(Button, Shift, X, Y);
+}
+
+void Button_XP::releaseButton(short Button, short Shift, float X, float Y)
+{
+    IsPressed = false;
+    if (Button != RightButton) {
+        redraw();
+        if (isInside(X, Y)) {
+            SoundPlayer::instance().play(SoundClick_);
+            const QPointer<Button_XP> alive(this);
+            emit Click();
+            if (!alive)
+                return; // a Click handler destroyed the button
+            GoToURL();
+        }
+    }
+    emit MouseUp(Button, Shift, X, Y);
+}
+
+void Button_XP::pressAsSpaceBar()
+{
+    IsPressed = false;
+    IsHovering = false;
+    redraw();
+    releaseButton(LeftButton, 0, 0, 0);
 }
 
 void Button_XP::OverTimer_Timer()
 {
+    if (PointerProbe::instance().isOver(this))
+        return;
+    OverTimer.stop();
+    IsHovering = false;
+    Picture_ = NormalPicture;
+    emit MouseOut(LastShift);
+    redraw();
+    if (IsPressed) {
+        // Still held after leaving: look released, but stay pressed so that
+        // coming back draws it pressed again.
+        IsPressed = false;
+        redraw();
+        IsPressed = true;
+    }
+}
+
+bool Button_XP::event(QEvent* event)
+{
+    // Moves must arrive without a button held for the hover tracking to see
+    // the pointer enter; Polish comes once, before the button is first shown.
+    if (event->type() == QEvent::Polish)
+        setMouseTracking(true);
+    return QWidget::event(event);
 }
 
 void Button_XP::mousePressEvent(QMouseEvent* event)
 {
-    QWidget::mousePressEvent(event);
+    const QPointF pos = event->position();
+    pressButton(buttonCode(event->button()), shiftCode(event->modifiers()), pos.x(), pos.y());
 }
 
 void Button_XP::mouseReleaseEvent(QMouseEvent* event)
 {
-    QWidget::mouseReleaseEvent(event);
+    if (capturedByDoubleClick) {
+        capturedByDoubleClick = false;
+        releaseMouse();
+    }
+    const QPointF pos = event->position();
+    releaseButton(buttonCode(event->button()), shiftCode(event->modifiers()), pos.x(), pos.y());
 }
 
-void Button_XP::mouseDoubleClickEvent(QMouseEvent* event)
+// Qt delivers a double click in place of the second press, as the classic
+// toolkit does, so the press is replayed from the first press's values.
+void Button_XP::mouseDoubleClickEvent(QMouseEvent*)
 {
-    QWidget::mouseDoubleClickEvent(event);
+    grabMouse();
+    capturedByDoubleClick = true;
+    pressButton(LastButton, LastShift, LastX, LastY);
 }
 
 void Button_XP::mouseMoveEvent(QMouseEvent* event)
 {
-    QWidget::mouseMoveEvent(event);
+    const short Button = heldButtonsCode(event->buttons());
+    const short Shift = shiftCode(event->modifiers());
+    const float X = event->position().x();
+    const float Y = event->position().y();
+    if (isInside(X, Y) && !IsHovering) {
+        OverTimer.start();
+        IsHovering = true;
+        if (PictureHover_ && PictureHover_->kind() != StdPicture::Kind::None)
+            Picture_ = PictureHover_;
+        const QPointer<Button_XP> alive(this);
+        emit MouseIn(Shift);
+        if (!alive)
+            return;
+        redraw();
+        // Presses, releases and timer ticks already waiting are handled
+        // before this move is reported.
+        QCoreApplication::processEvents();
+        if (!alive)
+            return;
+    }
+    emit MouseMove(Button, Shift, X, Y);
 }
 
 void Button_XP::keyPressEvent(QKeyEvent* event)
 {
-    QWidget::keyPressEvent(event);
+    const short KeyCode = keyCode(event->key());
+    const short Shift = shiftCode(event->modifiers());
+    if (!KeyHeld) {
+        if (KeyCode == SpaceKey) {
+            IsPressed = true;
+            IsHovering = true;
+            redraw();
+        }
+        KeyHeld = true;
+    }
+    const QPointer<Button_XP> alive(this);
+    emit KeyDown(KeyCode, Shift);
+    // Alt with a key is a menu or access key, not typing.
+    if (alive && !event->text().isEmpty() && !(event->modifiers() & Qt::AltModifier))
+        emit KeyPress(keyAscii(event->text()));
 }
 
 void Button_XP::keyReleaseEvent(QKeyEvent* event)
 {
-    QWidget::keyReleaseEvent(event);
+    // X11 reports a held key as repeated release and press pairs; only the
+    // real release counts, as on systems that repeat key-downs alone.
+    if (event->isAutoRepeat())
+        return;
+    const short KeyCode = keyCode(event->key());
+    const short Shift = shiftCode(event->modifiers());
+    const QPointer<Button_XP> alive(this);
+    if (KeyCode == SpaceKey) {
+        IsPressed = false;
+        IsHovering = false;
+        redraw();
+        releaseButton(LeftButton, Shift, 0, 0);
+        if (!alive)
+            return;
+    }
+    KeyHeld = false;
+    emit KeyUp(KeyCode, Shift);
 }
 
 void Button_XP::focusInEvent(QFocusEvent*)
 {
     HasFocus = true;
-    Refresh();
+    redraw();
 }
 
 void Button_XP::focusOutEvent(QFocusEvent*)
 {
     HasFocus = false;
     IsPressed = false;
-    Refresh();
+    redraw();
 }
+
+Q_COREAPP_STARTUP_FUNCTION(installAccessibleControls)

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 using namespace raster;
 
@@ -58,12 +57,6 @@ constexpr std::array<int, 5> HoverRingShifts{-40, +90, +35, +20, +20};
 constexpr OleColor DefaultFocusColor = rgbColor(140, 170, 230);
 constexpr OleColor DefaultHoverColor = rgbColor(225, 153, 71);
 
-// The i-th gradient offset: round(-f * i) in single precision, halves to even.
-int gradientOffset(float f, int i)
-{
-    return int(std::nearbyint(-f * float(i)));
-}
-
 OleColor addChannels(OleColor rgb, int r, int g, int b)
 {
     const RgbChannels c = SplitRGB(rgb);
@@ -111,6 +104,7 @@ void Button_XP::Refresh()
     if (HasFocus && ShowFocusRect_ && ButtonStyle_ != Rounded)
         drawFocusRect(Face, FocusRect);
     DrawCaption();
+    ++refreshCount_;
     update();
 }
 
@@ -302,9 +296,8 @@ void Button_XP::paintXPNormal(OleColor base, bool hoverRing)
 {
     const int W = ControlWidth;
     const int H = ControlHeight;
-    const float f = 25.0f / float(H);
     for (int i = 1; i <= H; ++i)
-        DrawLine(0, i, W, i, ShiftColor(base, gradientOffset(f, i)));
+        DrawLine(0, i, W, i, ShiftColor(base, GradientStep(25, H, i)));
     paintXPOutline();
     if (HasFocus) {
         const OleColor P = XPDefaultColors_ ? DefaultFocusColor : XPColor_Pressed_;
@@ -324,9 +317,8 @@ void Button_XP::paintXPPressed(OleColor base)
     const int W = ControlWidth;
     const int H = ControlHeight;
     const OleColor pb = ShiftColor(base, -32);
-    const float f = 15.0f / float(H);
     for (int i = 1; i <= H; ++i)
-        DrawLine(0, H - i, W, H - i, ShiftColor(pb, gradientOffset(f, i)));
+        DrawLine(0, H - i, W, H - i, ShiftColor(pb, GradientStep(15, H, i)));
     paintXPOutline();
     for (const EdgeLine& e : pressedEdges(W, H))
         DrawLine(e.x1, e.y1, e.x2, e.y2, ShiftColor(pb, e.shift));

@@ -1,6 +1,7 @@
 #include "xpcolor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -40,4 +41,10 @@ OleColor AddToChannels(OleColor rgb, int amount)
     const RgbChannels c = SplitRGB(rgb);
     return rgbColor(clampChannel(int(c.red) + amount), clampChannel(int(c.green) + amount),
                     clampChannel(int(c.blue) + amount));
+}
+
+int GradientStep(int span, int height, int i)
+{
+    const float f = float(span) / float(height);
+    return int(std::nearbyint(-f * float(i)));
 }

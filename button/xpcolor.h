@@ -47,3 +47,7 @@ OleColor ShiftColor(OleColor rgb, int amount);
 // RGB(r + k, g + k, b + k) of the channels of rgb. Sums above 255 are 255;
 // sums below 0 (only a negative bevel depth gives them) are 0.
 OleColor AddToChannels(OleColor rgb, int amount);
+
+// The i-th step of a face gradient that spreads `span` colour steps over
+// `height` rows: round(-(span / height) * i) in single precision, halves to even.
+int GradientStep(int span, int height, int i);
