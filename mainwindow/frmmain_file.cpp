@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "frmcredits.h"
 #include "leagueslot.h"
 #include "messagebox.h"
 
@@ -37,6 +38,11 @@ void frmMain::Cmd_Orginal_Click()
 
 void frmMain::cmdEnd_Click() { endProgram_(); }
 
+// A new credits window each time; it enables this window again when it closes.
 void frmMain::cmdCredits_Click()
 {
+    auto* credits = new frmCredits(this);
+    credits_ = credits;
+    credits->show();
+    setEnabled(false);
 }

@@ -1,0 +1,305 @@
+#include "frmmainfixture.h"
+#include "frmversion.h"
+#include "spinbutton.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+const QString Saved = QStringLiteral("Save Successfully");
+
+Baza::Bytes withSlot(Baza::Bytes block, int slot, std::uint8_t value)
+{
+    block.at(std::size_t(slot)) = value;
+    return block;
+}
+
+void trigger(frmMain& window, const char* name)
+{
+    QAction* action = window.findChild<QAction*>(QLatin1String(name));
+    QVERIFY(action);
+    action->trigger();
+}
+
+} // namespace
+
+class tst_frmMainSave : public QObject {
+    Q_OBJECT
+private slots:
+    void saveWritesTheBlock_data();
+    void saveWritesTheBlock();
+    void saveAfterLoadNewExe();
+    void saveAfterWrongVersion();
+    void saveBeforeAnyLoadWritesNothing();
+    void failingSaveKeepsEverything_data();
+    void failingSaveKeepsEverything();
+    void changedOnDiskAsksFirst_data();
+    void changedOnDiskAsksFirst();
+    void originalSettingsAfterLoad();
+    void originalSettingsBeforeAnyLoad();
+    void endWritesNothing_data();
+    void endWritesNothing();
+    void creditsDisableTheMainWindow();
+};
+
+void tst_frmMainSave::saveWritesTheBlock_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("menu item Save") << false;
+    QTest::newRow("button Save") << true;
+}
+
+void tst_frmMainSave::saveWritesTheBlock()
+{
+    QFETCH(bool, byButton);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    const QByteArray before = fx.contents(path);
+    fx.dropFiles(*window, {path});
+    window->UpDown(4)->stepBy(1);
+    window->UpDown(17)->stepBy(1);
+    window->UpDown(17)->stepBy(1);
+
+    if (byButton)
+        emit window->Zapisz()->Click();
+    else
+        trigger(*window, "Cmd_Zapisz");
+
+    const Baza::Bytes edited = withSlot(withSlot(factoryBytes(), 4, 5), 17, 2);
+    QCOMPARE(fx.contents(path), fx.withBlock(before, edited));
+    QCOMPARE(fx.messages.informations, QStringList{Saved});
+    QVERIFY(fx.messages.questions.isEmpty());
+}
+
+void tst_frmMainSave::saveAfterLoadNewExe()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    const QByteArray before = fx.contents(path);
+    fx.dropFiles(*window, {path});
+    window->UpDown(0)->stepBy(1);
+    trigger(*window, "cmd_LoadNewExe");
+    trigger(*window, "Cmd_Zapisz");
+    QCOMPARE(fx.contents(path), fx.withBlock(before, withSlot(factoryBytes(), 0, 1)));
+    QCOMPARE(fx.messages.informations, QStringList{Saved});
+}
+
+// The record read from the other version goes back unchanged.
+void tst_frmMainSave::saveAfterWrongVersion()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    window->show();
+    const Baza::Bytes block = withSlot(withSlot(factoryBytes(), 2, 7), 19, 11);
+    const QString path = fx.makeExe(QStringLiteral("other.exe"), block);
+    const QByteArray before = fx.contents(path);
+    fx.dropFiles(*window, {path});
+    QTest::mouseClick(window->versionWindow()->cmd_Accept(), Qt::LeftButton);
+    fx.messages.informations.clear();
+    trigger(*window, "Cmd_Zapisz");
+    QCOMPARE(fx.contents(path), before);
+    QCOMPARE(window->baza().bytes(), block);
+    QCOMPARE(fx.messages.informations, QStringList{Saved});
+    QVERIFY(fx.messages.questions.isEmpty());
+}
+
+void tst_frmMainSave::saveBeforeAnyLoadWritesNothing()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    trigger(*window, "Cmd_Zapisz");
+    QCOMPARE(fx.messages.informations.size(), 1);
+    QVERIFY(fx.messages.informations.front().contains(QStringLiteral("No executable is loaded")));
+    QVERIFY(!QFileInfo::exists(window->Lokalizacja()->text()));
+}
+
+void tst_frmMainSave::failingSaveKeepsEverything_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("deleted since the load") << QStringLiteral("delete");
+    QTest::newRow("now shorter than the table") << QStringLiteral("shorten");
+    QTest::newRow("replaced by a folder") << QStringLiteral("folder");
+}
+
+void tst_frmMainSave::failingSaveKeepsEverything()
+{
+    QFETCH(QString, damage);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    fx.dropFiles(*window, {path});
+    window->UpDown(6)->stepBy(1);
+    const Baza::Bytes record = window->baza().bytes();
+    const QStringList rows = [&] {
+        QStringList r;
+        for (int i = 0; i < window->List1()->count(); ++i)
+            r.append(window->List1()->item(i)->text());
+        return r;
+    }();
+
+    QVERIFY(QFile::remove(path));
+    if (damage == QLatin1String("shorten"))
+        fx.makeExe(QStringLiteral("game.exe"), factoryBytes(), 4096);
+    else if (damage == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    const QByteArray onDisk = fx.contents(path);
+    fx.messages.answer = true;
+    trigger(*window, "Cmd_Zapisz");
+
+    QCOMPARE(fx.messages.informations.size(), 1);
+    const QString message = fx.messages.informations.front();
+    QVERIFY2(message.contains(path) && message.contains(QString::fromStdString(window->baza().LastError())),
+             qPrintable(message));
+    QVERIFY(!window->baza().LastError().empty());
+    QVERIFY(!message.contains(Saved));
+    QCOMPARE(fx.contents(path), onDisk);
+    QCOMPARE(QFileInfo::exists(path), damage != QLatin1String("delete"));
+    QCOMPARE(window->baza().bytes(), record);
+    QCOMPARE(window->txt(6)->text(), QStringLiteral("7"));
+    QCOMPARE(window->List1()->item(6)->text(), rows.at(6));
+    QCOMPARE(window->Lokalizacja()->text(), path);
+}
+
+void tst_frmMainSave::changedOnDiskAsksFirst_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("No keeps the other tool's bytes") << false;
+    QTest::newRow("Yes overwrites them") << true;
+}
+
+void tst_frmMainSave::changedOnDiskAsksFirst()
+{
+    QFETCH(bool, answer);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    fx.dropFiles(*window, {path});
+    window->UpDown(1)->stepBy(1);
+    {
+        QFile other(path);
+        QVERIFY(other.open(QIODevice::ReadWrite));
+        QVERIFY(other.seek(qint64(Baza::BlockPosition) - 1 + 8));
+        QVERIFY(other.write("\x03", 1) == 1);
+    }
+    const QByteArray changed = fx.contents(path);
+    fx.messages.answer = answer;
+    trigger(*window, "Cmd_Zapisz");
+
+    QCOMPARE(fx.messages.questions.size(), 1);
+    QVERIFY(fx.messages.questions.front().contains(path));
+    if (answer) {
+        QCOMPARE(fx.contents(path), fx.withBlock(changed, withSlot(factoryBytes(), 1, 2)));
+        QCOMPARE(fx.messages.informations, QStringList{Saved});
+    } else {
+        QCOMPARE(fx.contents(path), changed);
+        QVERIFY(fx.messages.informations.isEmpty());
+    }
+}
+
+void tst_frmMainSave::originalSettingsAfterLoad()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const Baza::Bytes block{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), block);
+    const QByteArray before = fx.contents(path);
+    fx.dropFiles(*window, {path});
+    window->UpDown(3)->stepBy(1);
+    const QString caption = window->Label18()->text();
+    const QSize preview = window->Image1()->pixmap().size();
+
+    emit window->Cmd_Orginal()->Click();
+
+    QCOMPARE(window->baza().bytes(), factoryBytes());
+    QCOMPARE(window->List1()->item(9)->text(), QStringLiteral("10:\tTolmLeague\t - 0"));
+    QCOMPARE(window->List1()->item(10)->text(), QStringLiteral("11:\tD2\t\t - 10"));
+    for (const LeagueSlot& slot : LeagueSlots) {
+        QCOMPARE(window->txt(slot.index)->text(), QString::number(slot.factoryValue));
+        QCOMPARE(window->UpDown(slot.index)->value(), int(slot.factoryValue));
+    }
+    QCOMPARE(window->Label18()->text(), caption);
+    QCOMPARE(window->Image1()->pixmap().size(), preview);
+    QVERIFY(!window->Filling());
+    QCOMPARE(fx.contents(path), before);
+    trigger(*window, "Cmd_Zapisz");
+    QCOMPARE(fx.contents(path), fx.withBlock(before, factoryBytes()));
+}
+
+void tst_frmMainSave::originalSettingsBeforeAnyLoad()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    emit window->Cmd_Orginal()->Click();
+    QCOMPARE(window->baza().bytes(), factoryBytes());
+    QCOMPARE(window->txt(12)->text(), QStringLiteral("9"));
+    QCOMPARE(window->UpDown(12)->value(), 9);
+    QCOMPARE(window->List1()->count(), 0);
+    QVERIFY(!window->baza().Loaded());
+    QCOMPARE(window->Label18()->text(), QStringLiteral("..."));
+    trigger(*window, "Cmd_Zapisz");
+    QVERIFY(!fx.messages.informations.contains(Saved));
+}
+
+void tst_frmMainSave::endWritesNothing_data()
+{
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::addColumn<bool>("chooserOpen");
+    QTest::newRow("menu item End") << false << false;
+    QTest::newRow("close box") << true << false;
+    QTest::newRow("menu item End, chooser open") << false << true;
+}
+
+void tst_frmMainSave::endWritesNothing()
+{
+    QFETCH(bool, byCloseBox);
+    QFETCH(bool, chooserOpen);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    window->show();
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    const QByteArray before = fx.contents(path);
+    fx.dropFiles(*window, {path});
+    window->UpDown(5)->stepBy(-1);
+    if (chooserOpen)
+        fx.dropFiles(*window, {fx.makeExe(QStringLiteral("other.exe"), withSlot({}, 3, 12))});
+    if (byCloseBox) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window.get(), &close);
+    } else {
+        trigger(*window, "cmdEnd");
+    }
+    QCOMPARE(fx.endCalls, 1);
+    QVERIFY(fx.messages.questions.isEmpty());
+    QCOMPARE(fx.contents(path), before);
+}
+
+void tst_frmMainSave::creditsDisableTheMainWindow()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    window->show();
+    for (int round = 0; round < 2; ++round) {
+        trigger(*window, "cmdCredits");
+        QPointer<QWidget> credits = window->creditsWindow();
+        QVERIFY(credits);
+        QVERIFY(credits->isVisible());
+        QVERIFY(!credits->parent());
+        QVERIFY(!window->isEnabled());
+        QVERIFY(credits->close());
+        QVERIFY(window->isEnabled());
+        QTRY_VERIFY(!credits);
+    }
+    QCOMPARE(fx.endCalls, 0);
+}
+
+QTEST_MAIN(tst_frmMainSave)
+#include "tst_frmmainsave.moc"
