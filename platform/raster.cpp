@@ -59,13 +59,19 @@ public:
     {
     }
 
+    enum class Mode { Same, ToMono, ToColour };
+    Mode mode() const { return m_mode; }
+
+    std::uint32_t toMono(std::uint32_t p) const { return (p | Opaque) == m_sourceBk ? MonoWhite : MonoBlack; }
+    std::uint32_t toColour(std::uint32_t p) const { return p == MonoWhite ? m_one : m_zero; }
+
     std::uint32_t operator()(std::uint32_t p) const
     {
         switch (m_mode) {
         case Mode::ToMono:
-            return (p | Opaque) == m_sourceBk ? MonoWhite : MonoBlack;
+            return toMono(p);
         case Mode::ToColour:
-            return p == MonoWhite ? m_one : m_zero;
+            return toColour(p);
         case Mode::Same:
             break;
         }
@@ -73,7 +79,6 @@ public:
     }
 
 private:
-    enum class Mode { Same, ToMono, ToColour };
     Mode m_mode;
     std::uint32_t m_sourceBk;
     std::uint32_t m_zero;
@@ -93,6 +98,36 @@ inline std::uint32_t applyRop(Rop rop, std::uint32_t d, std::uint32_t s)
         return (d ^ s) | Opaque;
     }
     return d;
+}
+
+// The rows of a clipped block transfer, with the raster operation and the
+// kind conversion resolved outside the pixel loop.
+template <typename Convert>
+void blitRows(Surface& destination, int dx, int dy, const QImage& from, int sx, int sy, int w, int h, Rop rop,
+              Convert convert)
+{
+    auto run = [&](auto combine) {
+        for (int y = 0; y < h; ++y) {
+            const auto* in = reinterpret_cast<const std::uint32_t*>(from.constScanLine(sy + y)) + sx;
+            std::uint32_t* out = row(destination, dy + y) + dx;
+            for (int x = 0; x < w; ++x)
+                out[x] = combine(out[x], convert(in[x]));
+        }
+    };
+    switch (rop) {
+    case Rop::SrcCopy:
+        run([](std::uint32_t, std::uint32_t s) { return s; });
+        break;
+    case Rop::NotSrcCopy:
+        run([](std::uint32_t, std::uint32_t s) { return ~s | Opaque; });
+        break;
+    case Rop::SrcAnd:
+        run([](std::uint32_t d, std::uint32_t s) { return d & s; });
+        break;
+    case Rop::SrcInvert:
+        run([](std::uint32_t d, std::uint32_t s) { return (d ^ s) | Opaque; });
+        break;
+    }
 }
 
 void hline(Surface& s, int xFrom, int xTo, int y, std::uint32_t value) // [xFrom, xTo)
@@ -289,15 +324,22 @@ void bitBlt(Surface& destination, int dx, int dy, int w, int h, const Surface& s
 
     // A transfer within one surface reads from a snapshot; the shared image
     // detaches on the first write to the destination.
-    const Surface snapshot = &source == &destination ? source : Surface();
-    const Surface& from = &source == &destination ? snapshot : source;
+    const QImage snapshot = &source == &destination ? source.image() : QImage();
+    const QImage& from = &source == &destination ? snapshot : source.image();
 
-    const KindConverter convert(destination, from);
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* in = row(from, sy + y) + sx;
-        std::uint32_t* out = row(destination, dy + y) + dx;
-        for (int x = 0; x < w; ++x)
-            out[x] = applyRop(rop, out[x], convert(in[x]));
+    const KindConverter convert(destination, source);
+    switch (convert.mode()) {
+    case KindConverter::Mode::Same:
+        blitRows(destination, dx, dy, from, sx, sy, w, h, rop, [](std::uint32_t p) { return p; });
+        break;
+    case KindConverter::Mode::ToMono:
+        blitRows(destination, dx, dy, from, sx, sy, w, h, rop,
+                 [&convert](std::uint32_t p) { return convert.toMono(p); });
+        break;
+    case KindConverter::Mode::ToColour:
+        blitRows(destination, dx, dy, from, sx, sy, w, h, rop,
+                 [&convert](std::uint32_t p) { return convert.toColour(p); });
+        break;
     }
 }
 
@@ -310,8 +352,8 @@ void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh, const Surf
         bitBlt(destination, dx, dy, dw, dh, source, sx, sy, rop);
         return;
     }
-    const Surface snapshot = &source == &destination ? source : Surface();
-    const Surface& from = &source == &destination ? snapshot : source;
+    const QImage snapshot = &source == &destination ? source.image() : QImage();
+    const QImage& from = &source == &destination ? snapshot : source.image();
 
     // Source column of every destination column, -1 where it falls outside.
     std::vector<int> columns(static_cast<std::size_t>(dw));
@@ -319,13 +361,13 @@ void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh, const Surf
         const int c = sx + int(std::int64_t(i) * sw / dw);
         columns[std::size_t(i)] = c >= 0 && c < from.width() ? c : -1;
     }
-    const KindConverter convert(destination, from);
+    const KindConverter convert(destination, source);
     for (int j = 0; j < dh; ++j) {
         const int ty = dy + j;
         const int srcY = sy + int(std::int64_t(j) * sh / dh);
         if (ty < 0 || ty >= destination.height() || srcY < 0 || srcY >= from.height())
             continue;
-        const std::uint32_t* in = row(from, srcY);
+        const auto* in = reinterpret_cast<const std::uint32_t*>(from.constScanLine(srcY));
         std::uint32_t* out = row(destination, ty);
         for (int i = std::max(0, -dx); i < dw && dx + i < destination.width(); ++i) {
             const int c = columns[std::size_t(i)];
