@@ -117,6 +117,7 @@ private slots:
     void maskedCopyKeepsDestinationUnderMaskColour();
     void stretchPicksNearestPixels_data();
     void stretchPicksNearestPixels();
+    void stretchConvertsKinds();
 
     void drawStateBitmapDrawsInk_data();
     void drawStateBitmapDrawsInk();
@@ -126,6 +127,7 @@ private slots:
     void measureWrapsAtSpaces_data();
     void measureWrapsAtSpaces();
     void textIsCentredPerLine();
+    void singleLineCentresVertically();
     void textBackgroundIsTransparent();
     void prefixUnderlinesNextCharacter();
     void doubledPrefixShowsOneAmpersand_data();
@@ -431,6 +433,22 @@ void tst_Raster::stretchPicksNearestPixels()
     QCOMPARE(art(destination, Red), expected);
 }
 
+void tst_Raster::stretchConvertsKinds()
+{
+    Surface source = fromArt({"#.", ".#"}, Red, White);
+    source.setBkColor(Red);
+    Surface mono(4, 2, Surface::Kind::Monochrome);
+    stretchBlt(mono, 0, 0, 4, 2, source, 0, 0, 2, 2, SRCCOPY);
+    QCOMPARE(art(mono, White), QStringList({"##..", "..##"}));
+
+    Surface colour = filled(4, 2, Grey);
+    colour.setTextColor(Blue);
+    colour.setBkColor(Red);
+    stretchBlt(colour, 0, 0, 4, 2, mono, 0, 0, 4, 2, SRCCOPY);
+    QCOMPARE(art(colour, Red), QStringList({"##..", "..##"}));
+    QCOMPARE(art(colour, Blue), QStringList({"..##", "##.."}));
+}
+
 void tst_Raster::drawStateBitmapDrawsInk_data()
 {
     QTest::addColumn<StateStyle>("style");
@@ -580,6 +598,24 @@ void tst_Raster::textIsCentredPerLine()
 
     QVERIFY(!differences(centred, Surface(120, 40)).isEmpty());
     QCOMPARE(differences(centred, placed), QList<QPoint>());
+}
+
+void tst_Raster::singleLineCentresVertically()
+{
+    auto draw = [](Rect rect, unsigned format) {
+        Surface s(60, 60);
+        s.setFont(testFont());
+        s.setTextColor(White);
+        drawTextEx(s, u"Hi there"_qs, rect, format);
+        return s;
+    };
+    const int lineHeight = QFontMetrics(testFont(), &draw({}, 0).image()).height();
+    const Surface centred = draw({0, 0, 60, 3 * lineHeight}, DT_SINGLELINE | DT_VCENTER);
+    QCOMPARE(differences(centred, draw({0, lineHeight, 60, 60}, DT_SINGLELINE)), QList<QPoint>());
+    // Without DT_SINGLELINE, DT_VCENTER leaves the text at the top.
+    const Surface top = draw({0, 0, 60, 3 * lineHeight}, DT_VCENTER | DT_WORDBREAK);
+    QCOMPARE(differences(top, draw({0, 0, 60, 60}, DT_WORDBREAK)), QList<QPoint>());
+    QVERIFY(!differences(top, centred).isEmpty());
 }
 
 void tst_Raster::textBackgroundIsTransparent()
