@@ -1,0 +1,419 @@
+#include "button_xp.h"
+
+#include <QResizeEvent>
+#include <QtTest>
+
+#include <set>
+#include <utility>
+
+// Button_XP's faces, pinned to the pixel: backgrounds, frames of every
+// style, the style-3 face in each state, and its window shape.
+class tst_ButtonPaint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundedFace_data();
+    void roundedFace();
+    void disabledRoundedFaceIgnoresInteraction_data();
+    void disabledRoundedFaceIgnoresInteraction();
+    void rings_data();
+    void rings();
+    void hoverColourChangeWaitsForNextRedraw();
+    void highlightFaces_data();
+    void highlightFaces();
+    void transparentHighlightShowsParentPictureAtRestOnly();
+    void roundedShapeCutsThreePixelsPerCorner();
+    void leavingRoundedStyleRestoresFullRectangle();
+    void thinOutlines_data();
+    void thinOutlines();
+    void wideBevels_data();
+    void wideBevels();
+    void unknownStyleDrawsAsFlat_data();
+    void unknownStyleDrawsAsFlat();
+    void designModeDrawsTheRestingLook();
+    void resizeBelowMinimumGrowsToTenPixels();
+};
+
+namespace {
+
+constexpr OleColor Grey200 = rgbColor(200, 200, 200);
+constexpr OleColor ShadowColour = rgbColor(128, 128, 128); // COLOR_BTNSHADOW below
+constexpr OleColor DarkShadowColour = rgbColor(64, 64, 64); // COLOR_3DDKSHADOW below
+constexpr OleColor White = rgbColor(255, 255, 255);
+
+enum State { Rest, Hover, Pressed, Focus, FocusPressed, Disabled };
+
+// A button with known system colours, no caption and the given look.
+void prepare(Button_XP& button, int style, int w = 105, int h = 25)
+{
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(212, 208, 200));
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    palette.setColor(QPalette::Highlight, QColor(10, 36, 106));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    button.setPalette(palette);
+    button.InitProperties();
+    button.setCaption(QString());
+    button.resize(w, h);
+    button.setButtonStyle(style);
+    button.setBackColor(Grey200);
+}
+
+void enter(Button_XP& button, State state)
+{
+    switch (state) {
+    case Rest: button.setInteractionState(false, false, false); break;
+    case Hover: button.setInteractionState(false, false, true); break;
+    case Pressed: button.setInteractionState(false, true, true); break;
+    case Focus: button.setInteractionState(true, false, false); break;
+    case FocusPressed: button.setInteractionState(true, true, false); break;
+    case Disabled: button.setEnabled(false); break;
+    }
+}
+
+OleColor pixelAt(const Button_XP& button, int x, int y)
+{
+    return raster::fromQRgb(button.faceImage().pixel(x, y));
+}
+
+QImage faceOf(int style, State state, int w = 60, int h = 25)
+{
+    Button_XP button;
+    prepare(button, style, w, h);
+    enter(button, state);
+    return button.faceImage().copy();
+}
+
+} // namespace
+
+void tst_ButtonPaint::roundedFace_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<OleColor>("expected");
+
+    // BackColor RGB(200, 200, 200), 105 x 25: base RGB(248, 248, 250).
+    QTest::newRow("normal gradient row 12") << Rest << 50 << 12 << rgbColor(236, 236, 235);
+    QTest::newRow("normal gradient row 13") << Rest << 50 << 13 << rgbColor(235, 235, 234);
+    QTest::newRow("normal edge 1") << Rest << 50 << 23 << rgbColor(200, 200, 188);
+    QTest::newRow("normal edge 2") << Rest << 50 << 22 << rgbColor(216, 216, 209);
+    QTest::newRow("normal edge 3") << Rest << 103 << 12 << rgbColor(212, 212, 204);
+    QTest::newRow("normal edge 5") << Rest << 50 << 1 << White;
+    QTest::newRow("normal edge 6") << Rest << 50 << 2 << White;
+    QTest::newRow("normal edge 7") << Rest << 1 << 12 << rgbColor(243, 243, 244);
+    QTest::newRow("normal outline left") << Rest << 0 << 12 << DarkShadowColour;
+    QTest::newRow("normal outline bottom") << Rest << 50 << 24 << DarkShadowColour;
+    QTest::newRow("normal corner pixel") << Rest << 103 << 23 << DarkShadowColour;
+    // Pressed: pb = RGB(216, 216, 209), gradient from the bottom up.
+    QTest::newRow("pressed gradient row 12") << Pressed << 50 << 12 << rgbColor(208, 208, 201);
+    QTest::newRow("pressed edge 1") << Pressed << 50 << 23 << rgbColor(232, 232, 226);
+    QTest::newRow("pressed edge 5") << Pressed << 50 << 1 << rgbColor(184, 184, 175);
+    QTest::newRow("pressed edge 7") << Pressed << 1 << 12 << rgbColor(184, 184, 175);
+    QTest::newRow("pressed edge 8") << Pressed << 2 << 12 << rgbColor(194, 194, 186);
+    QTest::newRow("pressed outline") << Pressed << 104 << 12 << DarkShadowColour;
+    QTest::newRow("pressed corner pixel") << Pressed << 1 << 1 << DarkShadowColour;
+    // Disabled: flat face, plain outline.
+    QTest::newRow("disabled face") << Disabled << 50 << 12 << rgbColor(224, 224, 219);
+    QTest::newRow("disabled face top row") << Disabled << 50 << 1 << rgbColor(224, 224, 219);
+    QTest::newRow("disabled outline") << Disabled << 0 << 12 << rgbColor(164, 164, 141);
+    QTest::newRow("disabled corner pixel") << Disabled << 1 << 1 << rgbColor(176, 176, 157);
+}
+
+void tst_ButtonPaint::roundedFace()
+{
+    QFETCH(State, state);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(OleColor, expected);
+
+    Button_XP button;
+    prepare(button, Button_XP::Rounded);
+    enter(button, state);
+    QCOMPARE(pixelAt(button, x, y), expected);
+}
+
+void tst_ButtonPaint::disabledRoundedFaceIgnoresInteraction_data()
+{
+    QTest::addColumn<bool>("focus");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<bool>("hovering");
+    QTest::newRow("focus") << true << false << false;
+    QTest::newRow("pressed") << false << true << false;
+    QTest::newRow("hovering") << false << false << true;
+    QTest::newRow("all") << true << true << true;
+}
+
+void tst_ButtonPaint::disabledRoundedFaceIgnoresInteraction()
+{
+    QFETCH(bool, focus);
+    QFETCH(bool, pressed);
+    QFETCH(bool, hovering);
+    const QImage plain = faceOf(Button_XP::Rounded, Disabled);
+
+    Button_XP button;
+    prepare(button, Button_XP::Rounded, 60, 25);
+    button.setEnabled(false);
+    button.setInteractionState(focus, pressed, hovering);
+    QCOMPARE(button.faceImage(), plain);
+}
+
+void tst_ButtonPaint::rings_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<OleColor>("expected");
+
+    QTest::newRow("focus -33") << Focus << 50 << 23 << rgbColor(107, 137, 191);
+    QTest::newRow("focus +65") << Focus << 50 << 1 << rgbColor(205, 235, 255);
+    QTest::newRow("focus +50") << Focus << 50 << 2 << rgbColor(190, 220, 255);
+    QTest::newRow("focus +31 left") << Focus << 2 << 12 << rgbColor(171, 201, 255);
+    QTest::newRow("focus +31 right") << Focus << 102 << 12 << rgbColor(171, 201, 255);
+    QTest::newRow("focus ring frame") << Focus << 1 << 12 << rgbColor(140, 170, 230);
+    QTest::newRow("focus ring frame bottom") << Focus << 50 << 22 << rgbColor(140, 170, 230);
+    QTest::newRow("hover -40") << Hover << 50 << 23 << rgbColor(185, 113, 57);
+    QTest::newRow("hover +90") << Hover << 50 << 1 << rgbColor(255, 243, 104);
+    QTest::newRow("hover +35") << Hover << 50 << 2 << rgbColor(255, 188, 83);
+    QTest::newRow("hover +20") << Hover << 2 << 12 << rgbColor(245, 173, 78);
+    QTest::newRow("hover ring frame") << Hover << 103 << 12 << rgbColor(225, 153, 71);
+    QTest::newRow("focused press shows no ring") << FocusPressed << 50 << 23 << rgbColor(232, 232, 226);
+}
+
+void tst_ButtonPaint::rings()
+{
+    QFETCH(State, state);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(OleColor, expected);
+
+    Button_XP button;
+    prepare(button, Button_XP::Rounded);
+    enter(button, state);
+    QCOMPARE(pixelAt(button, x, y), expected);
+}
+
+void tst_ButtonPaint::hoverColourChangeWaitsForNextRedraw()
+{
+    Button_XP button;
+    prepare(button, Button_XP::Rounded);
+    button.setXPDefaultColors(false);
+    enter(button, Hover);
+    const QImage before = button.faceImage().copy();
+
+    button.setXPColor_Hover(rgbColor(0, 100, 0));
+    QCOMPARE(button.faceImage(), before);
+
+    button.Refresh();
+    QCOMPARE(pixelAt(button, 1, 12), rgbColor(0, 100, 0));
+}
+
+void tst_ButtonPaint::highlightFaces_data()
+{
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<OleColor>("face");
+    QTest::addColumn<OleColor>("edge");
+
+    const QColor classic(10, 36, 106);
+    const QColor luna(49, 106, 197);
+    const OleColor text = rgbColor(0, 0, 0);
+    QTest::newRow("classic hovered") << classic << Hover << rgbColor(181, 190, 214) << text;
+    QTest::newRow("classic pressed") << classic << Pressed << rgbColor(166, 175, 214) << text;
+    QTest::newRow("luna hovered") << luna << Hover << rgbColor(220, 255, 255) << text;
+    QTest::newRow("luna pressed") << luna << Pressed << rgbColor(205, 245, 255) << text;
+    QTest::newRow("at rest: BackColor, no border") << classic << Rest << Grey200 << Grey200;
+    QTest::newRow("pressed off the button: no border") << classic << FocusPressed << rgbColor(166, 175, 214)
+                                                       << rgbColor(166, 175, 214);
+}
+
+void tst_ButtonPaint::highlightFaces()
+{
+    QFETCH(QColor, highlight);
+    QFETCH(State, state);
+    QFETCH(OleColor, face);
+    QFETCH(OleColor, edge);
+
+    Button_XP button;
+    prepare(button, Button_XP::Highlight);
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Highlight, highlight);
+    button.setPalette(palette);
+    enter(button, state);
+    QCOMPARE(pixelAt(button, 50, 12), face);
+    QCOMPARE(pixelAt(button, 0, 12), edge);
+}
+
+void tst_ButtonPaint::transparentHighlightShowsParentPictureAtRestOnly()
+{
+    QWidget window;
+    window.resize(200, 100);
+    QImage picture(200, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            picture.setPixel(x, y, qRgb(x, y, 100));
+    window.setProperty(Button_XP::ParentPictureProperty, picture);
+
+    Button_XP button(&window);
+    prepare(button, Button_XP::Highlight, 60, 25);
+    button.move(20, 10);
+    button.setTransparentBG(true);
+    QCOMPARE(pixelAt(button, 5, 12), rgbColor(25, 22, 100));
+
+    enter(button, Hover);
+    QCOMPARE(pixelAt(button, 5, 12), rgbColor(181, 190, 214));
+}
+
+void tst_ButtonPaint::roundedShapeCutsThreePixelsPerCorner()
+{
+    Button_XP button;
+    prepare(button, Button_XP::Rounded, 105, 25);
+    const std::set<std::pair<int, int>> missing{{0, 0},   {1, 0},   {0, 1},   {104, 0},  {103, 0},  {104, 1},
+                                                {0, 24},  {1, 24},  {0, 23},  {104, 24}, {103, 24}, {104, 23}};
+    const QRegion shape = button.buttonRegion();
+    QCOMPARE(button.mask(), shape);
+    for (int y = 0; y < 25; ++y) {
+        for (int x = 0; x < 105; ++x) {
+            const bool outside = missing.count({x, y}) > 0;
+            QVERIFY2(shape.contains(QPoint(x, y)) != outside, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(!shape.contains(QPoint(105, 10)));
+}
+
+void tst_ButtonPaint::leavingRoundedStyleRestoresFullRectangle()
+{
+    Button_XP button;
+    prepare(button, Button_XP::Rounded);
+    QVERIFY(!button.mask().isEmpty());
+    button.setButtonStyle(Button_XP::Highlight);
+    QVERIFY(button.mask().isEmpty());
+    QVERIFY(button.buttonRegion().isEmpty());
+}
+
+void tst_ButtonPaint::thinOutlines_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<bool>("defaultButton");
+    QTest::addColumn<QList<OleColor>>("edges"); // left, top, right, bottom, inner right, inner bottom
+    QTest::addColumn<bool>("focusRect");
+
+    const OleColor L = White, D = ShadowColour, F = Grey200;
+    using Edges = QList<OleColor>;
+    QTest::newRow("raised at rest") << 0 << Rest << false << Edges{L, L, D, D, F, F} << false;
+    QTest::newRow("raised with focus: default outline") << 0 << Focus << false << Edges{L, L, D, D, D, D} << true;
+    QTest::newRow("raised pressed with focus: sunken") << 0 << FocusPressed << false << Edges{D, D, L, L, F, F}
+                                                       << true;
+    QTest::newRow("raised hovered") << 0 << Hover << false << Edges{L, L, D, D, F, F} << false;
+    QTest::newRow("flat at rest with focus: no outline") << 1 << Focus << false << Edges{F, F, F, F, F, F} << true;
+    QTest::newRow("flat hovered: raised") << 1 << Hover << false << Edges{L, L, D, D, F, F} << false;
+    QTest::newRow("flat pressed: sunken") << 1 << Pressed << false << Edges{D, D, L, L, F, F} << false;
+    QTest::newRow("flat default button") << 1 << Rest << true << Edges{L, L, F, F, D, D} << false;
+    QTest::newRow("plain with focus: focus only") << 4 << Focus << false << Edges{F, F, F, F, F, F} << true;
+    QTest::newRow("plain without focus rectangle") << 4 << Rest << false << Edges{F, F, F, F, F, F} << false;
+}
+
+void tst_ButtonPaint::thinOutlines()
+{
+    QFETCH(int, style);
+    QFETCH(State, state);
+    QFETCH(bool, defaultButton);
+    QFETCH(QList<OleColor>, edges);
+    QFETCH(bool, focusRect);
+
+    Button_XP button;
+    prepare(button, style, 60, 25);
+    button.setDefaultButton(defaultButton);
+    enter(button, state);
+
+    const QList<OleColor> actual{pixelAt(button, 0, 12),  pixelAt(button, 30, 0),  pixelAt(button, 59, 12),
+                                 pixelAt(button, 30, 24), pixelAt(button, 58, 12), pixelAt(button, 30, 23)};
+    QCOMPARE(actual, edges);
+    // The dotted focus rectangle inverts (4, 4) and leaves (5, 4).
+    const OleColor inverted = rgbColor(55, 55, 55);
+    QCOMPARE(pixelAt(button, 4, 4), focusRect ? inverted : Grey200);
+    QCOMPARE(pixelAt(button, 5, 4), Grey200);
+}
+
+void tst_ButtonPaint::wideBevels_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<OleColor>("top");
+    QTest::addColumn<OleColor>("secondRow");
+    QTest::addColumn<OleColor>("right");
+
+    // Base 200 and depth 8: lines step +8 outwards, frames ShiftColor -8 outwards.
+    QTest::newRow("raised") << Rest << rgbColor(224, 224, 224) << rgbColor(216, 216, 216) << rgbColor(176, 176, 177);
+    QTest::newRow("sunken") << Pressed << rgbColor(176, 176, 177) << rgbColor(184, 184, 184)
+                            << rgbColor(224, 224, 224);
+    // The default outline is the raised bevel with depth 8 + 3.
+    QTest::newRow("default") << Focus << rgbColor(233, 233, 233) << rgbColor(222, 222, 222)
+                             << rgbColor(167, 167, 169);
+}
+
+void tst_ButtonPaint::wideBevels()
+{
+    QFETCH(State, state);
+    QFETCH(OleColor, top);
+    QFETCH(OleColor, secondRow);
+    QFETCH(OleColor, right);
+
+    Button_XP button;
+    prepare(button, Button_XP::Raised, 60, 25);
+    button.setBEVEL(2);
+    enter(button, state);
+    QCOMPARE(pixelAt(button, 30, 0), top);
+    QCOMPARE(pixelAt(button, 30, 1), secondRow);
+    QCOMPARE(pixelAt(button, 59, 12), right);
+}
+
+void tst_ButtonPaint::unknownStyleDrawsAsFlat_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::newRow("rest") << Rest;
+    QTest::newRow("hover") << Hover;
+    QTest::newRow("pressed") << Pressed;
+    QTest::newRow("focus") << Focus;
+    QTest::newRow("disabled") << Disabled;
+}
+
+void tst_ButtonPaint::unknownStyleDrawsAsFlat()
+{
+    QFETCH(State, state);
+    QCOMPARE(faceOf(7, state), faceOf(Button_XP::Flat, state));
+}
+
+void tst_ButtonPaint::designModeDrawsTheRestingLook()
+{
+    Button_XP rounded;
+    prepare(rounded, Button_XP::Rounded, 60, 25);
+    rounded.setDesignMode(true);
+    enter(rounded, Pressed);
+    QCOMPARE(rounded.faceImage(), faceOf(Button_XP::Rounded, Rest));
+
+    Button_XP raised;
+    prepare(raised, Button_XP::Raised, 60, 25);
+    raised.setDesignMode(true);
+    raised.setDefaultButton(true);
+    enter(raised, Hover);
+    QCOMPARE(raised.faceImage(), faceOf(Button_XP::Raised, Rest));
+}
+
+void tst_ButtonPaint::resizeBelowMinimumGrowsToTenPixels()
+{
+    Button_XP button;
+    prepare(button, Button_XP::Rounded, 60, 25);
+    button.resize(5, 5);
+    QResizeEvent resized(QSize(5, 5), QSize(60, 25));
+    QCoreApplication::sendEvent(&button, &resized);
+    QCOMPARE(button.size(), QSize(10, 10));
+    QCOMPARE(button.faceImage().size(), QSize(10, 10));
+    QVERIFY(button.buttonRegion().contains(QPoint(9, 5)));
+    QVERIFY(!button.buttonRegion().contains(QPoint(9, 9)));
+}
+
+QTEST_MAIN(tst_ButtonPaint)
+#include "tst_button_paint.moc"
