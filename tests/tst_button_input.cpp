@@ -1,0 +1,438 @@
+#include "button_xp.h"
+#include "linkopener.h"
+#include "pointerprobe.h"
+#include "soundplayer.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QtTest>
+
+namespace {
+
+// Everything the button does that a user or a window can notice, in order:
+// its events, the sounds it plays, the links it opens and the look of each
+// redraw the input asks for.
+struct Recorder final : SoundPlayer, LinkOpener, PointerProbe
+{
+    QStringList log;
+    QWidget* under = nullptr;
+
+    void play(const QString& path) override { log << QStringLiteral("sound ") + path; }
+    bool openWithShell(const QUrl& address) override
+    {
+        log << QStringLiteral("shell ") + address.toString();
+        return true;
+    }
+    bool navigate(const QUrl& address) override
+    {
+        log << QStringLiteral("navigate ") + address.toString();
+        return true;
+    }
+    QWidget* widgetUnderPointer() const override { return under; }
+};
+
+QString args(std::initializer_list<double> values)
+{
+    QStringList parts;
+    for (double v : values)
+        parts << QString::number(v);
+    return parts.join(QLatin1Char(' '));
+}
+
+// One button with the recorder in place of the desktop; the pointer starts
+// over nothing of ours.
+class Harness
+{
+public:
+    Harness()
+    {
+        previousSound_ = SoundPlayer::setInstance(&rec);
+        previousLinks_ = LinkOpener::setInstance(&rec);
+        previousProbe_ = PointerProbe::setInstance(&rec);
+        button.setObjectName(QStringLiteral("Button_XP1"));
+        button.InitProperties();
+        button.resize(80, 30);
+        button.ensurePolished();
+        record();
+    }
+    ~Harness()
+    {
+        SoundPlayer::setInstance(previousSound_);
+        LinkOpener::setInstance(previousLinks_);
+        PointerProbe::setInstance(previousProbe_);
+    }
+
+    // Steps, one per string: "press left 10 10", "press left+shift 10 10",
+    // "release left 10 10", "double left 12 12", "move 100 10", "pointer on",
+    // "pointer off", "tick", "keydown space", "keydown space repeat",
+    // "keyup space", "keyup space repeat", "keydown a", "keyup a",
+    // "focusin", "focusout".
+    void run(const QStringList& steps)
+    {
+        for (const QString& step : steps)
+            runStep(step.split(QLatin1Char(' ')));
+    }
+
+    Recorder rec;
+    QWidget elsewhere;
+    Button_XP button;
+
+private:
+    void record()
+    {
+        QStringList& log = rec.log;
+        button.setInputRedrawObserver([this] {
+            const bool p = button.isPressedFlag();
+            const bool h = button.isHoveringFlag();
+            rec.log << QStringLiteral("draw ") + (p && h ? "pressed+hover" : p ? "pressed" : h ? "hover" : "normal");
+        });
+        QObject::connect(&button, &Button_XP::Click, [&log] { log << QStringLiteral("Click"); });
+        QObject::connect(&button, &Button_XP::MouseDown, [&log](short b, short s, float x, float y) {
+            log << QStringLiteral("MouseDown ") + args({double(b), double(s), x, y});
+        });
+        QObject::connect(&button, &Button_XP::MouseUp, [&log](short b, short s, float x, float y) {
+            log << QStringLiteral("MouseUp ") + args({double(b), double(s), x, y});
+        });
+        QObject::connect(&button, &Button_XP::MouseMove, [&log](short b, short s, float x, float y) {
+            log << QStringLiteral("MouseMove ") + args({double(b), double(s), x, y});
+        });
+        QObject::connect(&button, &Button_XP::MouseIn, [&log](short s) { log << QStringLiteral("MouseIn ") + args({double(s)}); });
+        QObject::connect(&button, &Button_XP::MouseOut, [&log](short s) { log << QStringLiteral("MouseOut ") + args({double(s)}); });
+        QObject::connect(&button, &Button_XP::KeyDown, [&log](short k, short s) { log << QStringLiteral("KeyDown ") + args({double(k), double(s)}); });
+        QObject::connect(&button, &Button_XP::KeyUp, [&log](short k, short s) { log << QStringLiteral("KeyUp ") + args({double(k), double(s)}); });
+        QObject::connect(&button, &Button_XP::KeyPress, [&log](short a) { log << QStringLiteral("KeyPress ") + args({double(a)}); });
+    }
+
+    static Qt::MouseButton mouseButton(const QString& name)
+    {
+        if (name == QLatin1String("right"))
+            return Qt::RightButton;
+        if (name == QLatin1String("middle"))
+            return Qt::MiddleButton;
+        return Qt::LeftButton;
+    }
+
+    static Qt::KeyboardModifiers modifiers(const QStringList& parts)
+    {
+        Qt::KeyboardModifiers m;
+        if (parts.contains(QLatin1String("shift")))
+            m |= Qt::ShiftModifier;
+        if (parts.contains(QLatin1String("ctrl")))
+            m |= Qt::ControlModifier;
+        if (parts.contains(QLatin1String("alt")))
+            m |= Qt::AltModifier;
+        return m;
+    }
+
+    void sendMouse(QEvent::Type type, const QStringList& words)
+    {
+        const QStringList spec = words.at(1).split(QLatin1Char('+'));
+        const Qt::MouseButton b = mouseButton(spec.first());
+        const QPointF pos(words.at(2).toDouble(), words.at(3).toDouble());
+        held_ = type == QEvent::MouseButtonRelease ? (held_ & ~b) : (held_ | b);
+        QMouseEvent event(type, pos, button.mapToGlobal(pos), b, held_, modifiers(spec));
+        QCoreApplication::sendEvent(&button, &event);
+    }
+
+    void sendMove(const QStringList& words)
+    {
+        const QPointF pos(words.at(1).toDouble(), words.at(2).toDouble());
+        QMouseEvent event(QEvent::MouseMove, pos, button.mapToGlobal(pos), Qt::NoButton, held_, Qt::NoModifier);
+        QCoreApplication::sendEvent(&button, &event);
+    }
+
+    void sendKey(QEvent::Type type, const QStringList& words)
+    {
+        const bool space = words.at(1) == QLatin1String("space");
+        const int key = space ? Qt::Key_Space : Qt::Key_A + (words.at(1).at(0).unicode() - u'a');
+        const bool repeat = words.size() > 2 && words.at(2) == QLatin1String("repeat");
+        QKeyEvent event(type, key, Qt::NoModifier, space ? QStringLiteral(" ") : words.at(1), repeat);
+        QCoreApplication::sendEvent(&button, &event);
+    }
+
+    void runStep(const QStringList& words)
+    {
+        const QString& verb = words.first();
+        if (verb == QLatin1String("press"))
+            sendMouse(QEvent::MouseButtonPress, words);
+        else if (verb == QLatin1String("release"))
+            sendMouse(QEvent::MouseButtonRelease, words);
+        else if (verb == QLatin1String("double"))
+            sendMouse(QEvent::MouseButtonDblClick, words);
+        else if (verb == QLatin1String("move"))
+            sendMove(words);
+        else if (verb == QLatin1String("pointer"))
+            rec.under = words.at(1) == QLatin1String("on") ? static_cast<QWidget*>(&button) : &elsewhere;
+        else if (verb == QLatin1String("tick"))
+            button.hoverTimerTick();
+        else if (verb == QLatin1String("keydown"))
+            sendKey(QEvent::KeyPress, words);
+        else if (verb == QLatin1String("keyup"))
+            sendKey(QEvent::KeyRelease, words);
+        else if (verb == QLatin1String("focusin") || verb == QLatin1String("focusout")) {
+            QFocusEvent event(verb == QLatin1String("focusin") ? QEvent::FocusIn : QEvent::FocusOut);
+            QCoreApplication::sendEvent(&button, &event);
+        } else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + words.join(QLatin1Char(' '))));
+    }
+
+    Qt::MouseButtons held_;
+    SoundPlayer* previousSound_ = nullptr;
+    LinkOpener* previousLinks_ = nullptr;
+    PointerProbe* previousProbe_ = nullptr;
+};
+
+const QString Sound = QStringLiteral("sound .\\resources\\click.wav");
+
+} // namespace
+
+class tst_ButtonInput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scenario_data();
+    void scenario();
+    void accessKeyFromCaption_data();
+    void accessKeyFromCaption();
+    void accessKeyClicksWithoutSound();
+    void accessKeyDoesNothingWhileDisabled();
+    void goToUrl_data();
+    void goToUrl();
+    void clickOpensTheLinkBeforeMouseUp();
+    void hoverPictureSwap_data();
+    void hoverPictureSwap();
+    void hoverTimerRunsOnlyWhileOver();
+    void mouseTrackingIsOnOncePolished();
+};
+
+void tst_ButtonInput::scenario_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList enter{"pointer on", "move 10 10"};
+    const QStringList entered{"MouseIn 0", "draw hover", "MouseMove 0 0 10 10"};
+
+    QTest::newRow("left press and release inside")
+        << enter + QStringList{"press left 10 10", "release left 10 10"}
+        << entered + QStringList{"draw pressed+hover", "MouseDown 1 0 10 10",
+                                 "draw hover", Sound, "Click", "MouseUp 1 0 10 10"};
+
+    QTest::newRow("drag out and release outside")
+        << enter + QStringList{"press left 10 10", "pointer off", "move 100 10", "tick", "release left 100 10"}
+        << entered + QStringList{"draw pressed+hover", "MouseDown 1 0 10 10", "MouseMove 1 0 100 10",
+                                 "MouseOut 0", "draw pressed", "draw normal",
+                                 "draw normal", "MouseUp 1 0 100 10"};
+
+    QTest::newRow("drag out and back, release inside")
+        << enter + QStringList{"press left+shift 10 10", "pointer off", "move 100 10", "tick",
+                               "pointer on", "move 20 10", "release left 20 10"}
+        << entered + QStringList{"draw pressed+hover", "MouseDown 1 1 10 10", "MouseMove 1 0 100 10",
+                                 "MouseOut 1", "draw pressed", "draw normal",
+                                 "MouseIn 0", "draw pressed+hover", "MouseMove 1 0 20 10",
+                                 "draw hover", Sound, "Click", "MouseUp 1 0 20 10"};
+
+    QTest::newRow("right button neither presses nor clicks")
+        << enter + QStringList{"press right 10 10", "release right 10 10"}
+        << entered + QStringList{"MouseDown 2 0 10 10", "MouseUp 2 0 10 10"};
+
+    QTest::newRow("middle button clicks")
+        << enter + QStringList{"press middle 10 10", "release middle 10 10"}
+        << entered + QStringList{"draw pressed+hover", "MouseDown 4 0 10 10",
+                                 "draw hover", Sound, "Click", "MouseUp 4 0 10 10"};
+
+    QTest::newRow("double click replays the first press and clicks twice")
+        << QStringList{"press left+ctrl 10 10", "release left 10 10", "double left 12 12", "release left 12 12"}
+        << QStringList{"draw pressed", "MouseDown 1 2 10 10", "draw normal", Sound, "Click", "MouseUp 1 0 10 10",
+                       "draw pressed", "MouseDown 1 2 10 10", "draw normal", Sound, "Click", "MouseUp 1 0 12 12"};
+
+    QTest::newRow("space held with auto-repeat, then released")
+        << QStringList{"keydown space", "keyup space repeat", "keydown space repeat", "keydown space repeat", "keyup space"}
+        << QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32", "KeyDown 32 0", "KeyPress 32",
+                       "KeyDown 32 0", "KeyPress 32",
+                       "draw normal", "draw normal", Sound, "Click", "MouseUp 1 0 0 0", "KeyUp 32 0"};
+
+    QTest::newRow("space released while hovering drops the hover look until the next move")
+        << enter + QStringList{"keydown space", "keyup space", "move 11 10"}
+        << entered + QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32",
+                                 "draw normal", "draw normal", Sound, "Click", "MouseUp 1 0 0 0", "KeyUp 32 0",
+                                 "MouseIn 0", "draw hover", "MouseMove 0 0 11 10"};
+
+    QTest::newRow("space while another key is held clicks without the pressed look")
+        << QStringList{"keydown a", "keydown space", "keyup space", "keyup a"}
+        << QStringList{"KeyDown 65 0", "KeyPress 97", "KeyDown 32 0", "KeyPress 32",
+                       "draw normal", "draw normal", Sound, "Click", "MouseUp 1 0 0 0", "KeyUp 32 0",
+                       "KeyUp 65 0"};
+
+    QTest::newRow("release inside clicks after the focus cleared the press")
+        << QStringList{"focusin", "press left 10 10", "focusout", "release left 10 10"}
+        << QStringList{"draw normal", "draw pressed", "MouseDown 1 0 10 10", "draw normal",
+                       "draw normal", Sound, "Click", "MouseUp 1 0 10 10"};
+
+    QTest::newRow("ticks while the pointer stays over change nothing")
+        << enter + QStringList{"tick", "tick", "move 30 10"}
+        << entered + QStringList{"MouseMove 0 0 30 10"};
+}
+
+void tst_ButtonInput::scenario()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+
+    Harness h;
+    h.run(steps);
+    QCOMPARE(h.rec.log, expected);
+}
+
+void tst_ButtonInput::accessKeyFromCaption_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("key"); // empty: none
+
+    QTest::newRow("&Save") << "&Save" << "s";
+    QTest::newRow("Save&") << "Save&" << "";
+    QTest::newRow("A&&B") << "A&&B" << "";
+    QTest::newRow("A&&B&C") << "A&&B&C" << "c";
+    QTest::newRow("&&&A") << "&&&A" << "a";
+    QTest::newRow("Save") << "Save" << "";
+    QTest::newRow("A&&B&&C") << "A&&B&&C" << "";
+    QTest::newRow("single &") << "&" << "";
+    QTest::newRow("E&xit") << "E&xit" << "x";
+}
+
+void tst_ButtonInput::accessKeyFromCaption()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, key);
+
+    Harness h;
+    h.button.setCaption(caption);
+    QCOMPARE(h.button.accessKey().isNull() ? QString() : QString(h.button.accessKey()), key);
+}
+
+void tst_ButtonInput::accessKeyClicksWithoutSound()
+{
+    QWidget window;
+    Harness h;
+    h.button.setParent(&window);
+    h.button.setCaption(QStringLiteral("&Save"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    h.rec.log.clear();
+
+    QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(h.rec.log, QStringList{QStringLiteral("Click")});
+    QVERIFY(!h.button.isPressedFlag());
+    QVERIFY(!h.button.isHoveringFlag());
+}
+
+void tst_ButtonInput::accessKeyDoesNothingWhileDisabled()
+{
+    Harness h;
+    h.button.setCaption(QStringLiteral("&Save"));
+    h.button.setURL(QStringLiteral("http://example.com/"));
+    h.button.setEnabled(false);
+    h.rec.log.clear();
+
+    // Qt may already hold the shortcut back from a disabled widget; the
+    // button must refuse it in any case.
+    auto* shortcut = h.button.findChild<QShortcut*>();
+    QVERIFY(shortcut);
+    emit shortcut->activated();
+    QCOMPARE(h.rec.log, QStringList());
+}
+
+void tst_ButtonInput::goToUrl_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("mailto goes to the shell") << "mailto:team@example.com" << QStringList{"shell mailto:team@example.com"};
+    QTest::newRow("MAILTO goes to navigation") << "MAILTO:team@example.com" << QStringList{"navigate mailto:team@example.com"};
+    QTest::newRow("web address goes to navigation") << "http://example.com/" << QStringList{"navigate http://example.com/"};
+    QTest::newRow("empty does nothing") << "" << QStringList();
+}
+
+void tst_ButtonInput::goToUrl()
+{
+    QFETCH(QString, url);
+    QFETCH(QStringList, expected);
+
+    Harness h;
+    h.button.setURL(url);
+    h.rec.log.clear();
+    h.button.GoToURL();
+    QCOMPARE(h.rec.log, expected);
+}
+
+void tst_ButtonInput::clickOpensTheLinkBeforeMouseUp()
+{
+    Harness h;
+    h.button.setURL(QStringLiteral("mailto:team@example.com"));
+    h.rec.log.clear();
+    h.run({"press left 5 5", "release left 5 5"});
+    QCOMPARE(h.rec.log, (QStringList{"draw pressed", "MouseDown 1 0 5 5", "draw normal", Sound, "Click",
+                                     "shell mailto:team@example.com", "MouseUp 1 0 5 5"}));
+}
+
+void tst_ButtonInput::hoverPictureSwap_data()
+{
+    QTest::addColumn<int>("hoverKind"); // 0 none, 1 empty picture object, 2 a picture
+    QTest::addColumn<bool>("swaps");
+
+    QTest::newRow("no hover picture") << 0 << false;
+    QTest::newRow("empty hover picture object") << 1 << false;
+    QTest::newRow("hover picture") << 2 << true;
+}
+
+void tst_ButtonInput::hoverPictureSwap()
+{
+    QFETCH(int, hoverKind);
+    QFETCH(bool, swaps);
+
+    Harness h;
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const auto normal = std::make_shared<const StdPicture>(StdPicture::bitmap(red));
+    h.button.setPicture(normal);
+    PictureRef hover;
+    if (hoverKind == 1)
+        hover = std::make_shared<const StdPicture>();
+    if (hoverKind == 2)
+        hover = std::make_shared<const StdPicture>(StdPicture::bitmap(QImage(8, 8, QImage::Format_RGB32)));
+    h.button.setPictureHover(hover);
+
+    h.run({"pointer on", "move 10 10"});
+    QCOMPARE(h.button.Picture(), swaps ? hover : normal);
+    h.run({"pointer off", "tick"});
+    QCOMPARE(h.button.Picture(), normal);
+}
+
+void tst_ButtonInput::hoverTimerRunsOnlyWhileOver()
+{
+    Harness h;
+    QVERIFY(!h.button.isHoverTimerRunning());
+    h.run({"pointer off", "move 100 10"}); // a move outside is no entry
+    QVERIFY(!h.button.isHoverTimerRunning());
+    h.run({"pointer on", "move 10 10"});
+    QVERIFY(h.button.isHoverTimerRunning());
+
+    // The real timer finds the pointer gone by itself.
+    h.rec.under = &h.elsewhere;
+    QTRY_VERIFY(!h.button.isHoverTimerRunning());
+    QVERIFY(!h.button.isHoveringFlag());
+    QCOMPARE(h.rec.log.count(QStringLiteral("MouseOut 0")), 1);
+}
+
+void tst_ButtonInput::mouseTrackingIsOnOncePolished()
+{
+    Button_XP button;
+    button.ensurePolished();
+    QVERIFY(button.hasMouseTracking());
+}
+
+QTEST_MAIN(tst_ButtonInput)
+#include "tst_button_input.moc"
