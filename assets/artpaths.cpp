@@ -1,0 +1,21 @@
+#include "artpaths.h"
+
+QString ArtPaths::splash()
+{
+    return QStringLiteral(":/art/splash.png");
+}
+
+QString ArtPaths::background()
+{
+    return QStringLiteral(":/art/background.png");
+}
+
+QString ArtPaths::icon()
+{
+    return QStringLiteral(":/art/torvane.png");
+}
+
+QString ArtPaths::logo()
+{
+    return QStringLiteral(":/art/logo.png");
+}

@@ -1,0 +1,117 @@
+#include "artpaths.h"
+#include "leagueslot.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QtEndian>
+#include <QtTest>
+
+// The artwork reaches the program two ways: compiled-in resources, and the
+// Maps/ and resources/ folders the build copies beside the executable. These
+// tests load each file the way the program will and check what it relies on.
+class tst_Assets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compiledPictures_data();
+    void compiledPictures();
+    void iconHasTransparentCorners();
+    void mapPreviews_data();
+    void mapPreviews();
+    void sounds_data();
+    void sounds();
+
+private:
+    static QString appDir() { return QStringLiteral(TORVANE_APP_DIR); }
+};
+
+void tst_Assets::compiledPictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("splash") << ArtPaths::splash() << QSize(977, 377);
+    QTest::newRow("background") << ArtPaths::background() << QSize(990, 382);
+    QTest::newRow("icon") << ArtPaths::icon() << QSize(256, 256);
+    QTest::newRow("logo") << ArtPaths::logo() << QSize(185, 173);
+    // the literal paths other code uses must keep working too
+    QTest::newRow("literal splash") << QStringLiteral(":/art/splash.png") << QSize(977, 377);
+}
+
+void tst_Assets::compiledPictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    const QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), size);
+}
+
+void tst_Assets::iconHasTransparentCorners()
+{
+    const QImage icon(ArtPaths::icon());
+    QVERIFY(icon.hasAlphaChannel());
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(255, 0)), 0);
+    // the emblem itself is opaque in the middle
+    QCOMPARE(qAlpha(icon.pixel(128, 100)), 255);
+}
+
+void tst_Assets::mapPreviews_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const auto& texture : MapTextures) {
+        QString relative = QString::fromUtf8(texture.previewPicture.data(), qsizetype(texture.previewPicture.size()));
+        relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        QTest::newRow(QByteArray(texture.regionLabel.data(), qsizetype(texture.regionLabel.size())).constData())
+            << appDir() + relative;
+    }
+}
+
+void tst_Assets::mapPreviews()
+{
+    QFETCH(QString, file);
+    const QImage image(file);
+    QVERIFY2(!image.isNull(), qPrintable(file));
+    // the preview area on the main window is 313 x 337 pixels
+    QVERIFY(image.width() <= 313);
+    QVERIFY(image.height() <= 337);
+    QVERIFY(image.width() >= 200);
+    QVERIFY(QFileInfo(file).size() < 60 * 1024);
+}
+
+void tst_Assets::sounds_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("click") << appDir() + QStringLiteral("/resources/click.wav");
+    QTest::newRow("over") << appDir() + QStringLiteral("/resources/over.wav");
+}
+
+// A short 16-bit mono PCM WAV: the format every sound player takes.
+void tst_Assets::sounds()
+{
+    QFETCH(QString, file);
+    QFile wav(file);
+    QVERIFY2(wav.open(QIODevice::ReadOnly), qPrintable(file));
+    const QByteArray bytes = wav.readAll();
+    QVERIFY(bytes.size() > 44);
+    QCOMPARE(bytes.left(4), QByteArray("RIFF"));
+    QCOMPARE(bytes.mid(8, 8), QByteArray("WAVEfmt "));
+    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
+    QCOMPARE(u16(20), quint16(1));  // PCM
+    QCOMPARE(u16(22), quint16(1));  // mono
+    const quint32 rate = u32(24);
+    QVERIFY(rate == 22050 || rate == 44100);
+    QCOMPARE(u16(34), quint16(16));
+    const int dataAt = 20 + int(u32(16));
+    QCOMPARE(bytes.mid(dataAt, 4), QByteArray("data"));
+    const quint32 dataBytes = u32(dataAt + 4);
+    QCOMPARE(qsizetype(dataAt + 8 + dataBytes), bytes.size());
+    const double ms = dataBytes / 2.0 / rate * 1000.0;
+    QVERIFY2(ms >= 25.0 && ms <= 60.0, qPrintable(QString::number(ms)));
+}
+
+QTEST_MAIN(tst_Assets)
+#include "tst_assets.moc"
