@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 struct VersionOption {
@@ -82,7 +84,11 @@ void frmVersion::createOptions()
         const VersionOption& option = VersionOptions[i];
         auto* button = new QRadioButton(QLatin1String(option.caption), this);
         button->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        button->setGeometry(twips(option.left), twips(option.top), twips(option.width), twips(OptionHeight));
+        // This style's round indicator is wider than the classic one: a caption
+        // that would be cut off gets the room it needs, inside the window.
+        const int left = twips(option.left);
+        const int width = std::max(twips(option.width), std::min(button->sizeHint().width(), ClientWidth - left));
+        button->setGeometry(left, twips(option.top), width, twips(OptionHeight));
         group->addButton(button);
         if (option.blockPosition) {
             const QString position = QLatin1String(option.blockPosition);

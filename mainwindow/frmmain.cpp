@@ -146,6 +146,8 @@ void frmMain::createControls(QWidget* client)
     list1_->setGeometry(twipsRect(120, 120, 2655, 3960));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setItemDelegate(new TabStopDelegate(list1_));
+    // A classic list box clips a long row instead of scrolling sideways.
+    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* frame2 = new QGroupBox(QStringLiteral("MAP TEXTURE"), client);
     frame2->setObjectName(QStringLiteral("Frame2"));
