@@ -64,7 +64,7 @@ def spanner(length):
 def workman(size):
     """The cartoon mascot: a football in a yellow hard hat with a spanner.
     Returns an RGBA image of size x size*1.25 at supersampled scale."""
-    W, H = size, int(size * 1.25)
+    W, H = int(size * 1.4), int(size * 1.25)
     img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     outline = (34, 38, 50, 255)
@@ -112,10 +112,12 @@ def workman(size):
     rounded(d, [cx - hat_w * 0.62, hat_base - ball_d * 0.02, cx + hat_w * 0.62, hat_base + ball_d * 0.06], ball_d * 0.03, fill=(250, 196, 30, 255), outline=outline, width=lw)
 
     # right arm holding the spanner up
-    hand = (cx + ball_d * 0.66, cy - ball_d * 0.12)
-    sp = spanner(int(ball_d * 0.62)).rotate(58, resample=Image.BICUBIC, expand=True)
-    img.alpha_composite(sp, (int(hand[0] - sp.width / 2), int(hand[1] - sp.height / 2)))
+    hand = (cx + ball_d * 0.70, cy - ball_d * 0.10)
     d.line([(cx + ball_d * 0.45, cy + ball_d * 0.05), hand], fill=outline, width=lw * 3)
+    sp = spanner(int(ball_d * 0.70)).rotate(62, resample=Image.BICUBIC, expand=True)
+    # held near one end, so the spanner sticks up out of the fist
+    off = ball_d * 0.22
+    img.alpha_composite(sp, (int(hand[0] - sp.width / 2 + off * 0.47), int(hand[1] - sp.height / 2 - off * 0.88)))
     hr = ball_d * 0.09
     d.ellipse([hand[0] - hr, hand[1] - hr, hand[0] + hr, hand[1] + hr], fill=(255, 255, 255, 255), outline=outline, width=lw)
     return img
@@ -165,6 +167,12 @@ def dashed_rounded_rect(d, box, r, colour, width, dash, gap):
             a = math.radians(start + 90 * i / (steps // 4))
             pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
     pts.append(pts[0])
+    # resample to short even steps so the straight sides get dashes too
+    fine = [pts[0]]
+    for a, b in zip(pts, pts[1:]):
+        n = max(1, int(math.dist(a, b) / 2))
+        fine += [(a[0] + (b[0] - a[0]) * k / n, a[1] + (b[1] - a[1]) * k / n) for k in range(1, n + 1)]
+    pts = fine
     run, on = 0.0, True
     seg = [pts[0]]
     for a, b in zip(pts, pts[1:]):
@@ -198,30 +206,29 @@ def splash():
     d.line([(0, (grass_top + 8) * s), (w * s, (grass_top + 8) * s)], fill=(236, 246, 236, 255), width=3 * s)
 
     # mascot on the left, standing on the grass
-    mascot = workman(230 * s)
+    mascot = workman(218 * s)
     mh = mascot.height
+    mx = 8 * s
     sh, pad = artlib.shadow(mascot, 6 * s, 60, (4 * s, 6 * s))
-    img.alpha_composite(sh, (int(40 * s - pad), int((grass_top + 14) * s - mh - pad)))
-    img.alpha_composite(mascot, (40 * s, int((grass_top + 14) * s - mh)))
+    img.alpha_composite(sh, (int(mx - pad), int((grass_top + 14) * s - mh - pad)))
+    img.alpha_composite(mascot, (mx, int((grass_top + 14) * s - mh)))
 
     # title block in the middle
-    tx = 300
-    title_font = font(artlib.SANS_BOLD, 78 * s)
-    d.text(((tx + 3) * s, 66 * s), "Torvane", font=title_font, fill=(10, 24, 48, 60))
-    d.text((tx * s, 62 * s), "Torvane", font=title_font, fill=artlib.NAVY + (255,))
-    tb = d.textbbox((tx * s, 62 * s), "Torvane", font=title_font)
-    vf = font(artlib.SANS_BOLD, 24 * s)
-    vx = tb[2] + 14 * s
-    d.rounded_rectangle([vx, 80 * s, vx + 102 * s, 114 * s], radius=9 * s, fill=artlib.WARM + (255,))
-    centred_text(d, vx + 51 * s, 83 * s, "v 1.0.4", vf, (255, 255, 255, 255))
-    sub = font(artlib.SANS, 21 * s)
-    d.text((tx * s, 168 * s), "Map texture editor for the", font=sub, fill=(70, 80, 96, 255))
-    d.text((tx * s, 196 * s), "football game's league slots", font=sub, fill=(70, 80, 96, 255))
-    ball = artlib.football(44 * s, outline=(30, 34, 44, 255))
-    img.alpha_composite(ball, (tx * s, 240 * s))
+    tx = 318
+    title_font = font(artlib.SANS_BOLD, 76 * s)
+    d.text(((tx + 2) * s, 49 * s), "Torvane", font=title_font, fill=(10, 24, 48, 36))
+    d.text((tx * s, 46 * s), "Torvane", font=title_font, fill=artlib.NAVY + (255,))
+    vf = font(artlib.SANS_BOLD, 22 * s)
+    d.rounded_rectangle([(tx + 4) * s, 140 * s, (tx + 104) * s, 172 * s], radius=9 * s, fill=artlib.WARM + (255,))
+    centred_text(d, (tx + 54) * s, 142 * s, "v 1.0.4", vf, (255, 255, 255, 255))
+    sub = font(artlib.SANS, 20 * s)
+    d.text((tx * s, 190 * s), "Map texture editor for the", font=sub, fill=(70, 80, 96, 255))
+    d.text((tx * s, 216 * s), "football game's league slots", font=sub, fill=(70, 80, 96, 255))
+    ball = artlib.football(40 * s, outline=(30, 34, 44, 255))
+    img.alpha_composite(ball, ((tx + 2) * s, 256 * s))
     small = font(artlib.SANS, 15 * s)
-    d.text(((tx + 56) * s, 244 * s), "20 slots  \u2022  11 maps", font=small, fill=(110, 118, 130, 255))
-    d.text(((tx + 56) * s, 264 * s), "Save writes only the table", font=small, fill=(110, 118, 130, 255))
+    d.text(((tx + 54) * s, 258 * s), "20 slots  \u2022  11 maps", font=small, fill=(110, 118, 130, 255))
+    d.text(((tx + 54) * s, 277 * s), "Drop \u2192 pick maps \u2192 save", font=small, fill=(110, 118, 130, 255))
 
     # drop zone on the right
     zx0, zy0, zx1, zy1 = 690, 28, 950, grass_top - 16
@@ -271,6 +278,15 @@ def map_pin(size):
     return img
 
 
+def blob(cx, cy, r, seed):
+    pts = []
+    for i in range(48):
+        a = 2 * math.pi * i / 48
+        k = 1 + 0.18 * math.sin(3 * a + seed) + 0.10 * math.sin(5 * a + 2 * seed) + 0.06 * math.cos(7 * a + seed)
+        pts.append((cx + r * 1.35 * k * math.cos(a), cy + r * 0.72 * k * math.sin(a)))
+    return pts
+
+
 def icon():
     n = 256
     s = SS
@@ -288,10 +304,14 @@ def icon():
         base = (158, 206, 232, 255) if i != 1 else (140, 192, 222, 255)
         d.polygon(poly, fill=base)
         del skew
-    # land blobs on the map
-    d.ellipse([40 * s, 170 * s, 110 * s, 220 * s], fill=(120, 184, 96, 255))
-    d.ellipse([150 * s, 176 * s, 222 * s, 232 * s], fill=(120, 184, 96, 255))
-    d.ellipse([96 * s, 196 * s, 140 * s, 236 * s], fill=(134, 196, 108, 255))
+    # land on the map: wobbly outlines rather than plain ovals
+    for (bx, by, br, seed) in ((72, 192, 36, 1), (186, 202, 34, 2), (124, 222, 18, 3)):
+        d.polygon(blob(bx * s, by * s, br * s, seed), fill=(118, 182, 92, 255), outline=(84, 140, 66, 255))
+    # a dotted route towards the pin's tip
+    for k in range(7):
+        x = (60 + k * 11) * s
+        y = (226 - k * 3.2) * s
+        d.ellipse([x - 2.4 * s, y - 2.4 * s, x + 2.4 * s, y + 2.4 * s], fill=(255, 255, 255, 230))
     pin = map_pin(200 * s)
     sh, pad = artlib.shadow(pin, 6 * s, 80, (6 * s, 6 * s))
     img.alpha_composite(sh, (28 * s - pad, 0 - pad + 8 * s))
@@ -335,8 +355,8 @@ def logo():
     x0 = (w * s - cw) // 2
     img.alpha_composite(sh, (x0 - pad, 4 * s - pad))
     img.alpha_composite(shield, (x0, 4 * s))
-    ball = artlib.football(58 * s, outline=(18, 24, 40, 255))
-    img.alpha_composite(ball, ((w * s - ball.width) // 2, 62 * s))
+    ball = artlib.football(50 * s, outline=(18, 24, 40, 255))
+    img.alpha_composite(ball, ((w * s - ball.width) // 2, 66 * s))
     # name ribbon across the shield
     rb = [10 * s, 24 * s, (w - 10) * s, 56 * s]
     d.polygon([(rb[0] - 6 * s, rb[1] + 4 * s), (rb[0] + 8 * s, rb[1] + 16 * s), (rb[0] - 6 * s, rb[3] + 4 * s),
@@ -347,12 +367,12 @@ def logo():
     f = font(artlib.SANS_CONDENSED_BOLD, 24 * s)
     centred_text(d, w * s / 2, rb[1] + 2 * s, "TORVANE", f, (255, 255, 255, 255))
     tf = font(artlib.SANS_BOLD, 17 * s)
-    centred_text(d, w * s / 2, 124 * s, "team", tf, (255, 255, 255, 255))
+    centred_text(d, w * s / 2, 121 * s, "team", tf, (255, 255, 255, 255))
     for i in (-1, 1):
-        cx = w * s / 2 + i * 34 * s
-        star = artlib.polygon_points(cx, 134 * s, 5 * s, 5, -math.pi / 2)
+        cx = w * s / 2 + i * 36 * s
+        star = artlib.polygon_points(cx, 132 * s, 5 * s, 5, -math.pi / 2)
         pts = []
-        inner = artlib.polygon_points(cx, 134 * s, 2 * s, 5, -math.pi / 2 + math.pi / 5)
+        inner = artlib.polygon_points(cx, 132 * s, 2 * s, 5, -math.pi / 2 + math.pi / 5)
         for a, b in zip(star, inner):
             pts += [a, b]
         d.polygon(pts, fill=(250, 196, 30, 255))

@@ -26,55 +26,89 @@ HIGHLIGHT = "#e8833a"
 BORDER = "#b3a184"
 COAST = "#4f7ea3"
 
-# name, view, DCW codes to highlight. A view is either ("az", centre lon/lat,
-# half width in km) for a Lambert azimuthal close-up, or ("cyl", region) for
-# the continents too large for it; GMT grinds for many minutes on azimuthal
-# views that reach past a quarter of the globe. America shows both continents.
+# name, view, DCW codes to highlight. A view is ("az", centre lon/lat, half
+# width in km) for a Lambert azimuthal close-up, ("cyl", region) for a Miller
+# view, or ("globe", centre lon/lat). America shows both continents.
 MAPS = [
     ("Europe", ("az", (14, 51), 2300), "=EU,UA,BY,MD,RU"),
     ("Africa", ("az", (18, 2), 4500), "=AF"),
-    ("America", ("cyl", (-178, -12, -57, 76)), "=NA,=SA"),
-    ("Asia", ("cyl", (38, 152, -10, 62)), "=AS"),
+    ("America", ("cyl", (-178, -8, -58, 75)), "=NA,=SA"),
+    ("Asia", ("az", (92, 34), 4800), "=AS"),
     ("England", ("az", (-2.5, 54.2), 520), "GB"),
     ("France", ("az", (2.4, 46.6), 640), "FR"),
     ("Italy", ("az", (12.6, 41.9), 660), "IT"),
     ("Holland", ("az", (5.4, 52.2), 250), "NL"),
     ("Spain", ("az", (-3.6, 40.1), 640), "ES"),
     ("Libertadores", ("az", (-60, -21), 4100), "=SA"),
-    ("World", ("world",), None),
+    ("World", ("globe", (0, 18)), None),
 ]
 
+# The DCW data set has no England of its own: this outline, run along the
+# Scottish and Welsh borders and out to sea, cuts it from Great Britain.
+ENGLAND = [
+    (-6.5, 49.4), (-5.2, 51.2), (-2.7, 51.55), (-2.95, 51.85), (-3.05, 52.1),
+    (-3.15, 52.35), (-3.0, 52.6), (-3.1, 52.9), (-2.75, 53.05), (-3.05, 53.3),
+    (-3.9, 53.9), (-3.85, 54.72), (-3.45, 54.83), (-3.1, 54.95), (-2.65, 55.15), (-2.25, 55.35),
+    (-2.05, 55.65), (-2.0, 55.8), (-1.2, 56.2), (3.0, 56.2), (3.0, 49.4),
+]
+ENGLAND_BORDERS = [ENGLAND[2:10], ENGLAND[13:18]]
 
-def gmt_map(view, highlight, png):
+
+def view_options(view):
     w_cm = 10.0
-    dpi = WIDTH * SCALE / (w_cm / 2.54)
-    extra = ["-G" + LAND, "-E%s+g%s" % (highlight, HIGHLIGHT)] if highlight else ["-G" + HIGHLIGHT]
-    if view[0] == "world":
-        region, proj, grid, res, area = "-Rg", "-JN10/%gc" % w_cm, "-Bxg30 -Byg30", "-Dc", "-A5000/0/1"
-    elif view[0] == "cyl":
+    if view[0] == "globe":
+        lon, lat = view[1]
+        return "-Rg", "-JG%g/%g/%gc" % (lon, lat, w_cm), "-Bxg30 -Byg30", "-Dc", 5000
+    if view[0] == "cyl":
         w, e, s, n = view[1]
-        region = "-R%g/%g/%g/%g" % (w, e, s, n)
-        proj = "-JJ%g/%gc" % ((w + e) / 2, w_cm)
-        grid, res, area = "-Bxg10 -Byg10", "-Dl", "-A3000/0/1"
-    else:
-        (lon, lat), half_km = view[1], view[2]
-        half_h = half_km * MAP_H / WIDTH
-        region = "-R%g/%g/%g/%g+uk" % (-half_km, half_km, -half_h, half_h)
-        proj = "-JA%g/%g/%gc" % (lon, lat, w_cm)
-        grid = "-Bxg10 -Byg10" if half_km > 1500 else "-Bxg2 -Byg2"
-        res = "-Dl"
-        area = "-A300/0/1" if half_km < 1500 else "-A3000/0/1"
-    prefix = png[:-4]
+        return "-R%g/%g/%g/%g" % (w, e, s, n), "-JJ%g/%gc" % ((w + e) / 2, w_cm), "-Bxg10 -Byg10", "-Dl", 3000
+    (lon, lat), half_km = view[1], view[2]
+    half_h = half_km * MAP_H / WIDTH
+    region = "-R%g/%g/%g/%g+uk" % (-half_km, half_km, -half_h, half_h)
+    # a wide horizon keeps GMT from refusing or crawling over continent-sized boxes
+    proj = "-JA%g/%g/160/%gc" % (lon, lat, w_cm)
+    grid = "-Bxg10 -Byg10" if half_km > 1500 else "-Bxg2 -Byg2"
+    return region, proj, grid, "-Dl", (300 if half_km < 1500 else 3000)
+
+
+def gmt_map(name, view, highlight, png):
+    dpi = WIDTH * SCALE / (10.0 / 2.54)
+    region, proj, grid, res, area = view_options(view)
+    rp = [region, proj, res]
+    tmp = os.path.dirname(png)
     script = [
-        ["gmt", "begin", prefix, "png", "E%d" % round(dpi)],
+        ["gmt", "begin", png[:-4], "PNG" if view[0] == "globe" else "png", "E%d" % round(dpi)],
         ["gmt", "set", "MAP_FRAME_TYPE", "plain", "MAP_FRAME_PEN", "0.5p," + COAST,
          "MAP_GRID_PEN_PRIMARY", "0.35p,#c4dff0"],
-        ["gmt", "coast", region, proj, res, area, "-S" + SEA] + grid.split() + extra
-        + ["-N1/0.45p," + BORDER, "-W1/0.5p," + COAST],
+    ]
+    if highlight is None:
+        script.append(["gmt", "coast"] + rp + ["-A%d/0/1" % area, "-S" + SEA, "-G" + HIGHLIGHT])
+    elif name == "England":
+        poly = os.path.join(tmp, "england.txt")
+        with open(poly, "w") as f:
+            f.writelines("%g %g\n" % p for p in ENGLAND)
+        borders = os.path.join(tmp, "england-borders.txt")
+        with open(borders, "w") as f:
+            for seg in ENGLAND_BORDERS:
+                f.write(">\n" + "".join("%g %g\n" % p for p in seg))
+        script += [
+            ["gmt", "coast"] + rp + ["-A%d/0/1" % area, "-S" + SEA, "-G" + LAND],
+            ["gmt", "clip", poly] + rp[:2],
+            ["gmt", "coast"] + rp + ["-E%s+g%s" % (highlight, HIGHLIGHT)],
+            ["gmt", "clip", "-C"],
+            ["gmt", "plot", borders] + rp[:2] + ["-W0.45p," + BORDER],
+        ]
+    else:
+        script.append(["gmt", "coast"] + rp + ["-A%d/0/1" % area, "-S" + SEA, "-G" + LAND,
+                                               "-E%s+g%s" % (highlight, HIGHLIGHT)])
+    # big lakes go back on top of the country fills, then lines and the grid
+    script += [
+        ["gmt", "coast"] + rp + ["-A%d/2/2" % (area * 8), "-C" + SEA],
+        ["gmt", "coast"] + rp + ["-A%d" % area, "-N1/0.45p," + BORDER, "-W0.5p," + COAST] + grid.split(),
         ["gmt", "end"],
     ]
     for cmd in script:
-        subprocess.run(cmd, check=True, cwd=os.path.dirname(png))
+        subprocess.run(cmd, check=True, cwd=tmp)
 
 
 def cover(img, w, h):
@@ -103,15 +137,27 @@ def title_band(name):
     return artlib.finish(img, WIDTH, BAND)
 
 
+def globe_page(globe):
+    """Sets the transparent globe on a pale page with a soft shadow."""
+    page = Image.new("RGBA", (WIDTH * SCALE, MAP_H * SCALE), (230, 240, 248, 255))
+    d = ImageDraw.Draw(page)
+    for r in range(0, max(page.size), 14 * SCALE):
+        # faint rings behind the globe, like a radar sweep of the pitch lights
+        c = (page.width // 2, page.height // 2)
+        d.ellipse([c[0] - r, c[1] - r, c[0] + r, c[1] + r], outline=(220, 232, 243, 255), width=SCALE)
+    size = MAP_H * SCALE - 26 * SCALE
+    g = globe.resize((size, size), Image.LANCZOS)
+    sh, pad = artlib.shadow(g, 6 * SCALE, 80, (4 * SCALE, 6 * SCALE))
+    x, y = (page.width - size) // 2, (page.height - size) // 2
+    page.alpha_composite(sh, (x - pad, y - pad))
+    page.alpha_composite(g, (x, y))
+    return page.convert("RGB")
+
+
 def compose(name, map_png):
     raw = Image.open(map_png).convert("RGB")
     if name == "World":
-        # the world's oval sits on a pale sea-chart page
-        page = Image.new("RGB", (WIDTH * SCALE, MAP_H * SCALE), (236, 244, 250))
-        target_w = WIDTH * SCALE - 10 * SCALE
-        oval = raw.resize((target_w, round(raw.height * target_w / raw.width)), Image.LANCZOS)
-        page.paste(oval, ((page.width - oval.width) // 2, (page.height - oval.height) // 2))
-        raw = page
+        raw = globe_page(Image.open(map_png).convert("RGBA"))
     body = cover(raw, WIDTH, MAP_H)
     out = Image.new("RGB", (WIDTH, HEIGHT), (255, 255, 255))
     out.paste(title_band(name).convert("RGB"), (0, 0))
@@ -129,7 +175,7 @@ def main():
             if only and name not in only:
                 continue
             png = os.path.join(tmp, name + ".png")
-            gmt_map(view, hl, png)
+            gmt_map(name, view, hl, png)
             out = compose(name, png)
             dest = os.path.join(OUT_DIR, name + ".jpg")
             out.save(dest, "JPEG", quality=85, optimize=True)
