@@ -217,6 +217,23 @@ private:
     void AccessKeyPress();
     void pressButton(short Button, short Shift, float X, float Y);
     void releaseButton(short Button, short Shift, float X, float Y);
+    void pointerMoved(short Button, short Shift, float X, float Y);
+    void keyReleased(short KeyCode, short Shift);
+    void flushPendingRelease();
+    static bool platformRepeatsKeyReleases();
+
+    // X11 repeats a held key as release and press pairs with one timestamp,
+    // and Qt does not always flag them; a release is therefore held back
+    // briefly and dropped when its pair's press follows.
+    struct PendingKeyRelease {
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        quint64 timestamp = 0;
+        quint64 serial = 0;
+    };
+    std::optional<PendingKeyRelease> pendingRelease;
+    quint64 releaseSerial = 0;
+    bool keyReleasesMayBeRepeats = platformRepeatsKeyReleases();
     bool isInside(float X, float Y) const;
     void redraw(); // every redraw of the input handling goes through here
 
@@ -233,6 +250,8 @@ public:
     // Test hook: called just before each redraw the input handling asks for,
     // while the flags hold the look it will draw.
     void setInputRedrawObserver(std::function<void()> observer);
+    // Whether key releases wait for a possible repeat pair (on by default on X11).
+    void setKeyReleasesMayBeRepeats(bool mayBeRepeats) { keyReleasesMayBeRepeats = mayBeRepeats; }
     // ---- End of input ------------------------------------------------------
 
 private:

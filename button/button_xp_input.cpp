@@ -6,13 +6,18 @@
 #include "soundplayer.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QShortcut>
+#include <QTimer>
 #include <QUrl>
+
+#include <chrono>
 
 // Events carry the classic argument values: Button 1 left, 2 right, 4 middle;
 // Shift bits 1 Shift, 2 Ctrl, 4 Alt; key codes are the Windows virtual-key
@@ -224,10 +229,25 @@ void Button_XP::OverTimer_Timer()
 
 bool Button_XP::event(QEvent* event)
 {
-    // Moves must arrive without a button held for the hover tracking to see
-    // the pointer enter; Polish comes once, before the button is first shown.
-    if (event->type() == QEvent::Polish)
+    switch (event->type()) {
+    case QEvent::Polish:
+        // Moves must arrive without a button held for the hover tracking to
+        // see the pointer enter; Polish comes once, before the first show.
         setMouseTracking(true);
+        break;
+    case QEvent::Enter: {
+        // Qt drops a move to the very point where it last saw the pointer,
+        // so coming back to that point after leaving the window would go
+        // unnoticed; the pointer's arrival counts as a move, as it does on
+        // systems that report one whenever the pointer reaches a window.
+        const QPointF pos = static_cast<QEnterEvent*>(event)->position();
+        pointerMoved(heldButtonsCode(QGuiApplication::mouseButtons()),
+                     shiftCode(QGuiApplication::keyboardModifiers()), pos.x(), pos.y());
+        break;
+    }
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 
@@ -258,10 +278,12 @@ void Button_XP::mouseDoubleClickEvent(QMouseEvent*)
 
 void Button_XP::mouseMoveEvent(QMouseEvent* event)
 {
-    const short Button = heldButtonsCode(event->buttons());
-    const short Shift = shiftCode(event->modifiers());
-    const float X = event->position().x();
-    const float Y = event->position().y();
+    const QPointF pos = event->position();
+    pointerMoved(heldButtonsCode(event->buttons()), shiftCode(event->modifiers()), pos.x(), pos.y());
+}
+
+void Button_XP::pointerMoved(short Button, short Shift, float X, float Y)
+{
     if (isInside(X, Y) && !IsHovering) {
         OverTimer.start();
         IsHovering = true;
@@ -283,6 +305,12 @@ void Button_XP::mouseMoveEvent(QMouseEvent* event)
 
 void Button_XP::keyPressEvent(QKeyEvent* event)
 {
+    if (pendingRelease) {
+        if (pendingRelease->key == event->key() && pendingRelease->timestamp == event->timestamp())
+            pendingRelease.reset(); // one auto-repeat step: the key is still held
+        else
+            flushPendingRelease();
+    }
     const short KeyCode = keyCode(event->key());
     const short Shift = shiftCode(event->modifiers());
     if (!KeyHeld) {
@@ -302,12 +330,40 @@ void Button_XP::keyPressEvent(QKeyEvent* event)
 
 void Button_XP::keyReleaseEvent(QKeyEvent* event)
 {
-    // X11 reports a held key as repeated release and press pairs; only the
-    // real release counts, as on systems that repeat key-downs alone.
+    // Only the real release of a held key counts, as on systems that repeat
+    // key-downs alone.
     if (event->isAutoRepeat())
         return;
-    const short KeyCode = keyCode(event->key());
-    const short Shift = shiftCode(event->modifiers());
+    flushPendingRelease();
+    if (!keyReleasesMayBeRepeats) {
+        keyReleased(keyCode(event->key()), shiftCode(event->modifiers()));
+        return;
+    }
+    pendingRelease = PendingKeyRelease{event->key(), event->modifiers(), event->timestamp(), ++releaseSerial};
+    // The pair's press is sent together with the release; this only covers
+    // the time it takes to reach us.
+    QTimer::singleShot(std::chrono::milliseconds(50), this, [this, serial = releaseSerial] {
+        if (pendingRelease && pendingRelease->serial == serial)
+            flushPendingRelease();
+    });
+}
+
+void Button_XP::flushPendingRelease()
+{
+    if (!pendingRelease)
+        return;
+    const PendingKeyRelease release = *pendingRelease;
+    pendingRelease.reset();
+    keyReleased(keyCode(release.key), shiftCode(release.modifiers));
+}
+
+bool Button_XP::platformRepeatsKeyReleases()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+void Button_XP::keyReleased(short KeyCode, short Shift)
+{
     const QPointer<Button_XP> alive(this);
     if (KeyCode == SpaceKey) {
         IsPressed = false;

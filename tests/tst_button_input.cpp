@@ -65,9 +65,9 @@ public:
 
     // Steps, one per string: "press left 10 10", "press left+shift 10 10",
     // "release left 10 10", "double left 12 12", "move 100 10", "pointer on",
-    // "pointer off", "tick", "keydown space", "keydown space repeat",
+    // "enter 10 10", "pointer off", "tick", "keydown space", "keydown space repeat",
     // "keyup space", "keyup space repeat", "keydown a", "keyup a",
-    // "focusin", "focusout".
+    // "focusin", "focusout"; a key step may end in "@time" for its timestamp.
     void run(const QStringList& steps)
     {
         for (const QString& step : steps)
@@ -146,8 +146,10 @@ private:
     {
         const bool space = words.at(1) == QLatin1String("space");
         const int key = space ? Qt::Key_Space : Qt::Key_A + (words.at(1).at(0).unicode() - u'a');
-        const bool repeat = words.size() > 2 && words.at(2) == QLatin1String("repeat");
+        const bool repeat = words.contains(QLatin1String("repeat"));
         QKeyEvent event(type, key, Qt::NoModifier, space ? QStringLiteral(" ") : words.at(1), repeat);
+        if (words.last().startsWith(QLatin1Char('@')))
+            event.setTimestamp(words.last().mid(1).toULongLong());
         QCoreApplication::sendEvent(&button, &event);
     }
 
@@ -162,6 +164,11 @@ private:
             sendMouse(QEvent::MouseButtonDblClick, words);
         else if (verb == QLatin1String("move"))
             sendMove(words);
+        else if (verb == QLatin1String("enter")) {
+            const QPointF pos(words.at(1).toDouble(), words.at(2).toDouble());
+            QEnterEvent event(pos, pos, button.mapToGlobal(pos));
+            QCoreApplication::sendEvent(&button, &event);
+        }
         else if (verb == QLatin1String("pointer"))
             rec.under = words.at(1) == QLatin1String("on") ? static_cast<QWidget*>(&button) : &elsewhere;
         else if (verb == QLatin1String("tick"))
@@ -194,6 +201,8 @@ class tst_ButtonInput : public QObject
 private slots:
     void scenario_data();
     void scenario();
+    void keyRepeatPairs_data();
+    void keyRepeatPairs();
     void accessKeyFromCaption_data();
     void accessKeyFromCaption();
     void accessKeyClicksWithoutSound();
@@ -271,6 +280,10 @@ void tst_ButtonInput::scenario_data()
         << QStringList{"draw normal", "draw pressed", "MouseDown 1 0 10 10", "draw normal",
                        "draw normal", Sound, "Click", "MouseUp 1 0 10 10"};
 
+    QTest::newRow("arrival without a move counts as a move")
+        << QStringList{"pointer on", "enter 10 10", "move 10 10"}
+        << entered + QStringList{"MouseMove 0 0 10 10"};
+
     QTest::newRow("ticks while the pointer stays over change nothing")
         << enter + QStringList{"tick", "tick", "move 30 10"}
         << entered + QStringList{"MouseMove 0 0 30 10"};
@@ -284,6 +297,37 @@ void tst_ButtonInput::scenario()
     Harness h;
     h.run(steps);
     QCOMPARE(h.rec.log, expected);
+}
+
+// X11 repeats a held key as a release and a press with one timestamp.
+void tst_ButtonInput::keyRepeatPairs_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("space held: repeat pairs are no releases")
+        << QStringList{"keydown space @100", "keyup space @600", "keydown space @600",
+                       "keyup space @640", "keydown space @640", "keyup space @900"}
+        << QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32", "KeyDown 32 0", "KeyPress 32",
+                       "KeyDown 32 0", "KeyPress 32",
+                       "draw normal", "draw normal", Sound, "Click", "MouseUp 1 0 0 0", "KeyUp 32 0"};
+
+    QTest::newRow("a real release is handled before the next key")
+        << QStringList{"keydown space @100", "keyup space @200", "keydown a @200", "keyup a @300"}
+        << QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32",
+                       "draw normal", "draw normal", Sound, "Click", "MouseUp 1 0 0 0", "KeyUp 32 0",
+                       "KeyDown 65 0", "KeyPress 97", "KeyUp 65 0"};
+}
+
+void tst_ButtonInput::keyRepeatPairs()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+
+    Harness h;
+    h.button.setKeyReleasesMayBeRepeats(true);
+    h.run(steps);
+    QTRY_COMPARE(h.rec.log, expected);
 }
 
 void tst_ButtonInput::accessKeyFromCaption_data()
@@ -316,17 +360,20 @@ void tst_ButtonInput::accessKeyClicksWithoutSound()
 {
     QWidget window;
     Harness h;
+    h.rec.under = &h.button; // showing the window may bring the pointer in
     h.button.setParent(&window);
     h.button.setCaption(QStringLiteral("&Save"));
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    const bool pressed = h.button.isPressedFlag();
+    const bool hovering = h.button.isHoveringFlag();
     h.rec.log.clear();
 
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(h.rec.log, QStringList{QStringLiteral("Click")});
-    QVERIFY(!h.button.isPressedFlag());
-    QVERIFY(!h.button.isHoveringFlag());
+    QCOMPARE(h.button.isPressedFlag(), pressed);
+    QCOMPARE(h.button.isHoveringFlag(), hovering);
 }
 
 void tst_ButtonInput::accessKeyDoesNothingWhileDisabled()
