@@ -57,7 +57,7 @@ const QStringList VersionHistory{
     QStringLiteral("- First release"),
     QString(),
     QString(),
-    QStringLiteral("Thanks to all Torvane testers for their reports!"),
+    QStringLiteral("Thanks to all Torvane testers!"),
 };
 
 // The layout is kept in twips, as the window was designed.

@@ -60,6 +60,7 @@ private slots:
     void labels_data();
     void labels();
     void historyListsEveryLine();
+    void pictureShowsTheLogo();
     void logoClickOpensMakersSite_data();
     void logoClickOpensMakersSite();
     void otherButtonsOnLogoOpenNothing();
@@ -206,7 +207,7 @@ void tst_frmCredits::historyListsEveryLine()
         "- First release",
         "",
         "",
-        "Thanks to all Torvane testers for their reports!",
+        "Thanks to all Torvane testers!",
     };
 
     QScopedPointer<frmCredits> window(new frmCredits);
@@ -215,6 +216,16 @@ void tst_frmCredits::historyListsEveryLine()
     QCOMPARE(historyLines(window.data()), expected);
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void tst_frmCredits::pictureShowsTheLogo()
+{
+    QScopedPointer<frmCredits> window(new frmCredits);
+    const auto *picture = control<QLabel>(window.data(), "Picture1");
+
+    QCOMPARE(picture->pixmap().size(), QSize(185, 173));
+    QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void tst_frmCredits::logoClickOpensMakersSite_data()
@@ -241,7 +252,6 @@ void tst_frmCredits::logoClickOpensMakersSite()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     auto *picture = control<QLabel>(window.data(), "Picture1");
-    QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
 
     QTest::mouseClick(picture, Qt::LeftButton);
 
