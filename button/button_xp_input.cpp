@@ -236,6 +236,8 @@ bool Button_XP::event(QEvent* event)
         setMouseTracking(true);
         break;
     case QEvent::Enter: {
+        if (!isEnabled())
+            break; // like every other pointer input of a disabled control
         // Qt drops a move to the very point where it last saw the pointer,
         // so coming back to that point after leaving the window would go
         // unnoticed; the pointer's arrival counts as a move, as it does on

@@ -67,7 +67,7 @@ public:
     // "release left 10 10", "double left 12 12", "move 100 10", "pointer on",
     // "enter 10 10", "pointer off", "tick", "keydown space", "keydown space repeat",
     // "keyup space", "keyup space repeat", "keydown a", "keyup a",
-    // "focusin", "focusout"; a key step may end in "@time" for its timestamp.
+    // "focusin", "focusout", "disable"; a key step may end in "@time" for its timestamp.
     void run(const QStringList& steps)
     {
         for (const QString& step : steps)
@@ -171,6 +171,8 @@ private:
         }
         else if (verb == QLatin1String("pointer"))
             rec.under = words.at(1) == QLatin1String("on") ? static_cast<QWidget*>(&button) : &elsewhere;
+        else if (verb == QLatin1String("disable"))
+            button.setEnabled(false);
         else if (verb == QLatin1String("tick"))
             button.hoverTimerTick();
         else if (verb == QLatin1String("keydown"))
@@ -283,6 +285,11 @@ void tst_ButtonInput::scenario_data()
     QTest::newRow("arrival without a move counts as a move")
         << QStringList{"pointer on", "enter 10 10", "move 10 10"}
         << entered + QStringList{"MouseMove 0 0 10 10"};
+
+    QTest::newRow("a disabled button takes no pointer or key input")
+        << QStringList{"disable", "pointer on", "enter 10 10", "move 10 10", "press left 10 10",
+                       "release left 10 10", "keydown space", "keyup space"}
+        << QStringList();
 
     QTest::newRow("ticks while the pointer stays over change nothing")
         << enter + QStringList{"tick", "tick", "move 30 10"}
