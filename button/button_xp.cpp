@@ -548,6 +548,9 @@ void Button_XP::changeEvent(QEvent* event)
     case QEvent::StyleChange:
         Refresh(); // ambient change: system colours may have moved
         break;
+    case QEvent::EnabledChange:
+        Refresh(); // also when the base state is changed past setEnabled
+        break;
     case QEvent::FontChange:
         if (!applyingFont_)
             Refresh();

@@ -61,7 +61,9 @@ public:
     // Copies Name, Size, Bold, Italic, Underline and Strikethrough (not
     // Charset and Weight) into g_Font.
     void setFont(const StdFont& New_Font);
-    WId hwnd() const { return winId(); }
+    // The native window the button draws in; asking never turns the button
+    // itself into a native window.
+    WId hwnd() const { return effectiveWinId(); }
     short MousePointer() const { return MousePointer_; }
     // Throws std::overflow_error, changing nothing, outside -32768..32767.
     void setMousePointer(int New_MousePointer);

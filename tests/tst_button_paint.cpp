@@ -32,6 +32,7 @@ private slots:
     void unknownStyleDrawsAsFlat();
     void designModeDrawsTheRestingLook();
     void resizeBelowMinimumGrowsToTenPixels();
+    void ambientChangesRedraw();
 };
 
 namespace {
@@ -413,6 +414,24 @@ void tst_ButtonPaint::resizeBelowMinimumGrowsToTenPixels()
     QCOMPARE(button.faceImage().size(), QSize(10, 10));
     QVERIFY(button.buttonRegion().contains(QPoint(9, 5)));
     QVERIFY(!button.buttonRegion().contains(QPoint(9, 9)));
+}
+
+void tst_ButtonPaint::ambientChangesRedraw()
+{
+    Button_XP button;
+    prepare(button, Button_XP::Rounded);
+    QCOMPARE(pixelAt(button, 0, 12), DarkShadowColour);
+
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Shadow, QColor(0, 0, 90));
+    button.setPalette(palette);
+    QCOMPARE(pixelAt(button, 0, 12), rgbColor(0, 0, 90));
+
+    const quint64 before = button.refreshCount();
+    QFont font = button.font();
+    font.setPointSize(font.pointSize() + 4);
+    button.QWidget::setFont(font);
+    QVERIFY(button.refreshCount() > before);
 }
 
 QTEST_MAIN(tst_ButtonPaint)
