@@ -142,8 +142,10 @@ void Button_XP::AccessKeyPress()
 {
     if (!Enabled())
         return;
+    const QPointer<Button_XP> alive(this);
     emit Click();
-    GoToURL();
+    if (alive)
+        GoToURL();
 }
 
 void Button_XP::GoToURL()
@@ -216,7 +218,10 @@ void Button_XP::OverTimer_Timer()
     OverTimer.stop();
     IsHovering = false;
     Picture_ = NormalPicture;
+    const QPointer<Button_XP> alive(this);
     emit MouseOut(LastShift);
+    if (!alive)
+        return;
     redraw();
     if (IsPressed) {
         // Still held after leaving: look released, but stay pressed so that
@@ -243,8 +248,11 @@ bool Button_XP::event(QEvent* event)
         // unnoticed; the pointer's arrival counts as a move, as it does on
         // systems that report one whenever the pointer reaches a window.
         const QPointF pos = static_cast<QEnterEvent*>(event)->position();
+        const QPointer<Button_XP> alive(this);
         pointerMoved(heldButtonsCode(QGuiApplication::mouseButtons()),
                      shiftCode(QGuiApplication::keyboardModifiers()), pos.x(), pos.y());
+        if (!alive)
+            return true; // an event handler destroyed the button
         break;
     }
     default:
