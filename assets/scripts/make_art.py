@@ -199,11 +199,19 @@ def splash():
     s = SS
 
     # a strip of mown grass along the bottom
-    grass_top = h - 46
-    for i in range(0, w, 40):
-        colour = artlib.PITCH if (i // 40) % 2 == 0 else artlib.PITCH_DARK
-        d.rectangle([i * s, grass_top * s, (i + 40) * s, h * s], fill=colour + (255,))
-    d.line([(0, (grass_top + 8) * s), (w * s, (grass_top + 8) * s)], fill=(236, 246, 236, 255), width=3 * s)
+    # a strip of mown grass along the bottom, inset with rounded ends so the
+    # picture looks finished whatever margin the window leaves around it
+    grass_top = h - 50
+    gx0, gx1, gy1 = 10, w - 10, h - 8
+    grass = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    gd = ImageDraw.Draw(grass)
+    for i in range(gx0, gx1, 40):
+        colour = artlib.PITCH if ((i - gx0) // 40) % 2 == 0 else artlib.PITCH_DARK
+        gd.rectangle([i * s, grass_top * s, (i + 40) * s, gy1 * s], fill=colour + (255,))
+    gd.line([(gx0 * s, (grass_top + 8) * s), (gx1 * s, (grass_top + 8) * s)], fill=(236, 246, 236, 255), width=3 * s)
+    mask = Image.new("L", img.size, 0)
+    ImageDraw.Draw(mask).rounded_rectangle([gx0 * s, grass_top * s, gx1 * s, gy1 * s], radius=12 * s, fill=255)
+    img.paste(grass, (0, 0), mask)
 
     # mascot on the left, standing on the grass
     mascot = workman(218 * s)
@@ -347,7 +355,8 @@ def crest(w, h):
 
 def logo():
     w, h = 185, 173
-    img, d = artlib.canvas(w, h, (255, 255, 255, 255))
+    # transparent around the crest, so it sits on any window colour
+    img, d = artlib.canvas(w, h)
     s = SS
     cw, ch = 120 * s, 150 * s
     shield = crest(cw, ch)
@@ -355,8 +364,8 @@ def logo():
     x0 = (w * s - cw) // 2
     img.alpha_composite(sh, (x0 - pad, 4 * s - pad))
     img.alpha_composite(shield, (x0, 4 * s))
-    ball = artlib.football(50 * s, outline=(18, 24, 40, 255))
-    img.alpha_composite(ball, ((w * s - ball.width) // 2, 66 * s))
+    ball = artlib.football(46 * s, outline=(18, 24, 40, 255))
+    img.alpha_composite(ball, ((w * s - ball.width) // 2, 65 * s))
     # name ribbon across the shield
     rb = [10 * s, 24 * s, (w - 10) * s, 56 * s]
     d.polygon([(rb[0] - 6 * s, rb[1] + 4 * s), (rb[0] + 8 * s, rb[1] + 16 * s), (rb[0] - 6 * s, rb[3] + 4 * s),
@@ -369,14 +378,14 @@ def logo():
     tf = font(artlib.SANS_BOLD, 17 * s)
     centred_text(d, w * s / 2, 121 * s, "team", tf, (255, 255, 255, 255))
     for i in (-1, 1):
-        cx = w * s / 2 + i * 36 * s
-        star = artlib.polygon_points(cx, 132 * s, 5 * s, 5, -math.pi / 2)
+        cx = w * s / 2 + i * 31 * s
+        star = artlib.polygon_points(cx, 130 * s, 4 * s, 5, -math.pi / 2)
         pts = []
-        inner = artlib.polygon_points(cx, 132 * s, 2 * s, 5, -math.pi / 2 + math.pi / 5)
+        inner = artlib.polygon_points(cx, 130 * s, 1.6 * s, 5, -math.pi / 2 + math.pi / 5)
         for a, b in zip(star, inner):
             pts += [a, b]
         d.polygon(pts, fill=(250, 196, 30, 255))
-    artlib.finish(img, w, h).convert("RGB").save(out("logo.png"), optimize=True)
+    artlib.finish(img, w, h).save(out("logo.png"), optimize=True)
 
 
 def main():
