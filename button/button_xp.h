@@ -33,6 +33,11 @@ using raster::Surface;
 // caption), button_xp_input.cpp (pointer, keys, focus, hover timer).
 class Button_XP : public QWidget {
     Q_OBJECT
+    // Help texts shown for these properties by property editors.
+    Q_CLASSINFO("BackColor", "Returns/sets the background color used to display text and graphics in an object.")
+    Q_CLASSINFO("ForeColor", "Returns/sets the foreground color used to display text and graphics in an object.")
+    Q_CLASSINFO("MaskColor", "Returns/sets the color that specifies transparent areas in the MaskPicture.")
+    Q_CLASSINFO("version", "FileVersion")
 
 public:
     // Values of ButtonStyle; any other value draws as Flat.

@@ -69,7 +69,7 @@ QImage parentPicture(const QWidget* parent)
     if (!parent)
         return {};
     const QVariant picture = parent->property(Button_XP::ParentPictureProperty);
-    if (picture.canConvert<QImage>() && picture.typeId() == QMetaType::QImage)
+    if (picture.typeId() == QMetaType::QImage)
         return picture.value<QImage>();
     if (picture.typeId() == QMetaType::QPixmap)
         return picture.value<QPixmap>().toImage();
