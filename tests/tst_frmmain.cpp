@@ -51,6 +51,7 @@ private slots:
     void menusHaveTheirCaptions();
     void listShowsTabsAsColumns();
     void goodBlockLoads();
+    void focusOrderAfterLoad();
     void wrongVersionOpensTheChooser();
     void oneFileOnly_data();
     void oneFileOnly();
@@ -146,6 +147,31 @@ void tst_frmMain::goodBlockLoads()
     QCOMPARE(window->Label18()->text(), QStringLiteral("..."));
     QVERIFY(fx.messages.informations.isEmpty());
     QCOMPARE(window->UpDown(2)->focusPolicy(), Qt::StrongFocus);
+}
+
+void tst_frmMain::focusOrderAfterLoad()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
+    QList<QWidget*> expected{window->List1()};
+    for (int i = 13; i >= 0; --i)
+        expected.append(window->UpDown(i));
+    for (int i = 13; i >= 0; --i)
+        expected.append(window->txt(i));
+    expected << window->Cmd_Orginal() << window->txt(14) << window->UpDown(14);
+    for (int i = 15; i < SlotCount; ++i)
+        expected.append(window->txt(i));
+    for (int i = 15; i < SlotCount; ++i)
+        expected.append(window->UpDown(i));
+    expected << window->Picture1() << window->Zapisz();
+
+    QList<QWidget*> chain;
+    for (QWidget* w = window->List1(); chain.size() < expected.size(); w = w->nextInFocusChain()) {
+        if (expected.contains(w))
+            chain.append(w);
+    }
+    QCOMPARE(chain, expected);
 }
 
 void tst_frmMain::wrongVersionOpensTheChooser()

@@ -10,6 +10,10 @@
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +32,23 @@ void trigger(frmMain& window, const char* name)
     action->trigger();
 }
 
+// Root ignores file permissions, so the body runs in a child process that has
+// dropped to the unprivileged user "nobody"; it reports through its exit code.
+int runUnprivileged(const std::function<int()>& body)
+{
+    if (::geteuid() != 0)
+        return body();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(99);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
 } // namespace
 
 class tst_frmMainSave : public QObject {
@@ -40,6 +61,7 @@ private slots:
     void saveBeforeAnyLoadWritesNothing();
     void failingSaveKeepsEverything_data();
     void failingSaveKeepsEverything();
+    void readOnlyFileSaveFails();
     void changedOnDiskAsksFirst_data();
     void changedOnDiskAsksFirst();
     void originalSettingsAfterLoad();
@@ -167,6 +189,31 @@ void tst_frmMainSave::failingSaveKeepsEverything()
     QCOMPARE(window->txt(6)->text(), QStringLiteral("7"));
     QCOMPARE(window->List1()->item(6)->text(), rows.at(6));
     QCOMPARE(window->Lokalizacja()->text(), path);
+}
+
+void tst_frmMainSave::readOnlyFileSaveFails()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    const QByteArray before = fx.contents(path);
+    QVERIFY(::chmod(QFile::encodeName(fx.dir.path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+    fx.dropFiles(*window, {path});
+    window->UpDown(8)->stepBy(1);
+    const Baza::Bytes record = window->baza().bytes();
+
+    const int rc = runUnprivileged([&] {
+        trigger(*window, "Cmd_Zapisz");
+        if (fx.messages.informations.size() != 1)
+            return 1;
+        const QString message = fx.messages.informations.front();
+        if (!message.contains(path) || !message.contains(QStringLiteral("permission denied")))
+            return 2;
+        return window->baza().bytes() == record ? 0 : 3;
+    });
+    QCOMPARE(rc, 0);
+    QCOMPARE(fx.contents(path), before);
 }
 
 void tst_frmMainSave::changedOnDiskAsksFirst_data()
