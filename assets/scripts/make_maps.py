@@ -80,9 +80,11 @@ def gmt_map(name, view, highlight, png):
         ["gmt", "begin", png[:-4], "PNG" if view[0] == "globe" else "png", "E%d" % round(dpi)],
         ["gmt", "set", "MAP_FRAME_TYPE", "plain", "MAP_FRAME_PEN", "0.5p," + COAST,
          "MAP_GRID_PEN_PRIMARY", "0.35p,#c4dff0"],
+        # sea and grid first, so the land covers the grid like an atlas page
+        ["gmt", "coast"] + rp + ["-A%d/0/1" % area, "-S" + SEA] + grid.split(),
     ]
     if highlight is None:
-        script.append(["gmt", "coast"] + rp + ["-A%d/0/1" % area, "-S" + SEA, "-G" + HIGHLIGHT])
+        script.append(["gmt", "coast"] + rp + ["-A%d/0/1" % area, "-G" + HIGHLIGHT])
     elif name == "England":
         poly = os.path.join(tmp, "england.txt")
         with open(poly, "w") as f:
@@ -92,19 +94,19 @@ def gmt_map(name, view, highlight, png):
             for seg in ENGLAND_BORDERS:
                 f.write(">\n" + "".join("%g %g\n" % p for p in seg))
         script += [
-            ["gmt", "coast"] + rp + ["-A%d/0/1" % area, "-S" + SEA, "-G" + LAND],
+            ["gmt", "coast"] + rp + ["-A%d/0/1" % area, "-G" + LAND],
             ["gmt", "clip", poly] + rp[:2],
             ["gmt", "coast"] + rp + ["-E%s+g%s" % (highlight, HIGHLIGHT)],
             ["gmt", "clip", "-C"],
             ["gmt", "plot", borders] + rp[:2] + ["-W0.45p," + BORDER],
         ]
     else:
-        script.append(["gmt", "coast"] + rp + ["-A%d/0/1" % area, "-S" + SEA, "-G" + LAND,
+        script.append(["gmt", "coast"] + rp + ["-A%d/0/1" % area, "-G" + LAND,
                                                "-E%s+g%s" % (highlight, HIGHLIGHT)])
-    # big lakes go back on top of the country fills, then lines and the grid
+    # big lakes go back on top of the country fills, then the lines and frame
     script += [
         ["gmt", "coast"] + rp + ["-A%d/2/2" % (area * 8), "-C" + SEA],
-        ["gmt", "coast"] + rp + ["-A%d" % area, "-N1/0.45p," + BORDER, "-W0.5p," + COAST] + grid.split(),
+        ["gmt", "coast"] + rp + ["-A%d" % area, "-N1/0.45p," + BORDER, "-W0.5p," + COAST, "-B0"],
         ["gmt", "end"],
     ]
     for cmd in script:
