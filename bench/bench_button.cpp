@@ -28,6 +28,21 @@ void BM_RefreshRounded105x25(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshRounded105x25);
 
+// The same without a caption: what the face itself costs.
+void BM_RefreshRounded105x25NoCaption(benchmark::State& state)
+{
+    QWidget window;
+    Button_XP button(&window);
+    button.resize(105, 25);
+    button.ReadProperties(storedButtonSettings(StoredButton::Zapisz));
+    button.setCaption(QString());
+    for (auto _ : state) {
+        button.Refresh();
+        benchmark::DoNotOptimize(button.faceImage().constBits());
+    }
+}
+BENCHMARK(BM_RefreshRounded105x25NoCaption);
+
 // A large highlight button with a 32 x 32 masked picture, hovered: the
 // picture is lifted and drawn with its shadow.
 void BM_RefreshHighlight200x80PictureHovered(benchmark::State& state)
