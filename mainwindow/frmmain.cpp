@@ -5,6 +5,7 @@
 #include "frmversion.h"
 #include "leagueslot.h"
 #include "messagebox.h"
+#include "picturebox.h"
 #include "spinbutton.h"
 #include "standinbutton.h"
 #include "tabstopdelegate.h"
@@ -179,7 +180,7 @@ void frmMain::createControls(QWidget* client)
     label18_->move(twips(10080), twips(5280));
     label18_->adjustSize();
 
-    image1_ = new QLabel(client);
+    image1_ = new PictureBox(client);
     image1_->setObjectName(QStringLiteral("Image1"));
     image1_->setGeometry(twipsRect(10080, 120, 4695, 5055));
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -21,7 +21,7 @@ bool acceptAsCopyOrLink(QDropEvent* event)
 
 } // namespace
 
-DropPicture::DropPicture(QWidget* parent) : QLabel(parent)
+DropPicture::DropPicture(QWidget* parent) : PictureBox(parent)
 {
     setAcceptDrops(true);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLabel>
+#include "picturebox.h"
 #include <QMimeData>
 
 class QMimeData;
@@ -8,7 +8,7 @@ class QMimeData;
 // A picture box that takes drops from the desktop. It accepts a drag only as
 // a copy or a link, never as a move, so that no file manager deletes what
 // was dropped.
-class DropPicture : public QLabel {
+class DropPicture : public PictureBox {
     Q_OBJECT
 public:
     explicit DropPicture(QWidget* parent = nullptr);
