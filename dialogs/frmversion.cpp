@@ -1,7 +1,8 @@
 #include "frmversion.h"
 
 #include "fonts.h"
-#include "standinbutton.h"
+#include "button_xp.h"
+#include "storedbuttons.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -53,8 +54,8 @@ frmVersion::frmVersion(QWidget* mainWindow, std::function<void()> endProgram)
     txt_->setAlignment(Qt::AlignCenter);
     txt_->setVisible(false);
 
-    accept_ = createButton("cmd_Accept", QStringLiteral("Accept"), 120, 1680, 2655, 375);
-    connect(accept_, &StandInButton::Click, this, &frmVersion::cmd_Accept_Click);
+    accept_ = createButton("cmd_Accept", 120, 1680, 2655, 375);
+    connect(accept_, &Button_XP::Click, this, &frmVersion::cmd_Accept_Click);
     createOptions();
 
     setTabOrder(txt_, accept_);
@@ -64,14 +65,13 @@ frmVersion::frmVersion(QWidget* mainWindow, std::function<void()> endProgram)
     accept_->setFocus();
 }
 
-StandInButton* frmVersion::createButton(const char* name, const QString& caption, int left, int top, int width,
-                                        int height)
+// Caption and font come from the button's stored settings.
+Button_XP* frmVersion::createButton(const char* name, int left, int top, int width, int height)
 {
-    auto* button = new StandInButton(this);
+    auto* button = new Button_XP(this);
     button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setFont(font());
     button->setGeometry(twips(left), twips(top), twips(width), twips(height));
+    button->ReadProperties(storedButtonSettings(StoredButton::cmd_Accept));
     return button;
 }
 

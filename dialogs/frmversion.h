@@ -8,7 +8,7 @@
 class QButtonGroup;
 class QLineEdit;
 class QRadioButton;
-class StandInButton;
+class Button_XP;
 
 // The version chooser the main window opens when a dropped file holds a
 // table that does not fit. A top-level tool window with no Qt parent, created
@@ -25,7 +25,7 @@ public:
     explicit frmVersion(QWidget* mainWindow, std::function<void()> endProgram = {});
 
     QLineEdit* txt() const { return txt_; }
-    StandInButton* cmd_Accept() const { return accept_; }
+    Button_XP* cmd_Accept() const { return accept_; }
     // Option1 to Option8.
     QRadioButton* Option(int number) const { return options_.at(std::size_t(number - 1)); }
 
@@ -35,13 +35,13 @@ protected:
 
 private:
     void createOptions();
-    StandInButton* createButton(const char* name, const QString& caption, int left, int top, int width, int height);
+    Button_XP* createButton(const char* name, int left, int top, int width, int height);
     void cmd_Accept_Click();
 
     QWidget* mainWindow_;
     std::function<void()> endProgram_;
     QLineEdit* txt_ = nullptr;
-    StandInButton* accept_ = nullptr;
+    Button_XP* accept_ = nullptr;
     std::array<QRadioButton*, 8> options_{};
     bool placed_ = false;
 };

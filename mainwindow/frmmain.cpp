@@ -7,7 +7,8 @@
 #include "messagebox.h"
 #include "picturebox.h"
 #include "spinbutton.h"
-#include "standinbutton.h"
+#include "button_xp.h"
+#include "storedbuttons.h"
 #include "tabstopdelegate.h"
 #include "twips.h"
 #include "usersettings.h"
@@ -129,14 +130,15 @@ void frmMain::createMenus()
     item(about, "cmdCredits", QStringLiteral("Credits"), &frmMain::cmdCredits_Click);
 }
 
-StandInButton* frmMain::createButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                                     int width, int height)
+// The window keeps its buttons as stored settings and loads them; the caption
+// and font come from there.
+Button_XP* frmMain::createButton(QWidget* parent, StoredButton stored, const char* name, int left, int top, int width,
+                                 int height)
 {
-    auto* button = new StandInButton(parent);
+    auto* button = new Button_XP(parent);
     button->setObjectName(QLatin1String(name));
-    button->setText(caption);
-    button->setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25));
     button->setGeometry(twipsRect(left, top, width, height));
+    button->ReadProperties(storedButtonSettings(stored));
     return button;
 }
 
@@ -164,11 +166,11 @@ void frmMain::createControls(QWidget* client)
     lokalizacja_->setObjectName(QStringLiteral("Lokalizacja"));
     lokalizacja_->setGeometry(twipsRect(120, 240, 6015, 255));
     lokalizacja_->setEnabled(false);
-    zapisz_ = createButton(frame1, "Zapisz", QStringLiteral("Save"), 2280, 600, 1575, 375);
-    connect(zapisz_, &StandInButton::Click, this, &frmMain::Save);
+    zapisz_ = createButton(frame1, StoredButton::Zapisz, "Zapisz", 2280, 600, 1575, 375);
+    connect(zapisz_, &Button_XP::Click, this, &frmMain::Save);
 
-    cmdOrginal_ = createButton(client, "Cmd_Orginal", QStringLiteral("Original Settings "), 5640, 3600, 1695, 375);
-    connect(cmdOrginal_, &StandInButton::Click, this, &frmMain::Cmd_Orginal_Click);
+    cmdOrginal_ = createButton(client, StoredButton::Cmd_Orginal, "Cmd_Orginal", 5640, 3600, 1695, 375);
+    connect(cmdOrginal_, &Button_XP::Click, this, &frmMain::Cmd_Orginal_Click);
 
     label18_ = autoSizedLabel(client, QStringLiteral("Label18"), QStringLiteral("..."));
     QFont captionFont = classicFont(QStringLiteral("MS Sans Serif"), 9.75, true);

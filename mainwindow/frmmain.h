@@ -14,7 +14,8 @@
 class DropPicture;
 class MessageBox;
 class SpinButton;
-class StandInButton;
+class Button_XP;
+enum class StoredButton;
 class frmVersion;
 class QGroupBox;
 class QLabel;
@@ -48,8 +49,8 @@ public:
     QLineEdit* Lokalizacja() const { return lokalizacja_; }
     QLabel* Label18() const { return label18_; }
     QLabel* Image1() const { return image1_; }
-    StandInButton* Zapisz() const { return zapisz_; }
-    StandInButton* Cmd_Orginal() const { return cmdOrginal_; }
+    Button_XP* Zapisz() const { return zapisz_; }
+    Button_XP* Cmd_Orginal() const { return cmdOrginal_; }
     // Created on its first showing; null before.
     frmVersion* versionWindow() const { return version_.get(); }
     QWidget* creditsWindow() const { return credits_; }
@@ -69,8 +70,8 @@ private:
     void createControls(QWidget* client);
     void createSlotRows(QWidget* client);
     QLabel* createLegend(QGroupBox* frame);
-    StandInButton* createButton(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                                int width, int height);
+    Button_XP* createButton(QWidget* parent, StoredButton stored, const char* name, int left, int top, int width,
+                            int height);
     void setFocusOrder();
     void Form_Load();
     void setCovered(bool covered);
@@ -107,8 +108,8 @@ private:
     QLineEdit* lokalizacja_ = nullptr;
     QLabel* label18_ = nullptr;
     QLabel* image1_ = nullptr;
-    StandInButton* zapisz_ = nullptr;
-    StandInButton* cmdOrginal_ = nullptr;
+    Button_XP* zapisz_ = nullptr;
+    Button_XP* cmdOrginal_ = nullptr;
     std::array<QLineEdit*, 20> txt_{};
     std::array<SpinButton*, 20> upDown_{};
     // The focus policy each editor control has while the drop target is away.

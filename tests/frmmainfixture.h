@@ -8,7 +8,7 @@
 #include "frmmain.h"
 #include "leagueslot.h"
 #include "messagebox.h"
-#include "standinbutton.h"
+#include "button_xp.h"
 #include "tabstopdelegate.h"
 
 #include <QCoreApplication>
