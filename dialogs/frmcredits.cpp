@@ -1,5 +1,6 @@
 #include "frmcredits.h"
 
+#include "classicframe.h"
 #include "fonts.h"
 #include "linkopener.h"
 #include "twips.h"
@@ -129,12 +130,7 @@ void frmCredits::createLabels()
     Frame1 = new QGroupBox(QStringLiteral("Credits"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(2760, 1920, 3135, 855));
-    // The caption sits on the frame's top edge, as in a classic Windows
-    // frame; the default styles put it above the edge and then the labels,
-    // placed for the classic look, would overlap the border.
-    Frame1->setStyleSheet(QStringLiteral(
-        "QGroupBox#Frame1 { border: 2px groove palette(midlight); margin-top: 6px; }"
-        "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+    setClassicFrameStyle(Frame1);
 
     Label17 = makeAutoSizedLabel(Frame1, QStringLiteral("Label17"), QStringLiteral("Thanks to testers and artists"),
                                  {120, 600});

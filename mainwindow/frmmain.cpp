@@ -1,5 +1,7 @@
 #include "frmmain.h"
 
+#include "button_xp.h"
+#include "classicframe.h"
 #include "droppicture.h"
 #include "fonts.h"
 #include "frmversion.h"
@@ -7,7 +9,6 @@
 #include "messagebox.h"
 #include "picturebox.h"
 #include "spinbutton.h"
-#include "button_xp.h"
 #include "storedbuttons.h"
 #include "tabstopdelegate.h"
 #include "twips.h"
@@ -149,19 +150,22 @@ void frmMain::createControls(QWidget* client)
     list1_->setGeometry(twipsRect(120, 120, 2655, 3960));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setItemDelegate(new TabStopDelegate(list1_));
-    // A classic list box clips a long row instead of scrolling sideways.
-    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Slot 13's long name pushes its value past the right edge; a scroll bar
+    // keeps it reachable instead of cutting it off.
+    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto* frame2 = new QGroupBox(QStringLiteral("MAP TEXTURE"), client);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(twipsRect(8040, 240, 1935, 3015));
     setWhiteBackground(frame2);
+    setClassicFrameStyle(frame2);
     createLegend(frame2);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Save"), client);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(twipsRect(120, 4200, 6255, 1095));
     setWhiteBackground(frame1);
+    setClassicFrameStyle(frame1);
     lokalizacja_ = new QLineEdit(frame1);
     lokalizacja_->setObjectName(QStringLiteral("Lokalizacja"));
     lokalizacja_->setGeometry(twipsRect(120, 240, 6015, 255));
