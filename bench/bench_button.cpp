@@ -1,6 +1,7 @@
 // Cost of one full redraw of the button face, beside a face painted with
 // QPainter alone, for comparison.
 
+#include "qtbenchmain.h"
 #include "button_xp.h"
 #include "storedbuttons.h"
 
@@ -96,13 +97,4 @@ BENCHMARK(BM_QPainterFace105x25);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TORVANE_QT_BENCHMARK_MAIN()

@@ -1,6 +1,7 @@
 // Start-up cost of the main window: build it and show it off-screen up to its
 // first painted frame, beside a bare QMainWindow with the same stock controls.
 
+#include "qtbenchmain.h"
 #include "frmmain.h"
 
 #include <benchmark/benchmark.h>
@@ -108,13 +109,4 @@ BENCHMARK(BM_frmMain)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TORVANE_QT_BENCHMARK_MAIN()

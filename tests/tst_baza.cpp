@@ -1,4 +1,5 @@
 #include "baza.h"
+#include "unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +8,6 @@
 
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -51,22 +51,6 @@ QByteArray contents(const QString& path)
 
 std::filesystem::path fs(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
-// Root ignores file permissions, so permission cases run in a child process
-// that has dropped to the unprivileged user "nobody".
-int runUnprivileged(const std::function<int()>& body)
-{
-    if (::geteuid() != 0)
-        return body();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(99);
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
-}
 
 } // namespace
 

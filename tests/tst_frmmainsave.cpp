@@ -1,6 +1,7 @@
 #include "frmmainfixture.h"
 #include "frmversion.h"
 #include "spinbutton.h"
+#include "unprivileged.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -12,7 +13,6 @@
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -32,22 +32,6 @@ void trigger(frmMain& window, const char* name)
     action->trigger();
 }
 
-// Root ignores file permissions, so the body runs in a child process that has
-// dropped to the unprivileged user "nobody"; it reports through its exit code.
-int runUnprivileged(const std::function<int()>& body)
-{
-    if (::geteuid() != 0)
-        return body();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(99);
-        ::_exit(body());
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
-}
 
 } // namespace
 
