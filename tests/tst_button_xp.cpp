@@ -15,6 +15,9 @@ class tst_Button_XP : public QObject {
 
 private slots:
     void newInstanceDefaults();
+    void placingANewInstanceIsQuiet();
+    void loadingNoticesOnlyTheMouseIcon();
+    void pictureNoticePrecedesItsSizes();
     void settersNoticeAndRedraw_data();
     void settersNoticeAndRedraw();
     void fontSetterKeepsCharsetAndWeight();
@@ -74,6 +77,66 @@ void tst_Button_XP::newInstanceDefaults()
     QVERIFY(button.Enabled());
     QCOMPARE(button.Font()->Name(), window.font().family());
     QVERIFY(!button.hasFocusFlag() && !button.isPressedFlag() && !button.isHoveringFlag());
+}
+
+// Placing a button sets its defaults without telling the container or
+// redrawing, and leaves the natural picture size at 0: saved at once, such a
+// button stores nothing but that size (as the program's buttons do).
+void tst_Button_XP::placingANewInstanceIsQuiet()
+{
+    QWidget window;
+    Button_XP button(&window);
+    button.setObjectName(QStringLiteral("Button_XP1"));
+    button.resize(80, 25);
+    QSignalSpy notices(&button, &Button_XP::propertyChanged);
+    const quint64 before = button.refreshCount();
+
+    button.InitProperties();
+
+    QCOMPARE(notices.count(), 0);
+    QCOMPARE(button.refreshCount(), before);
+    PropertyBag bag;
+    button.WriteProperties(bag);
+    QCOMPARE(bag.keys(), (QStringList{QStringLiteral("OriginalPicSizeW"), QStringLiteral("OriginalPicSizeH")}));
+    QCOMPARE(bag.ReadProperty(QStringLiteral("OriginalPicSizeW"), 32).toInt(), 0);
+    QCOMPARE(bag.ReadProperty(QStringLiteral("OriginalPicSizeH"), 32).toInt(), 0);
+}
+
+// Loading applies the values directly; only the pointer image goes through
+// its setter, and the load ends in a redraw.
+void tst_Button_XP::loadingNoticesOnlyTheMouseIcon()
+{
+    QWidget window;
+    Button_XP button(&window);
+    button.resize(105, 25);
+    QSignalSpy notices(&button, &Button_XP::propertyChanged);
+    const quint64 before = button.refreshCount();
+
+    button.ReadProperties(storedButtonSettings(StoredButton::Zapisz));
+
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(), QStringLiteral("MouseIcon"));
+    QVERIFY(button.refreshCount() > before);
+}
+
+// With PictureSize 2 the container hears of the new picture before the drawn
+// size follows it.
+void tst_Button_XP::pictureNoticePrecedesItsSizes()
+{
+    Button_XP button;
+    button.InitProperties();
+    button.setPictureSize(2);
+    QList<int> widthsAtNotice;
+    connect(&button, &Button_XP::propertyChanged, &button,
+            [&](const QString& key) {
+                if (key == QLatin1String("Picture"))
+                    widthsAtNotice << button.PictureWidth();
+            });
+
+    button.setPicture(squarePicture(48));
+
+    QCOMPARE(widthsAtNotice, QList<int>{32});
+    QCOMPARE(button.PictureWidth(), 48);
 }
 
 using Setter = std::function<void(Button_XP&)>;
