@@ -78,9 +78,12 @@ bool checkTarget(int fd, std::uint64_t end, Stamp& stamp, std::string& error)
 
 int openFile(const std::filesystem::path& path, int flags, std::string& error)
 {
+    // O_NONBLOCK: a named pipe dropped in place of a file would otherwise keep
+    // the open waiting for a writer, and the window with it. On a regular file
+    // it changes nothing, and checkTarget turns the pipe away.
     int fd;
     do {
-        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY);
+        fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         error = reasonFor(errno);

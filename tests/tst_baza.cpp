@@ -165,12 +165,14 @@ void TestBaza::failingWczytajLeavesRecordUnchanged_data()
     QTest::newRow("folder") << "folder" << "it is a folder, not a file";
     QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
     QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
+    QTest::newRow("named pipe, no writer") << "pipe" << "it is not a regular file";
 }
 
 void TestBaza::failingWczytajLeavesRecordUnchanged()
 {
     QFETCH(QString, name);
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
+    QVERIFY(::mkfifo(QFile::encodeName(file("pipe")).constData(), 0600) == 0);
     makeExe(file("short.exe"), factoryBytes(), BlockEnd - 1);
     makeExe(file("empty.exe"), factoryBytes(), 0);
 
