@@ -24,10 +24,17 @@ void PropertyBag::WriteProperty(const QString& key, const QVariant& value, const
             entries_.removeAt(i);
         return;
     }
-    if (i >= 0)
-        entries_[i].value = value;
-    else
+    if (i < 0) {
         entries_.append({key, value});
+        return;
+    }
+    // A rewritten entry moves to the end, keeping the spelling it was stored
+    // with: saving a control into the same bag again then still leaves its
+    // keys in the order the control writes them, even when a key that was
+    // at its default before comes first in that order.
+    Entry entry = entries_.takeAt(i);
+    entry.value = value;
+    entries_.append(entry);
 }
 
 QStringList PropertyBag::keys() const

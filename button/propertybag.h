@@ -6,8 +6,8 @@
 #include <QVariant>
 
 // The stored settings of one control instance: named, typed values. Keys
-// match without regard to case; entries keep the order in which they were
-// first written; a value equal to its default is not stored.
+// match without regard to case; entries keep the order of their last write;
+// a value equal to its default is not stored.
 class PropertyBag {
 public:
     QVariant ReadProperty(const QString& key, const QVariant& defaultValue) const;

@@ -36,6 +36,7 @@ private slots:
     void storedInstancesWriteBackInOrder();
     void captionEqualToDisplayNameIsNotStored();
     void everyChangedPropertyIsWrittenInTableOrder();
+    void savingAgainIntoTheSameBagKeepsTableOrder();
 };
 
 namespace {
@@ -499,6 +500,27 @@ void tst_Button_XP::everyChangedPropertyIsWrittenInTableOrder()
     QCOMPARE(again.keys(), order);
     for (const QString& key : order)
         QVERIFY2(bag.ReadProperty(key, QVariant()) == again.ReadProperty(key, QVariant()), qPrintable(key));
+}
+
+// A container that saves into the bag it saved into before must still find
+// the keys in table order, also when an earlier key became non-default.
+void tst_Button_XP::savingAgainIntoTheSameBagKeepsTableOrder()
+{
+    QWidget window;
+    Button_XP button(&window);
+    button.setObjectName(QStringLiteral("Button_XP1"));
+    button.InitProperties();
+    button.setBEVEL(2);
+    PropertyBag bag;
+    button.WriteProperties(bag);
+
+    button.setCaption(QStringLiteral("Go"));
+    button.setButtonStyle(3);
+    button.WriteProperties(bag);
+
+    QCOMPARE(bag.keys(), (QStringList{QStringLiteral("Caption"), QStringLiteral("ButtonStyle"),
+                                      QStringLiteral("OriginalPicSizeW"), QStringLiteral("OriginalPicSizeH"),
+                                      QStringLiteral("BEVEL")}));
 }
 
 QTEST_MAIN(tst_Button_XP)
