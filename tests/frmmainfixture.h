@@ -21,11 +21,17 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class RecordedMessages : public MessageBox {
 public:
-    void information(QWidget*, const QString& text) override { informations.append(text); }
+    void information(QWidget*, const QString& text) override
+    {
+        informations.append(text);
+        if (onInformation)
+            onInformation();
+    }
     bool question(QWidget*, const QString& text) override
     {
         questions.append(text);
@@ -35,6 +41,8 @@ public:
     QStringList informations;
     QStringList questions;
     bool answer = false;
+    // Runs while the message would be on screen, to look at the windows then.
+    std::function<void()> onInformation;
 };
 
 inline Baza::Bytes factoryBytes()

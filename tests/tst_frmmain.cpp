@@ -1,8 +1,10 @@
 #include "frmmainfixture.h"
 #include "frmversion.h"
 #include "spinbutton.h"
+#include "twips.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,21 +44,42 @@ Baza::Bytes withSlot(Baza::Bytes block, int slot, std::uint8_t value)
     return block;
 }
 
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+QList<int> spinValues(const frmMain& window)
+{
+    QList<int> values;
+    for (int i = 0; i < SlotCount; ++i)
+        values.append(window.UpDown(i)->value());
+    return values;
+}
+
 } // namespace
 
 class tst_frmMain : public QObject {
     Q_OBJECT
 private slots:
     void startsCoveredAndLean();
+    void controlsStandInPlace_data();
+    void controlsStandInPlace();
+    void slotRowsStandInPlace_data();
+    void slotRowsStandInPlace();
+    void legendAndEditCaptionLook();
     void menusHaveTheirCaptions();
     void listShowsTabsAsColumns();
     void goodBlockLoads();
     void focusOrderAfterLoad();
     void wrongVersionOpensTheChooser();
+    void wrongVersionTellsBeforeHiding();
     void oneFileOnly_data();
     void oneFileOnly();
     void unreadableDropKeepsTheLoadedBlock();
     void spinUpOnSlot4();
+    void spinBeforeAnyLoadShowsTheSlot();
+    void loadNewExeOnlyCoversTheWindow();
     void editCaptions_data();
     void editCaptions();
     void spinAtTenChangesNothing();
@@ -89,6 +112,125 @@ void tst_frmMain::startsCoveredAndLean()
     for (QWidget* editor : {static_cast<QWidget*>(window->List1()), static_cast<QWidget*>(window->UpDown(2)),
                             static_cast<QWidget*>(window->txt(2)), static_cast<QWidget*>(window->Cmd_Orginal())})
         QCOMPARE(editor->focusPolicy(), Qt::NoFocus);
+}
+
+void tst_frmMain::controlsStandInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("sizedByContent");
+    QTest::newRow("List1") << "List1" << "" << twipsRect(120, 120, 2655, 3960) << false;
+    QTest::newRow("Frame2") << "Frame2" << "" << twipsRect(8040, 240, 1935, 3015) << false;
+    QTest::newRow("Label15 in Frame2") << "Label15" << "Frame2" << twipsRect(120, 240, 0, 0) << true;
+    QTest::newRow("Frame1") << "Frame1" << "" << twipsRect(120, 4200, 6255, 1095) << false;
+    QTest::newRow("Lokalizacja in Frame1") << "Lokalizacja" << "Frame1" << twipsRect(120, 240, 6015, 255) << false;
+    QTest::newRow("Zapisz in Frame1") << "Zapisz" << "Frame1" << twipsRect(2280, 600, 1575, 375) << false;
+    QTest::newRow("Cmd_Orginal") << "Cmd_Orginal" << "" << twipsRect(5640, 3600, 1695, 375) << false;
+    QTest::newRow("Label18") << "Label18" << "" << twipsRect(10080, 5280, 0, 0) << true;
+    QTest::newRow("Image1, at its picture's size") << "Image1" << "" << twipsRect(10080, 120, 0, 0) << true;
+    QTest::newRow("Picture1") << "Picture1" << "" << twipsRect(0, 0, 14895, 5775) << false;
+}
+
+// Positions in twips of the client area, or of the frame for a control in one.
+void tst_frmMain::controlsStandInPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, sizedByContent);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    auto* control = window->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(),
+             parentName.isEmpty() ? window->centralWidget() : window->findChild<QWidget*>(parentName));
+    if (sizedByContent)
+        QCOMPARE(control->pos(), geometry.topLeft());
+    else
+        QCOMPARE(control->geometry(), geometry);
+    QVERIFY(window->centralWidget()->rect().contains(control->mapTo(window->centralWidget(), QPoint())));
+}
+
+void tst_frmMain::slotRowsStandInPlace_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("labelLeft");
+    QTest::addColumn<int>("fieldLeft");
+    QTest::addColumn<int>("spinLeft");
+    QTest::addColumn<int>("top");
+    QTest::newRow("slot 0") << 0 << "Label1" << "Europe" << 3000 << 4080 << 4920 << 120;
+    QTest::newRow("slot 4") << 4 << "Label5" << "Primer League" << 3000 << 4080 << 4920 << 1560;
+    QTest::newRow("slot 10") << 10 << "Label11" << "D2" << 3000 << 4080 << 4920 << 3720;
+    QTest::newRow("slot 11, second column") << 11 << "Label12" << "Other Europe" << 5280 << 6840 << 7680 << 120;
+    QTest::newRow("slot 13, space before ?") << 13 << "Label14" << "Copa Libertadores ?" << 5280 << 6840 << 7680
+                                             << 840;
+    QTest::newRow("slot 14") << 14 << "Label17" << "UserData" << 5280 << 6840 << 7680 << 1200;
+    QTest::newRow("slot 16, its label at 5310") << 16 << "Label20" << "Unnamed" << 5310 << 6840 << 7680 << 1920;
+    QTest::newRow("slot 18") << 18 << "Label22" << "Copa Libertadores" << 5280 << 6840 << 7680 << 2640;
+    QTest::newRow("slot 19") << 19 << "Label23" << "Unnamed" << 5280 << 6840 << 7680 << 3000;
+}
+
+void tst_frmMain::slotRowsStandInPlace()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, labelName);
+    QFETCH(QString, caption);
+    QFETCH(int, labelLeft);
+    QFETCH(int, fieldLeft);
+    QFETCH(int, spinLeft);
+    QFETCH(int, top);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+
+    auto* label = window->centralWidget()->findChild<QLabel*>(labelName, Qt::FindDirectChildrenOnly);
+    QVERIFY(label);
+    QCOMPARE(label->text(), caption);
+    QCOMPARE(label->pos(), QPoint(twips(labelLeft), twips(top)));
+    QCOMPARE(label->size(), label->sizeHint());
+    QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), int(slot == 16 ? Qt::AlignHCenter : Qt::AlignLeft));
+
+    QLineEdit* field = window->txt(slot);
+    QCOMPARE(field->geometry(), twipsRect(fieldLeft, top, 735, 195));
+    QCOMPARE(int(field->alignment()), int(Qt::AlignCenter));
+    QVERIFY(field->isReadOnly());
+
+    SpinButton* spin = window->UpDown(slot);
+    QCOMPARE(spin->geometry(), twipsRect(spinLeft, top, 255, 255));
+    QCOMPARE(spin->minimum(), 0);
+    QCOMPARE(spin->maximum(), 10);
+    QCOMPARE(spin->step(), 1);
+}
+
+void tst_frmMain::legendAndEditCaptionLook()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Torvane v 1.0.4"));
+    QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("Frame2"))->title(), QStringLiteral("MAP TEXTURE"));
+    QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QStringLiteral("Save"));
+
+    auto* legend = window->findChild<QLabel*>(QStringLiteral("Label15"));
+    QVERIFY(legend);
+    QCOMPARE(legend->text(), QStringLiteral("0 = Europe\r\n1 = Africa\r\n2 = America\r\n3 = Asia\r\n4 = England\r\n"
+                                            "5 = France\r\n6 = Italy\r\n7 = Holland\r\n8 = Spain\r\n"
+                                            "9 = Libertadores\r\n10 = World "));
+    QCOMPARE(legend->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
+    QCOMPARE(legend->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(legend->font().pointSizeF(), 9.75);
+    QVERIFY(legend->font().bold());
+    QCOMPARE(legend->size(), legend->sizeHint());
+
+    QLabel* caption = window->Label18();
+    QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    QCOMPARE(caption->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(caption->font().pointSizeF(), 9.75);
+    QVERIFY(caption->font().bold() && caption->font().underline());
+    window->UpDown(12)->stepBy(1);
+    QCOMPARE(caption->text(), QStringLiteral("Edit Structure  - Other Latin American"));
+    QCOMPARE(caption->size(), caption->sizeHint());
 }
 
 void tst_frmMain::menusHaveTheirCaptions()
@@ -193,6 +335,28 @@ void tst_frmMain::wrongVersionOpensTheChooser()
     QVERIFY(window->baza().Loaded());
 }
 
+// The message comes first, while the window still shows; then the drop
+// target, the chooser (not modal) and the hiding.
+void tst_frmMain::wrongVersionTellsBeforeHiding()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    window->show();
+    bool visibleAtMessage = false;
+    bool chooserAtMessage = true;
+    fx.messages.onInformation = [&] {
+        visibleAtMessage = window->isVisible();
+        chooserAtMessage = window->versionWindow() && window->versionWindow()->isVisible();
+    };
+    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("other.exe"), withSlot({}, 7, 255))});
+
+    QCOMPARE(fx.messages.informations.size(), 1);
+    QVERIFY(visibleAtMessage);
+    QVERIFY(!chooserAtMessage);
+    QCOMPARE(window->versionWindow()->windowModality(), Qt::NonModal);
+    QVERIFY(!window->isVisible());
+}
+
 void tst_frmMain::oneFileOnly_data()
 {
     QTest::addColumn<QStringList>("files");
@@ -275,6 +439,50 @@ void tst_frmMain::spinUpOnSlot4()
     QCOMPARE(window->Image1()->pixmap().size(), previewSize(5));
     QCOMPARE(window->Image1()->size(), previewSize(5));
     QCOMPARE(listRows(*window), expectedRows(withSlot(factoryBytes(), 4, 5)));
+}
+
+// Reached only through the program before a load (the keyboard cannot reach
+// the spin buttons under the drop target): empty fields give the other slots
+// their factory values.
+void tst_frmMain::spinBeforeAnyLoadShowsTheSlot()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    window->UpDown(2)->stepBy(1);
+
+    QCOMPARE(window->List1()->count(), 0);
+    QCOMPARE(window->Label18()->text(), QStringLiteral("Edit Structure  - America"));
+    QCOMPARE(window->txt(2)->text(), QStringLiteral("1"));
+    QCOMPARE(window->baza().bytes(), withSlot(factoryBytes(), 2, 1));
+    QVERIFY(!window->baza().Loaded());
+    QCOMPARE(window->Image1()->pixmap().size(), previewSize(1));
+}
+
+void tst_frmMain::loadNewExeOnlyCoversTheWindow()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    fx.dropFiles(*window, {path});
+    window->UpDown(6)->stepBy(1);
+    const Baza::Bytes record = window->baza().bytes();
+    const QStringList rows = listRows(*window);
+    const QStringList fields = fieldTexts(*window);
+    const QList<int> spins = spinValues(*window);
+    const QSize preview = window->Image1()->pixmap().size();
+
+    window->findChild<QAction*>(QStringLiteral("cmd_LoadNewExe"))->trigger();
+
+    QVERIFY(!window->Picture1()->isHidden());
+    QCOMPARE(window->baza().bytes(), record);
+    QCOMPARE(listRows(*window), rows);
+    QCOMPARE(fieldTexts(*window), fields);
+    QCOMPARE(spinValues(*window), spins);
+    QCOMPARE(window->Lokalizacja()->text(), path);
+    QCOMPARE(window->Label18()->text(), QStringLiteral("Edit Structure  - Serie A"));
+    QCOMPARE(window->Image1()->pixmap().size(), preview);
+    QVERIFY(!window->Filling());
+    QVERIFY(fx.messages.informations.isEmpty());
 }
 
 void tst_frmMain::editCaptions_data()
