@@ -1,0 +1,147 @@
+#include "button_xp.h"
+#include "frmversion.h"
+#include "twips.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+} // namespace
+
+class tst_frmVersion : public QObject {
+    Q_OBJECT
+private slots:
+    void windowLooksAsDesigned();
+    void optionsStandInPlace_data();
+    void optionsStandInPlace();
+    void hiddenFieldAndAccept();
+    void tabOrderRunsFromAcceptThroughTheOptions();
+    void optionsFormOneGroup();
+    void acceptShowsTheMainWindowBeforeHiding();
+};
+
+void tst_frmVersion::windowLooksAsDesigned()
+{
+    frmVersion chooser(nullptr, [] {});
+    QCOMPARE(chooser.windowTitle(), QStringLiteral("Change Version Exe..."));
+    QCOMPARE(chooser.size(), QSize(190, 146));
+    QCOMPARE(chooser.minimumSize(), chooser.maximumSize());
+    QCOMPARE(chooser.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(!(chooser.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!chooser.parent());
+    QCOMPARE(chooser.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(chooser.font().pointSizeF(), 9.75);
+    QVERIFY(!chooser.font().bold());
+}
+
+void tst_frmVersion::optionsStandInPlace_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Option1") << 1 << "1.0.0" << twipsRect(120, 120, 735, 255);
+    QTest::newRow("Option2") << 2 << "1.0.1" << twipsRect(120, 480, 735, 255);
+    QTest::newRow("Option3") << 3 << "1.0.2" << twipsRect(120, 840, 735, 255);
+    QTest::newRow("Option4") << 4 << "1.0.3" << twipsRect(120, 1200, 735, 255);
+    QTest::newRow("Option5") << 5 << "1.0.0 (NonDvd)" << twipsRect(1080, 120, 1575, 255);
+    QTest::newRow("Option6") << 6 << "1.0.1 (NonDvd)" << twipsRect(1080, 480, 1575, 255);
+    QTest::newRow("Option7") << 7 << "1.0.2 (NonDvd)" << twipsRect(1080, 840, 1575, 255);
+    QTest::newRow("Option8") << 8 << "1.0.3 (NonDvd)" << twipsRect(1080, 1200, 1575, 255);
+}
+
+// An option may be widened so that this style's indicator leaves its caption
+// whole, but never past the window's edge.
+void tst_frmVersion::optionsStandInPlace()
+{
+    QFETCH(int, number);
+    QFETCH(QString, caption);
+    QFETCH(QRect, geometry);
+    frmVersion chooser(nullptr, [] {});
+    QRadioButton* option = chooser.Option(number);
+    QCOMPARE(option->objectName(), QStringLiteral("Option%1").arg(number));
+    QCOMPARE(option->text(), caption);
+    QCOMPARE(option->pos(), geometry.topLeft());
+    QCOMPARE(option->height(), geometry.height());
+    QVERIFY(option->width() >= geometry.width());
+    QVERIFY(chooser.rect().contains(option->geometry()));
+    QCOMPARE(option->font(), chooser.font());
+    QVERIFY(!option->isChecked());
+}
+
+void tst_frmVersion::hiddenFieldAndAccept()
+{
+    frmVersion chooser(nullptr, [] {});
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    QCOMPARE(chooser.txt()->geometry(), twipsRect(120, 1680, 1095, 330));
+    QVERIFY(!chooser.txt()->isVisible());
+    QVERIFY(chooser.txt()->text().isEmpty());
+    QCOMPARE(int(chooser.txt()->alignment()), int(Qt::AlignCenter));
+    QCOMPARE(chooser.cmd_Accept()->geometry(), twipsRect(120, 1680, 2655, 375));
+    QVERIFY(chooser.rect().contains(chooser.cmd_Accept()->geometry()));
+    QCOMPARE(chooser.focusWidget(), chooser.cmd_Accept());
+}
+
+void tst_frmVersion::tabOrderRunsFromAcceptThroughTheOptions()
+{
+    frmVersion chooser(nullptr, [] {});
+    QCOMPARE(chooser.txt()->nextInFocusChain(), chooser.cmd_Accept());
+    QWidget* next = chooser.cmd_Accept()->nextInFocusChain();
+    for (int number = 1; number <= 8; ++number, next = next->nextInFocusChain())
+        QCOMPARE(next, chooser.Option(number));
+}
+
+void tst_frmVersion::optionsFormOneGroup()
+{
+    frmVersion chooser(nullptr, [] {});
+    chooser.show();
+    QTest::mouseClick(chooser.Option(2), Qt::LeftButton);
+    QTest::mouseClick(chooser.Option(7), Qt::LeftButton);
+    QVERIFY(chooser.Option(7)->isChecked());
+    for (int number : {1, 2, 3, 4, 5, 6, 8})
+        QVERIFY2(!chooser.Option(number)->isChecked(), qPrintable(QString::number(number)));
+    QCOMPARE(chooser.txt()->text(), QStringLiteral("15613073"));
+}
+
+// Accept shows the main window first, so that the program always has a
+// window on screen, and only then hides itself.
+void tst_frmVersion::acceptShowsTheMainWindowBeforeHiding()
+{
+    QWidget mainWindow;
+    int ends = 0;
+    frmVersion chooser(&mainWindow, [&] { ++ends; });
+    chooser.show();
+    bool chooserVisibleWhenShown = false;
+    class ShowWatch : public QObject {
+    public:
+        ShowWatch(QWidget* chooser, bool* seen) : chooser_(chooser), seen_(seen) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show)
+                *seen_ = chooser_->isVisible();
+            return false;
+        }
+
+    private:
+        QWidget* chooser_;
+        bool* seen_;
+    } watch(&chooser, &chooserVisibleWhenShown);
+    mainWindow.installEventFilter(&watch);
+
+    QTest::mouseClick(chooser.cmd_Accept(), Qt::LeftButton);
+
+    QVERIFY(mainWindow.isVisible());
+    QVERIFY(!chooser.isVisible());
+    QVERIFY(chooserVisibleWhenShown);
+    QCOMPARE(ends, 0);
+}
+
+QTEST_MAIN(tst_frmVersion)
+#include "tst_frmversion.moc"
