@@ -147,7 +147,8 @@ void frmCredits::createHistory()
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Text1->setPlainText(VersionHistory.join(QLatin1Char('\n')));
+    // Every line ends with a line break, the last one too, as the history was kept.
+    Text1->setPlainText(VersionHistory.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void frmCredits::setUpWindow()

@@ -208,6 +208,7 @@ void tst_frmCredits::historyListsEveryLine()
         "",
         "",
         "Thanks to all Torvane testers!",
+        "", // the last line ends with a line break too
     };
 
     QScopedPointer<frmCredits> window(new frmCredits);
