@@ -22,6 +22,10 @@ private slots:
     void highlightFaces_data();
     void highlightFaces();
     void transparentHighlightShowsParentPictureAtRestOnly();
+    void transparentBackgroundByStyle_data();
+    void transparentBackgroundByStyle();
+    void focusRectangleByStyle_data();
+    void focusRectangleByStyle();
     void roundedShapeCutsThreePixelsPerCorner();
     void leavingRoundedStyleRestoresFullRectangle();
     void thinOutlines_data();
@@ -265,6 +269,80 @@ void tst_ButtonPaint::transparentHighlightShowsParentPictureAtRestOnly()
 
     enter(button, Hover);
     QCOMPARE(pixelAt(button, 5, 12), rgbColor(181, 190, 214));
+}
+
+void tst_ButtonPaint::transparentBackgroundByStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<State>("state");
+    QTest::addColumn<bool>("showsPicture");
+    QTest::newRow("raised") << 0 << Rest << true;
+    QTest::newRow("flat") << 1 << Rest << true;
+    QTest::newRow("flat hovered") << 1 << Hover << true;
+    QTest::newRow("flat pressed") << 1 << Pressed << true;
+    QTest::newRow("plain") << 4 << Rest << true;
+    QTest::newRow("7 as flat") << 7 << Rest << true;
+    QTest::newRow("highlight pressed: solid colour") << 2 << Pressed << false;
+    QTest::newRow("rounded: the face covers it") << 3 << Rest << false;
+}
+
+// Every style but 2 and 3 shows the parent's picture behind it whatever its
+// state; the outlines are drawn over it.
+void tst_ButtonPaint::transparentBackgroundByStyle()
+{
+    QFETCH(int, style);
+    QFETCH(State, state);
+    QFETCH(bool, showsPicture);
+
+    QWidget window;
+    window.resize(200, 100);
+    QImage picture(200, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            picture.setPixel(x, y, qRgb(x, y, 100));
+    window.setProperty(Button_XP::ParentPictureProperty, picture);
+
+    Button_XP button(&window);
+    prepare(button, style, 60, 25);
+    button.move(20, 10);
+    button.setTransparentBG(true); // after the style: style 3 turned it off
+    enter(button, state);
+
+    QCOMPARE(pixelAt(button, 30, 12) == rgbColor(50, 22, 100), showsPicture);
+}
+
+void tst_ButtonPaint::focusRectangleByStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<bool>("showFocusRect");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("raised") << 0 << true << true;
+    QTest::newRow("raised, ShowFocusRect off") << 0 << false << false;
+    QTest::newRow("flat") << 1 << true << true;
+    QTest::newRow("highlight") << 2 << true << true;
+    QTest::newRow("highlight, ShowFocusRect off") << 2 << false << false;
+    QTest::newRow("rounded never") << 3 << true << false;
+    QTest::newRow("plain") << 4 << true << true;
+    QTest::newRow("plain, ShowFocusRect off") << 4 << false << false;
+}
+
+// The dotted rectangle at (4, 4, W - 4, H - 4) inverts its first pixel.
+void tst_ButtonPaint::focusRectangleByStyle()
+{
+    QFETCH(int, style);
+    QFETCH(bool, showFocusRect);
+    QFETCH(bool, drawn);
+
+    Button_XP button;
+    prepare(button, style, 60, 25);
+    button.setShowFocusRect(showFocusRect);
+    const OleColor unfocused = pixelAt(button, 4, 4);
+    enter(button, Focus);
+    const OleColor focused = pixelAt(button, 4, 4);
+
+    QCOMPARE(focused == (unfocused ^ 0xFFFFFFu), drawn);
+    QCOMPARE(focused == unfocused, !drawn);
+    QCOMPARE(pixelAt(button, 5, 4), unfocused);
 }
 
 void tst_ButtonPaint::roundedShapeCutsThreePixelsPerCorner()
