@@ -14,6 +14,7 @@ private slots:
     void mouseOnEitherArrow_data();
     void mouseOnEitherArrow();
     void keysStepWhileFocused();
+    void heldArrowRepeatsUpToTheEnd();
 };
 
 void tst_SpinButton::startsAtZeroWithClassicSize()
@@ -110,6 +111,24 @@ void tst_SpinButton::keysStepWhileFocused()
     QCOMPARE(spin.value(), 7);
     QTest::keyClick(&spin, Qt::Key_Down);
     QCOMPARE(spin.value(), 6);
+}
+
+// Held down, the arrow keeps stepping and stops at the end of the range
+// without wrapping; releasing it ends the repeat.
+void tst_SpinButton::heldArrowRepeatsUpToTheEnd()
+{
+    SpinButton spin;
+    spin.setValue(5);
+    spin.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&spin));
+    QSignalSpy spy(&spin, &SpinButton::Change);
+    QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(8, 3));
+    QCOMPARE(spin.value(), 6);
+    QTRY_COMPARE(spin.value(), 10);
+    QTest::mouseRelease(&spin, Qt::LeftButton, {}, QPoint(8, 3));
+    QCOMPARE(spy.count(), 5);
+    QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, 13));
+    QCOMPARE(spin.value(), 9);
 }
 
 QTEST_MAIN(tst_SpinButton)
