@@ -53,6 +53,7 @@ private slots:
     void endWritesNothing_data();
     void endWritesNothing();
     void creditsDisableTheMainWindow();
+    void closingWhileCreditsOpenEndsTheProgram();
 };
 
 void tst_frmMainSave::saveWritesTheBlock_data()
@@ -330,6 +331,28 @@ void tst_frmMainSave::creditsDisableTheMainWindow()
         QTRY_VERIFY(!credits);
     }
     QCOMPARE(fx.endCalls, 0);
+}
+
+// The disabled main window still ends the program from its close box,
+// without a question and without saving.
+void tst_frmMainSave::closingWhileCreditsOpenEndsTheProgram()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    window->show();
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    const QByteArray before = fx.contents(path);
+    fx.dropFiles(*window, {path});
+    window->UpDown(2)->stepBy(1);
+    trigger(*window, "cmdCredits");
+    QVERIFY(!window->isEnabled());
+
+    QVERIFY(window->close());
+
+    QCOMPARE(fx.endCalls, 1);
+    QVERIFY(fx.messages.questions.isEmpty());
+    QVERIFY(fx.messages.informations.isEmpty());
+    QCOMPARE(fx.contents(path), before);
 }
 
 QTEST_MAIN(tst_frmMainSave)
