@@ -25,6 +25,10 @@ private slots:
     void bitmapPicture();
     void iconPicture_data();
     void iconPicture();
+    void iconShadowStaysWhenLifted();
+    void smallerPictureSizeShrinksThePicture_data();
+    void smallerPictureSizeShrinksThePicture();
+    void unknownPositionKeepsThePreviousPicturePlace();
 };
 
 namespace {
@@ -332,6 +336,69 @@ void tst_ButtonContent::iconPicture()
     button.setPicture(std::make_shared<const StdPicture>(StdPicture::icon(halfImage(qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0)))));
     button.setEnabled(enabled);
     QCOMPARE(pixelAt(button, probe.x(), probe.y()), expected);
+}
+
+// Hovered, a style-2 icon is lifted by 3 pixels; its grey silhouette stays
+// at the resting place and shows below and right of the lifted icon.
+void tst_ButtonContent::iconShadowStaysWhenLifted()
+{
+    Button_XP button;
+    prepare(button, Button_XP::Highlight, 60, 40, QString());
+    button.setPicture(std::make_shared<const StdPicture>(StdPicture::icon(halfImage(qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0)))));
+    QCOMPARE(button.pictureRect(), (Rect{14, 4, 46, 36}));
+    button.setInteractionState(false, false, true);
+
+    QCOMPARE(pixelAt(button, 11, 1), Red);                       // lifted ink
+    QCOMPARE(pixelAt(button, 28, 34), rgbColor(146, 146, 146)); // shadow only
+    QCOMPARE(pixelAt(button, 40, 20), rgbColor(181, 190, 214)); // hover face: transparent half
+    QCOMPARE(button.pictureRect(), (Rect{14, 4, 46, 36}));      // put back after drawing
+}
+
+void tst_ButtonContent::smallerPictureSizeShrinksThePicture_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("bitmap") << false;
+    QTest::newRow("icon") << true;
+}
+
+// PictureSize 0 draws the 32 x 32 picture in 16 x 16, centred: its red left
+// half becomes the left 8 columns, its transparent half the right 8.
+void tst_ButtonContent::smallerPictureSizeShrinksThePicture()
+{
+    QFETCH(bool, icon);
+    Button_XP button;
+    prepare(button, Button_XP::Plain, 60, 40, QString());
+    const QImage image = halfImage(qRgba(255, 0, 0, 255), icon ? qRgba(0, 0, 0, 0) : qRgba(0, 0, 0, 255));
+    button.setPicture(std::make_shared<const StdPicture>(icon ? StdPicture::icon(image) : StdPicture::bitmap(image)));
+    button.setPictureSize(0);
+
+    const Rect at = button.pictureRect();
+    QCOMPARE(at, (Rect{22, 12, 38, 28}));
+    QCOMPARE(pixelAt(button, 22, 12), Red);
+    QCOMPARE(pixelAt(button, 29, 27), Red);
+    QCOMPARE(pixelAt(button, 30, 12), Grey200);
+    QCOMPARE(pixelAt(button, 21, 12), Grey200);
+    QCOMPARE(pixelAt(button, 22, 28), Grey200);
+}
+
+// For a position outside 0 to 3 the caption is centred on its own and the
+// picture stays where the last layout put it.
+void tst_ButtonContent::unknownPositionKeepsThePreviousPicturePlace()
+{
+    Button_XP button;
+    prepare(button, Button_XP::Plain, 120, 40, QStringLiteral("Go"));
+    button.setPicture(std::make_shared<const StdPicture>(StdPicture::bitmap(halfImage(qRgb(255, 0, 0), qRgb(0, 0, 0)))));
+    const Rect pictureBefore = button.pictureRect();
+    const Rect captionBefore = button.captionRect();
+    QCOMPARE(captionBefore.left, pictureBefore.right + 4); // position 1: caption right of the picture
+
+    button.setPicturePosition(9);
+
+    QCOMPARE(button.pictureRect(), pictureBefore);
+    const Rect caption = button.captionRect();
+    QCOMPARE(caption.width(), captionBefore.width());
+    QCOMPARE(caption.left, 4 + (112 - caption.width()) / 2);
+    QCOMPARE(caption.top, 4 + (32 - caption.height()) / 2);
 }
 
 QTEST_MAIN(tst_ButtonContent)
