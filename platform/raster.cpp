@@ -145,7 +145,9 @@ void vline(Surface& s, int x, int yFrom, int yTo, std::uint32_t value) // [yFrom
 // ---- Surface ------------------------------------------------------------
 
 Surface::Surface(int width, int height, Kind kind)
-    : m_image(width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage())
+    : m_image(width > 0 && height > 0 && qint64(width) * height <= MaxPixels
+                  ? QImage(width, height, QImage::Format_RGB32)
+                  : QImage())
     , m_kind(kind)
 {
     if (!m_image.isNull())

@@ -78,7 +78,11 @@ public:
     enum class Kind { Colour, Monochrome };
 
     Surface() = default; // null surface: zero size, every drawing call ignores it
+    // A surface larger than MaxPixels is not made (it is null), as a bitmap
+    // the system cannot allocate: the drawing that needed it is skipped
+    // instead of taking gigabytes for, say, a 32767 x 32767 picture size.
     Surface(int width, int height, Kind kind = Kind::Colour);
+    static constexpr qint64 MaxPixels = qint64(64) << 20; // 256 MB of RGB32
     // A colour surface holding a copy of image (converted to RGB32; alpha dropped).
     explicit Surface(const QImage& image);
 

@@ -29,6 +29,7 @@ private slots:
     void smallerPictureSizeShrinksThePicture_data();
     void smallerPictureSizeShrinksThePicture();
     void unknownPositionKeepsThePreviousPicturePlace();
+    void hugePictureSizeLeavesThePictureUndrawn();
 };
 
 namespace {
@@ -399,6 +400,23 @@ void tst_ButtonContent::unknownPositionKeepsThePreviousPicturePlace()
     QCOMPARE(caption.width(), captionBefore.width());
     QCOMPARE(caption.left, 4 + (112 - caption.width()) / 2);
     QCOMPARE(caption.top, 4 + (32 - caption.height()) / 2);
+}
+
+// The largest picture size the masked transfer takes would need surfaces of
+// gigabytes; the picture is left undrawn and the rest of the face is drawn.
+void tst_ButtonContent::hugePictureSizeLeavesThePictureUndrawn()
+{
+    Button_XP button;
+    prepare(button, Button_XP::Plain, 80, 25, QStringLiteral("Accept"));
+    const QImage withoutPicture = button.faceImage().copy();
+    button.setPicture(std::make_shared<const StdPicture>(StdPicture::bitmap(halfImage(qRgb(255, 0, 0), qRgb(0, 0, 0)))));
+    button.setPicturePosition(9); // keep the caption where it was
+    button.setPictureWidth(32767);
+    button.setPictureHeight(32767);
+
+    button.Refresh();
+
+    QCOMPARE(button.faceImage(), withoutPicture);
 }
 
 QTEST_MAIN(tst_ButtonContent)

@@ -94,6 +94,8 @@ class tst_Raster : public QObject {
 private slots:
     void colourValuesConvertToAndFromQRgb();
     void newSurfaceIsBlackWithDefaultAttributes();
+    void oversizedSurfaceIsNotMade_data();
+    void oversizedSurfaceIsNotMade();
 
     void lineLeavesEndPointUndrawn_data();
     void lineLeavesEndPointUndrawn();
@@ -158,6 +160,29 @@ void tst_Raster::newSurfaceIsBlackWithDefaultAttributes()
     QVERIFY(mono.isMonochrome());
     QCOMPARE(mono.width(), 4);
     QCOMPARE(mono.height(), 5);
+}
+
+void tst_Raster::oversizedSurfaceIsNotMade_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("largest") << 8192 << 8192 << true;
+    QTest::newRow("one row more") << 8192 << 8193 << false;
+    QTest::newRow("largest picture size") << 32767 << 32767 << false;
+    QTest::newRow("zero") << 0 << 5 << false;
+}
+
+void tst_Raster::oversizedSurfaceIsNotMade()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, made);
+    Surface s(width, height, Surface::Kind::Monochrome);
+    QCOMPARE(!s.isNull(), made);
+    // Drawing on a surface that was not made does nothing.
+    fillRect(s, {0, 0, 10, 10}, White);
+    bitBlt(s, 0, 0, 10, 10, Surface(10, 10), 0, 0, SRCCOPY);
 }
 
 void tst_Raster::lineLeavesEndPointUndrawn_data()
