@@ -4,6 +4,8 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,6 +88,8 @@ private slots:
     void refillRewritesRowsWithoutShowSlot();
     void typingIntoFieldsChangesNothing_data();
     void typingIntoFieldsChangesNothing();
+    void fieldKeyFilter_data();
+    void fieldKeyFilter();
     void chooserAcceptBringsTheWindowBack_data();
     void chooserAcceptBringsTheWindowBack();
     void chooserKeepsItsChoice();
@@ -568,6 +572,31 @@ void tst_frmMain::typingIntoFieldsChangesNothing()
     QCOMPARE(window->txt(field)->text(), before);
     QCOMPARE(window->baza().bytes(), factoryBytes());
     QCOMPARE(window->Label18()->text(), QStringLiteral("..."));
+}
+
+void tst_frmMain::fieldKeyFilter_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("copies");
+    QTest::newRow("field 0 lets every key through") << 0 << true;
+    QTest::newRow("field 1 discards the copy key") << 1 << false;
+    QTest::newRow("field 19 discards the copy key") << 19 << false;
+}
+
+// The filter shows itself on the copy key: read-only fields still copy,
+// unless the filter discards the character first.
+void tst_frmMain::fieldKeyFilter()
+{
+    QFETCH(int, field);
+    QFETCH(bool, copies);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), withSlot(factoryBytes(), field, 7))});
+    QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    window->txt(field)->selectAll();
+    QTest::keyClick(window->txt(field), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copies ? QStringLiteral("7") : QStringLiteral("untouched"));
+    QCOMPARE(window->txt(field)->text(), QStringLiteral("7"));
 }
 
 void tst_frmMain::chooserAcceptBringsTheWindowBack_data()
