@@ -101,12 +101,18 @@ void drawImageScaled(Surface& destination, const Rect& target, const QImage& ima
     if (destination.isNull() || image.isNull() || target.isEmpty() || source.isEmpty())
         return;
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    for (int j = 0; j < target.height(); ++j) {
+    // Only the part of the target on the surface is visited: a picture size
+    // far larger than the button costs no more than the button itself.
+    const int firstRow = std::max(0, -target.top);
+    const int endRow = std::min(target.height(), destination.height() - target.top);
+    const int firstColumn = std::max(0, -target.left);
+    const int endColumn = std::min(target.width(), destination.width() - target.left);
+    for (int j = firstRow; j < endRow; ++j) {
         const int sy = source.top + int(std::int64_t(j) * source.height() / target.height());
         if (sy < 0 || sy >= argb.height())
             continue;
         const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(sy));
-        for (int i = 0; i < target.width(); ++i) {
+        for (int i = firstColumn; i < endColumn; ++i) {
             const int sx = source.left + int(std::int64_t(i) * source.width() / target.width());
             if (sx >= 0 && sx < argb.width())
                 blendPixel(destination, target.left + i, target.top + j, line[sx]);

@@ -125,6 +125,8 @@ private slots:
     void drawStateBitmapDrawsInk();
     void drawStateIconUsesAlphaAsInk();
     void scaledImageBlendsByAlpha();
+    void scaledImageClipsToSurface_data();
+    void scaledImageClipsToSurface();
 
     void measureWrapsAtSpaces_data();
     void measureWrapsAtSpaces();
@@ -530,6 +532,29 @@ void tst_Raster::drawStateIconUsesAlphaAsInk()
     QCOMPARE(normal.pixel(0, 0), White);
     QCOMPARE(normal.pixel(1, 0), Black);
     QCOMPARE(normal.pixel(1, 1), rgb(0, 0, 128));
+}
+
+void tst_Raster::scaledImageClipsToSurface_data()
+{
+    QTest::addColumn<Rect>("target");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("over the left and top") << Rect{-2, -1, 6, 3} << QStringList({"##..", "##.."});
+    QTest::newRow("over the right") << Rect{3, 0, 7, 2} << QStringList({"...#", "...#"});
+    QTest::newRow("far larger than the surface") << Rect{0, 0, 32767, 32767} << QStringList({"####", "####"});
+    QTest::newRow("wholly outside") << Rect{4, 0, 8, 2} << QStringList({"....", "...."});
+}
+
+// A red | transparent picture scaled into a target partly off the surface.
+void tst_Raster::scaledImageClipsToSurface()
+{
+    QFETCH(Rect, target);
+    QFETCH(QStringList, expected);
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    image.setPixel(1, 0, qRgba(0, 0, 0, 0));
+    Surface s = filled(4, 2, Grey);
+    drawImageScaled(s, target, image, {0, 0, 2, 1});
+    QCOMPARE(art(s, Red), expected);
 }
 
 void tst_Raster::scaledImageBlendsByAlpha()
