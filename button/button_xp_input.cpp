@@ -61,10 +61,58 @@ short shiftCode(Qt::KeyboardModifiers modifiers)
     return code;
 }
 
-// Letters, digits and space share their codes with Qt; the other keys a
-// button handler may look at are translated; anything else gives 0.
-short keyCode(int key)
+// Letters, digits and space share their codes with Qt. Qt names a key by the
+// character it types, so the punctuation keys, and the digit row with Shift,
+// are found back by their place on a US keyboard, as the Windows key codes
+// are; the keypad is told apart by its modifier. Anything else gives 0.
+short punctuationKeyCode(int key)
 {
+    switch (key) {
+    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma: case Qt::Key_Less: return 188;
+    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period: case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash: case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    case Qt::Key_ParenRight: return '0';
+    case Qt::Key_Exclam: return '1';
+    case Qt::Key_At: return '2';
+    case Qt::Key_NumberSign: return '3';
+    case Qt::Key_Dollar: return '4';
+    case Qt::Key_Percent: return '5';
+    case Qt::Key_AsciiCircum: return '6';
+    case Qt::Key_Ampersand: return '7';
+    case Qt::Key_Asterisk: return '8';
+    case Qt::Key_ParenLeft: return '9';
+    default: return 0;
+    }
+}
+
+short keypadKeyCode(int key)
+{
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        return static_cast<short>(96 + (key - Qt::Key_0));
+    switch (key) {
+    case Qt::Key_Asterisk: return 106;
+    case Qt::Key_Plus: return 107;
+    case Qt::Key_Minus: return 109;
+    case Qt::Key_Period: case Qt::Key_Comma: return 110; // the decimal key, by locale
+    case Qt::Key_Slash: return 111;
+    default: return 0; // with NumLock off the keypad sends the plain keys
+    }
+}
+
+short keyCode(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & Qt::KeypadModifier) {
+        if (const short code = keypadKeyCode(key))
+            return code;
+    }
     if (key == Qt::Key_Space || (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
         return static_cast<short>(key);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
@@ -72,6 +120,7 @@ short keyCode(int key)
     switch (key) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Clear: return 12;
     case Qt::Key_Return: case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
@@ -87,9 +136,15 @@ short keyCode(int key)
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
+    case Qt::Key_Print: return 44;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
-    default: return 0;
+    case Qt::Key_Meta: case Qt::Key_Super_L: return 91;
+    case Qt::Key_Super_R: return 92;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    default: return punctuationKeyCode(key);
     }
 }
 
@@ -99,6 +154,13 @@ short keyAscii(const QString& text)
 {
     const char16_t c = text.at(0).unicode();
     return static_cast<short>(c < 256 ? c : u'?');
+}
+
+// Alt with a key is a menu or access key, not typing; Delete carries the
+// DEL character in its text but, like the other editing keys, types nothing.
+bool typesACharacter(const QKeyEvent& event)
+{
+    return !event.text().isEmpty() && !(event.modifiers() & Qt::AltModifier) && event.key() != Qt::Key_Delete;
 }
 
 } // namespace
@@ -321,7 +383,7 @@ void Button_XP::keyPressEvent(QKeyEvent* event)
         else
             flushPendingRelease();
     }
-    const short KeyCode = keyCode(event->key());
+    const short KeyCode = keyCode(event->key(), event->modifiers());
     const short Shift = shiftCode(event->modifiers());
     if (!KeyHeld) {
         if (KeyCode == SpaceKey) {
@@ -333,8 +395,7 @@ void Button_XP::keyPressEvent(QKeyEvent* event)
     }
     const QPointer<Button_XP> alive(this);
     emit KeyDown(KeyCode, Shift);
-    // Alt with a key is a menu or access key, not typing.
-    if (alive && !event->text().isEmpty() && !(event->modifiers() & Qt::AltModifier))
+    if (alive && typesACharacter(*event))
         emit KeyPress(keyAscii(event->text()));
 }
 
@@ -346,7 +407,7 @@ void Button_XP::keyReleaseEvent(QKeyEvent* event)
         return;
     flushPendingRelease();
     if (!keyReleasesMayBeRepeats) {
-        keyReleased(keyCode(event->key()), shiftCode(event->modifiers()));
+        keyReleased(keyCode(event->key(), event->modifiers()), shiftCode(event->modifiers()));
         return;
     }
     pendingRelease = PendingKeyRelease{event->key(), event->modifiers(), event->timestamp(), ++releaseSerial};
@@ -364,7 +425,7 @@ void Button_XP::flushPendingRelease()
         return;
     const PendingKeyRelease release = *pendingRelease;
     pendingRelease.reset();
-    keyReleased(keyCode(release.key), shiftCode(release.modifiers));
+    keyReleased(keyCode(release.key, release.modifiers), shiftCode(release.modifiers));
 }
 
 bool Button_XP::platformRepeatsKeyReleases()

@@ -205,6 +205,8 @@ private slots:
     void scenario();
     void keyRepeatPairs_data();
     void keyRepeatPairs();
+    void keyEventArguments_data();
+    void keyEventArguments();
     void accessKeyFromCaption_data();
     void accessKeyFromCaption();
     void accessKeyClicksWithoutSound();
@@ -335,6 +337,68 @@ void tst_ButtonInput::keyRepeatPairs()
     h.button.setKeyReleasesMayBeRepeats(true);
     h.run(steps);
     QTRY_COMPARE(h.rec.log, expected);
+}
+
+// One key typed and let go: the key codes and shift states the events carry,
+// and whether the key types a character.
+void tst_ButtonInput::keyEventArguments_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Return") << int(Qt::Key_Return) << none << "\r"
+                            << QStringList{"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0"};
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b"
+                            << QStringList{"KeyDown 27 0", "KeyPress 27", "KeyUp 27 0"};
+    QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << none << "\x7f"
+                                          << QStringList{"KeyDown 46 0", "KeyUp 46 0"};
+    QTest::newRow("F1") << int(Qt::Key_F1) << none << "" << QStringList{"KeyDown 112 0", "KeyUp 112 0"};
+    QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << "A"
+                             << QStringList{"KeyDown 65 1", "KeyPress 65", "KeyUp 65 1"};
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01"
+                            << QStringList{"KeyDown 65 2", "KeyPress 1", "KeyUp 65 2"};
+    QTest::newRow("Alt+S is no typing") << int(Qt::Key_S) << int(Qt::AltModifier) << "s"
+                                        << QStringList{"KeyDown 83 4", "KeyUp 83 4"};
+    QTest::newRow("comma") << int(Qt::Key_Comma) << none << ","
+                           << QStringList{"KeyDown 188 0", "KeyPress 44", "KeyUp 188 0"};
+    QTest::newRow("Shift+comma is the same key") << int(Qt::Key_Less) << shift << "<"
+                                                 << QStringList{"KeyDown 188 1", "KeyPress 60", "KeyUp 188 1"};
+    QTest::newRow("Shift+1 is the digit key") << int(Qt::Key_Exclam) << shift << "!"
+                                              << QStringList{"KeyDown 49 1", "KeyPress 33", "KeyUp 49 1"};
+    QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-"
+                           << QStringList{"KeyDown 189 0", "KeyPress 45", "KeyUp 189 0"};
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << keypad << "5"
+                              << QStringList{"KeyDown 101 0", "KeyPress 53", "KeyUp 101 0"};
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << "-"
+                                  << QStringList{"KeyDown 109 0", "KeyPress 45", "KeyUp 109 0"};
+    QTest::newRow("keypad 7 with NumLock off") << int(Qt::Key_Home) << keypad << ""
+                                               << QStringList{"KeyDown 36 0", "KeyUp 36 0"};
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << "\r"
+                                  << QStringList{"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0"};
+    QTest::newRow("NumLock") << int(Qt::Key_NumLock) << none << "" << QStringList{"KeyDown 144 0", "KeyUp 144 0"};
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << none << "" << QStringList{"KeyDown 93 0", "KeyUp 93 0"};
+}
+
+void tst_ButtonInput::keyEventArguments()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+
+    Harness h;
+    h.button.setKeyReleasesMayBeRepeats(false);
+    const auto mods = Qt::KeyboardModifiers::fromInt(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QCoreApplication::sendEvent(&h.button, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QCoreApplication::sendEvent(&h.button, &release);
+    QCOMPARE(h.rec.log, expected);
 }
 
 void tst_ButtonInput::accessKeyFromCaption_data()
