@@ -467,7 +467,10 @@ void Button_XP::WriteProperties(PropertyBag& PropBag) const
     write("Caption", Caption_, displayName());
     write("PicturePosition", PicturePosition_, int(PictureLeft));
     write("ButtonStyle", ButtonStyle_, int(Highlight));
-    write("Picture", storedPicture(Picture_), noPicture);
+    // The picture shown at rest: saved while the pointer is over the button,
+    // Picture holds the hover picture, which would otherwise be stored as
+    // the normal one and lose it.
+    write("Picture", storedPicture(NormalPicture), noPicture);
     write("PictureWidth", PictureWidth_, 32);
     write("PictureHeight", PictureHeight_, 32);
     write("PictureSize", PictureSize_, 1);

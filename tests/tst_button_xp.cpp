@@ -1,6 +1,9 @@
 #include "button_xp.h"
 #include "propertybag.h"
+#include "pointerprobe.h"
 #include "storedbuttons.h"
+
+#include <QMouseEvent>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,6 +40,7 @@ private slots:
     void captionEqualToDisplayNameIsNotStored();
     void everyChangedPropertyIsWrittenInTableOrder();
     void savingAgainIntoTheSameBagKeepsTableOrder();
+    void savingWhileHoveredKeepsTheNormalPicture();
 };
 
 namespace {
@@ -521,6 +525,49 @@ void tst_Button_XP::savingAgainIntoTheSameBagKeepsTableOrder()
     QCOMPARE(bag.keys(), (QStringList{QStringLiteral("Caption"), QStringLiteral("ButtonStyle"),
                                       QStringLiteral("OriginalPicSizeW"), QStringLiteral("OriginalPicSizeH"),
                                       QStringLiteral("BEVEL")}));
+}
+
+// The pointer stays over the given widget.
+class PointerOver : public PointerProbe {
+public:
+    explicit PointerOver(QWidget* widget)
+        : widget_(widget)
+        , previous_(PointerProbe::setInstance(this))
+    {
+    }
+    ~PointerOver() override { PointerProbe::setInstance(previous_); }
+    QWidget* widgetUnderPointer() const override { return widget_; }
+
+private:
+    QWidget* widget_;
+    PointerProbe* previous_;
+};
+
+// While the pointer is over the button it shows its hover picture; saving
+// then must still store the picture it shows at rest, or reloading would
+// lose it.
+void tst_Button_XP::savingWhileHoveredKeepsTheNormalPicture()
+{
+    QWidget window;
+    Button_XP button(&window);
+    button.InitProperties();
+    button.resize(80, 25);
+    const PictureRef normal = squarePicture(8);
+    const PictureRef hover = squarePicture(16);
+    button.setPicture(normal);
+    button.setPictureHover(hover);
+    button.ensurePolished(); // hover tracking starts with the first polish
+    const PointerOver over(&button);
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&button, &move);
+    QCOMPARE(button.Picture(), hover);
+
+    PropertyBag bag;
+    button.WriteProperties(bag);
+
+    QCOMPARE(bag.ReadProperty(QStringLiteral("Picture"), QVariant()).value<PictureRef>(), normal);
+    QCOMPARE(bag.ReadProperty(QStringLiteral("PictureHover"), QVariant()).value<PictureRef>(), hover);
 }
 
 QTEST_MAIN(tst_Button_XP)
