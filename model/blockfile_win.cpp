@@ -65,6 +65,13 @@ bool checkTarget(HANDLE h, std::uint64_t end, Stamp& stamp, std::string& error)
 
 HANDLE openFile(const std::filesystem::path& path, DWORD access, std::string& error)
 {
+    // A folder does not open without backup semantics and would report only
+    // "access denied"; name the real reason instead.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        error = "it is a folder, not a file";
+        return INVALID_HANDLE_VALUE;
+    }
     // Sharing read and write lets a file that the running game holds open be read.
     HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
