@@ -18,6 +18,7 @@ private slots:
     void init();
     void lokalizacjaDefaultsWhenMissing();
     void lokalizacjaReadAndNeverWritten();
+    void lokalizacjaWithCommasStaysOnePath();
     void previewPathUsesProgramFolder();
     void previewLoadsAndToleratesMissingFiles();
     void tabStops_data();
@@ -52,6 +53,17 @@ void tst_PlatformServices::lokalizacjaReadAndNeverWritten()
     const QDateTime before = QFileInfo(file).lastModified();
     QCOMPARE(readLokalizacja(), QStringLiteral("C:\\Games\\game.exe"));
     QCOMPARE(QFileInfo(file).lastModified(), before);
+}
+
+void tst_PlatformServices::lokalizacjaWithCommasStaysOnePath()
+{
+    const QString file = settingsDir_->filePath(QStringLiteral("VB and VBA Program Settings/Tolm11.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    QFile ini(file);
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Options]\nLokalizacja=/home/me/Games, old/game.exe\n");
+    ini.close();
+    QCOMPARE(readLokalizacja(), QStringLiteral("/home/me/Games, old/game.exe"));
 }
 
 void tst_PlatformServices::previewPathUsesProgramFolder()
