@@ -35,6 +35,8 @@ private slots:
     void unknownStyleDrawsAsFlat_data();
     void unknownStyleDrawsAsFlat();
     void designModeDrawsTheRestingLook();
+    void designModeHighlightHasNoBorder_data();
+    void designModeHighlightHasNoBorder();
     void resizeBelowMinimumGrowsToTenPixels();
     void ambientChangesRedraw();
 };
@@ -479,6 +481,30 @@ void tst_ButtonPaint::designModeDrawsTheRestingLook()
     raised.setDefaultButton(true);
     enter(raised, Hover);
     QCOMPARE(raised.faceImage(), faceOf(Button_XP::Raised, Rest));
+}
+
+void tst_ButtonPaint::designModeHighlightHasNoBorder_data()
+{
+    QTest::addColumn<State>("state");
+    QTest::addColumn<OleColor>("face");
+    QTest::newRow("rest") << Rest << Grey200;
+    QTest::newRow("hovered: the hover colour still") << Hover << rgbColor(181, 190, 214);
+}
+
+// In a form designer style 2 paints its background once more in place of the
+// border, which is left out even when it is asked for always.
+void tst_ButtonPaint::designModeHighlightHasNoBorder()
+{
+    QFETCH(State, state);
+    QFETCH(OleColor, face);
+    Button_XP button;
+    prepare(button, Button_XP::Highlight, 60, 25);
+    button.setXPShowBorderAlways(true);
+    button.setDesignMode(true);
+    enter(button, state);
+    QCOMPARE(pixelAt(button, 30, 12), face);
+    QCOMPARE(pixelAt(button, 0, 12), face);
+    QCOMPARE(pixelAt(button, 30, 0), face);
 }
 
 void tst_ButtonPaint::resizeBelowMinimumGrowsToTenPixels()
