@@ -4,6 +4,8 @@
 #include "spinbutton_accessible.h"
 
 #include <QKeySequence>
+#include <QMetaObject>
+#include <QPointer>
 
 ButtonXpAccessible::ButtonXpAccessible(Button_XP* button)
     : QAccessibleWidget(button, QAccessible::Button)
@@ -50,9 +52,18 @@ void ButtonXpAccessible::doAction(const QString& actionName)
         QAccessibleWidget::doAction(actionName);
         return;
     }
-    // A disabled button takes no keys, so it cannot be pressed this way either.
-    if (button()->isEnabled())
-        button()->pressAsSpaceBar();
+    // The press runs from the event loop, as the space bar's would: a Click
+    // handler may open a modal window, and the assistive tool that asked must
+    // get its answer before that, not once the window is closed. A disabled
+    // button takes no keys, so it cannot be pressed this way either.
+    const QPointer<Button_XP> target(button());
+    QMetaObject::invokeMethod(
+        target,
+        [target] {
+            if (target && target->isEnabled())
+                target->pressAsSpaceBar();
+        },
+        Qt::QueuedConnection);
 }
 
 QStringList ButtonXpAccessible::keyBindingsForAction(const QString& actionName) const

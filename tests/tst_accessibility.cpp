@@ -81,6 +81,9 @@ void tst_Accessibility::pressActionClicksLikeTheSpaceBar()
 
     QAccessible::queryAccessibleInterface(&button)->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
+    // The caller gets its answer first; a Click handler may open a modal window.
+    QCOMPARE(clicks.count(), 0);
+    QCoreApplication::sendPostedEvents();
 
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(player.played, QStringList{button.SoundClick()});
@@ -92,6 +95,15 @@ void tst_Accessibility::pressActionClicksLikeTheSpaceBar()
     button.setEnabled(false);
     QAccessible::queryAccessibleInterface(&button)->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(clicks.count(), 1);
+
+    // Disabled between the request and the press: still no click.
+    button.setEnabled(true);
+    QAccessible::queryAccessibleInterface(&button)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    button.setEnabled(false);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(clicks.count(), 1);
     SoundPlayer::setInstance(previous);
 }
