@@ -378,10 +378,14 @@ void Button_XP::pointerMoved(short Button, short Shift, float X, float Y)
 void Button_XP::keyPressEvent(QKeyEvent* event)
 {
     if (pendingRelease) {
-        if (pendingRelease->key == event->key() && pendingRelease->timestamp == event->timestamp())
+        if (pendingRelease->key == event->key() && pendingRelease->timestamp == event->timestamp()) {
             pendingRelease.reset(); // one auto-repeat step: the key is still held
-        else
+        } else {
+            const QPointer<Button_XP> alive(this);
             flushPendingRelease();
+            if (!alive)
+                return; // a handler of the release destroyed the button
+        }
     }
     const short KeyCode = keyCode(event->key(), event->modifiers());
     const short Shift = shiftCode(event->modifiers());
@@ -405,7 +409,10 @@ void Button_XP::keyReleaseEvent(QKeyEvent* event)
     // key-downs alone.
     if (event->isAutoRepeat())
         return;
+    const QPointer<Button_XP> alive(this);
     flushPendingRelease();
+    if (!alive)
+        return; // a handler of the earlier release destroyed the button
     if (!keyReleasesMayBeRepeats) {
         keyReleased(keyCode(event->key(), event->modifiers()), shiftCode(event->modifiers()));
         return;

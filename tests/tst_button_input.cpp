@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QtTest>
 
@@ -218,6 +219,8 @@ private slots:
     void hoverPictureSwap();
     void hoverTimerRunsOnlyWhileOver();
     void mouseTrackingIsOnOncePolished();
+    void handlerMayDestroyTheButton_data();
+    void handlerMayDestroyTheButton();
 };
 
 void tst_ButtonInput::scenario_data()
@@ -550,6 +553,76 @@ void tst_ButtonInput::mouseTrackingIsOnOncePolished()
     Button_XP button;
     button.ensurePolished();
     QVERIFY(button.hasMouseTracking());
+}
+
+// A window may drop a button from inside one of its event handlers; the
+// button must not touch itself afterwards (the sanitizer build catches it).
+void tst_ButtonInput::handlerMayDestroyTheButton_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QStringList>("steps");
+
+    QTest::newRow("Click of a mouse release") << "Click" << QStringList{"press 5 5", "release 5 5"};
+    QTest::newRow("MouseIn of the entry") << "MouseIn" << QStringList{"move 5 5"};
+    QTest::newRow("MouseOut of the leaving tick") << "MouseOut" << QStringList{"move 5 5", "leave"};
+    QTest::newRow("KeyDown") << "KeyDown" << QStringList{"keydown a 100"};
+    QTest::newRow("Click of a held-back space release, let go by the next key")
+        << "Click" << QStringList{"keydown space 100", "keyup space 200", "keydown a 300"};
+    QTest::newRow("Click of a held-back space release, let go by the next release")
+        << "Click" << QStringList{"keydown space 100", "keydown a 150", "keyup space 200", "keyup a 300"};
+}
+
+void tst_ButtonInput::handlerMayDestroyTheButton()
+{
+    QFETCH(QString, event);
+    QFETCH(QStringList, steps);
+
+    Recorder rec;
+    SoundPlayer* previousSound = SoundPlayer::setInstance(&rec);
+    PointerProbe* previousProbe = PointerProbe::setInstance(&rec);
+    QWidget elsewhere;
+    QPointer<Button_XP> button = new Button_XP;
+    button->InitProperties();
+    button->resize(80, 30);
+    button->ensurePolished(); // moves without a button held reach it from now on
+    button->setKeyReleasesMayBeRepeats(true);
+    rec.under = button;
+    const auto destroy = [&button] { delete button.data(); };
+    if (event == QLatin1String("Click"))
+        connect(button, &Button_XP::Click, destroy);
+    else if (event == QLatin1String("MouseIn"))
+        connect(button, &Button_XP::MouseIn, destroy);
+    else if (event == QLatin1String("MouseOut"))
+        connect(button, &Button_XP::MouseOut, destroy);
+    else
+        connect(button, &Button_XP::KeyDown, destroy);
+
+    for (const QString& step : steps) {
+        QVERIFY2(button, "the button went before the last step");
+        const QStringList w = step.split(QLatin1Char(' '));
+        const QString& verb = w.first();
+        if (verb == QLatin1String("leave")) {
+            rec.under = &elsewhere;
+            button->hoverTimerTick();
+        } else if (verb.startsWith(QLatin1String("key"))) {
+            const bool space = w.at(1) == QLatin1String("space");
+            QKeyEvent key(verb == QLatin1String("keydown") ? QEvent::KeyPress : QEvent::KeyRelease,
+                          space ? Qt::Key_Space : Qt::Key_A, Qt::NoModifier, space ? QStringLiteral(" ") : w.at(1));
+            key.setTimestamp(w.at(2).toULongLong());
+            QCoreApplication::sendEvent(button, &key);
+        } else {
+            const QPointF pos(w.at(1).toDouble(), w.at(2).toDouble());
+            const QEvent::Type type = verb == QLatin1String("press") ? QEvent::MouseButtonPress
+                                      : verb == QLatin1String("release") ? QEvent::MouseButtonRelease
+                                                                         : QEvent::MouseMove;
+            const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent mouse(type, pos, pos, b, type == QEvent::MouseButtonPress ? b : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(button, &mouse);
+        }
+    }
+    QTRY_VERIFY(button.isNull());
+    SoundPlayer::setInstance(previousSound);
+    PointerProbe::setInstance(previousProbe);
 }
 
 QTEST_MAIN(tst_ButtonInput)
