@@ -33,7 +33,9 @@ bool PointerProbe::isOver(const QWidget* control) const
 PointerProbe& PointerProbe::instance()
 {
     static CursorPointerProbe defaultProbe;
-    return replacement ? *replacement : defaultProbe;
+    if (replacement)
+        return *replacement;
+    return defaultProbe;
 }
 
 PointerProbe* PointerProbe::setInstance(PointerProbe* probe)

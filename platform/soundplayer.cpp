@@ -49,7 +49,9 @@ SoundPlayer* replacement = nullptr;
 SoundPlayer& SoundPlayer::instance()
 {
     static MultimediaSoundPlayer defaultPlayer;
-    return replacement ? *replacement : defaultPlayer;
+    if (replacement)
+        return *replacement;
+    return defaultPlayer;
 }
 
 SoundPlayer* SoundPlayer::setInstance(SoundPlayer* player)
