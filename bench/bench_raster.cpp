@@ -60,8 +60,8 @@ void BM_RasterCaption(benchmark::State& state)
     const QString caption = QStringLiteral("&Save");
     for (auto _ : state) {
         Rect measured{4, 4, FaceWidth - 4, FaceHeight - 4};
-        drawTextEx(face, caption, measured, DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_VCENTER, &params);
-        drawTextEx(face, caption, measured, DT_WORDBREAK | DT_CENTER | DT_VCENTER, &params);
+        drawTextEx(face, caption, measured, TextCalcRect | TextWordBreak | TextCenter | TextVCenter, &params);
+        drawTextEx(face, caption, measured, TextWordBreak | TextCenter | TextVCenter, &params);
         benchmark::DoNotOptimize(face.image().constBits());
     }
 }
@@ -78,7 +78,7 @@ void BM_RasterCaptionMeasure(benchmark::State& state)
     for (auto _ : state) {
         Rect measured{4, 4, FaceWidth - 4, FaceHeight - 4};
         benchmark::DoNotOptimize(
-            drawTextEx(face, caption, measured, DT_CALCRECT | DT_WORDBREAK | DT_CENTER | DT_VCENTER, &params));
+            drawTextEx(face, caption, measured, TextCalcRect | TextWordBreak | TextCenter | TextVCenter, &params));
     }
 }
 BENCHMARK(BM_RasterCaptionMeasure);
@@ -94,14 +94,14 @@ void BM_MaskedPicture32(benchmark::State& state)
         Surface background = Surface::compatibleWith(face, 32, 32);
         Surface foreground = Surface::compatibleWith(face, 32, 32);
         picture.setBkColor(Black);
-        bitBlt(mask, 0, 0, 32, 32, picture, 0, 0, SRCCOPY);
-        bitBlt(inverse, 0, 0, 32, 32, mask, 0, 0, NOTSRCCOPY);
-        bitBlt(background, 0, 0, 32, 32, face, 80, 20, SRCCOPY);
-        bitBlt(background, 0, 0, 32, 32, mask, 0, 0, SRCAND);
-        bitBlt(foreground, 0, 0, 32, 32, picture, 0, 0, SRCCOPY);
-        bitBlt(foreground, 0, 0, 32, 32, inverse, 0, 0, SRCAND);
-        bitBlt(background, 0, 0, 32, 32, foreground, 0, 0, SRCINVERT);
-        bitBlt(face, 80, 20, 32, 32, background, 0, 0, SRCCOPY);
+        bitBlt(mask, 0, 0, 32, 32, picture, 0, 0, Rop::SrcCopy);
+        bitBlt(inverse, 0, 0, 32, 32, mask, 0, 0, Rop::NotSrcCopy);
+        bitBlt(background, 0, 0, 32, 32, face, 80, 20, Rop::SrcCopy);
+        bitBlt(background, 0, 0, 32, 32, mask, 0, 0, Rop::SrcAnd);
+        bitBlt(foreground, 0, 0, 32, 32, picture, 0, 0, Rop::SrcCopy);
+        bitBlt(foreground, 0, 0, 32, 32, inverse, 0, 0, Rop::SrcAnd);
+        bitBlt(background, 0, 0, 32, 32, foreground, 0, 0, Rop::SrcInvert);
+        bitBlt(face, 80, 20, 32, 32, background, 0, 0, Rop::SrcCopy);
         benchmark::DoNotOptimize(face.image().constBits());
     }
 }

@@ -8,7 +8,7 @@ using namespace raster;
 
 namespace {
 
-constexpr unsigned CaptionFormat = DT_WORDBREAK | DT_VCENTER | DT_CENTER;
+constexpr unsigned CaptionFormat = TextWordBreak | TextVCenter | TextCenter;
 constexpr ColorRef ShadowBrush = rgb(146, 146, 146);
 
 bool drawable(const PictureRef& picture)
@@ -45,7 +45,7 @@ void Button_XP::MeasureCaption()
 {
     TextParams = DrawTextParams{20, 1, 1, 1, 0};
     Rect measured = CaptionRect;
-    drawTextEx(Face, Caption_, measured, DT_CALCRECT | CaptionFormat, &TextParams);
+    drawTextEx(Face, Caption_, measured, TextCalcRect | CaptionFormat, &TextParams);
     CaptionRect = centredIn(ContentRect, measured.width(), measured.height());
 }
 
@@ -110,14 +110,14 @@ void Button_XP::DrawBitmapPicture(bool normal, const Rect& r, bool shadow)
     const OleColor mask = translate(MaskColor_);
     if (normal) {
         drawStateBitmap(a, 0, 0, picture, StateStyle::Normal);
-        stretchBlt(b, 0, 0, pw, ph, a, 0, 0, ow, oh, SRCCOPY);
+        stretchBlt(b, 0, 0, pw, ph, a, 0, 0, ow, oh, Rop::SrcCopy);
         MaskedBlit(Face, Face, b, 0, 0, pw, ph, r.left, r.top, mask);
         return;
     }
     a.setBkColor(White);
     fillRect(a, {0, 0, ow, oh}, White);
     MaskedBlit(a, a, picture, 0, 0, ow, oh, 0, 0, mask);
-    stretchBlt(b, 0, 0, pw, ph, a, 0, 0, ow, oh, SRCCOPY);
+    stretchBlt(b, 0, 0, pw, ph, a, 0, 0, ow, oh, Rop::SrcCopy);
     if (shadow) {
         drawStateBitmap(Face, r.left, r.top, b, StateStyle::Mono, {ShadowBrush});
     } else {
@@ -144,7 +144,7 @@ void Button_XP::DrawIconPicture(bool normal, const Rect& r, bool shadow)
         const StateColours system{Black, translate(vb3DHighlight), translate(vbButtonShadow)};
         drawStateIcon(a, 0, 0, icon, StateStyle::Disabled, system);
     }
-    stretchBlt(b, 0, 0, r.width(), r.height(), a, 0, 0, ow, oh, SRCCOPY);
+    stretchBlt(b, 0, 0, r.width(), r.height(), a, 0, 0, ow, oh, Rop::SrcCopy);
     MaskedBlit(Face, Face, b, 0, 0, PictureWidth_, PictureHeight_, r.left, r.top, Black);
 }
 
@@ -162,14 +162,14 @@ void Button_XP::MaskedBlit(Surface& destination, const Surface& reference, Surfa
     Surface k2 = Surface::compatibleWith(reference, w, h);
 
     const ColorRef oldBack = source.setBkColor(maskColor);
-    bitBlt(m1, 0, 0, w, h, source, sl, st, SRCCOPY); // mask colour -> 1, the rest -> 0
+    bitBlt(m1, 0, 0, w, h, source, sl, st, Rop::SrcCopy); // mask colour -> 1, the rest -> 0
     source.setBkColor(oldBack);
-    bitBlt(m2, 0, 0, w, h, m1, 0, 0, NOTSRCCOPY);
+    bitBlt(m2, 0, 0, w, h, m1, 0, 0, Rop::NotSrcCopy);
 
-    bitBlt(k1, 0, 0, w, h, reference, dl, dt, SRCCOPY);
-    bitBlt(k1, 0, 0, w, h, m1, 0, 0, SRCAND); // background where transparent
-    bitBlt(k2, 0, 0, w, h, source, sl, st, SRCCOPY);
-    bitBlt(k2, 0, 0, w, h, m2, 0, 0, SRCAND); // picture where opaque
-    bitBlt(k1, 0, 0, w, h, k2, 0, 0, SRCINVERT);
-    bitBlt(destination, dl, dt, w, h, k1, 0, 0, SRCCOPY);
+    bitBlt(k1, 0, 0, w, h, reference, dl, dt, Rop::SrcCopy);
+    bitBlt(k1, 0, 0, w, h, m1, 0, 0, Rop::SrcAnd); // background where transparent
+    bitBlt(k2, 0, 0, w, h, source, sl, st, Rop::SrcCopy);
+    bitBlt(k2, 0, 0, w, h, m2, 0, 0, Rop::SrcAnd); // picture where opaque
+    bitBlt(k1, 0, 0, w, h, k2, 0, 0, Rop::SrcInvert);
+    bitBlt(destination, dl, dt, w, h, k1, 0, 0, Rop::SrcCopy);
 }

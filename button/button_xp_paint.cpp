@@ -160,7 +160,7 @@ void Button_XP::CopyParentBackground()
     if (picture.isNull())
         return;
     const Surface source(picture);
-    bitBlt(Face, 0, 0, Face.width(), Face.height(), source, x(), y(), SRCCOPY);
+    bitBlt(Face, 0, 0, Face.width(), Face.height(), source, x(), y(), Rop::SrcCopy);
 }
 
 void Button_XP::PaintFrame()

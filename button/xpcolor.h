@@ -14,13 +14,13 @@ using OleColor = std::uint32_t;
 constexpr OleColor systemColor(int index) { return 0x80000000u | OleColor(index); }
 
 // The system colours the button's properties and drawing refer to.
-inline constexpr OleColor vbHighlight = systemColor(COLOR_HIGHLIGHT);
-inline constexpr OleColor vbButtonFace = systemColor(COLOR_BTNFACE);
-inline constexpr OleColor vbButtonShadow = systemColor(COLOR_BTNSHADOW);
-inline constexpr OleColor vbButtonText = systemColor(COLOR_BTNTEXT);
-inline constexpr OleColor vb3DHighlight = systemColor(COLOR_3DHIGHLIGHT);
-inline constexpr OleColor vb3DDKShadow = systemColor(COLOR_3DDKSHADOW);
-inline constexpr OleColor vb3DLight = systemColor(COLOR_3DLIGHT);
+inline constexpr OleColor vbHighlight = systemColor(ColorHighlight);
+inline constexpr OleColor vbButtonFace = systemColor(ColorBtnFace);
+inline constexpr OleColor vbButtonShadow = systemColor(ColorBtnShadow);
+inline constexpr OleColor vbButtonText = systemColor(ColorBtnText);
+inline constexpr OleColor vb3DHighlight = systemColor(Color3DHighlight);
+inline constexpr OleColor vb3DDKShadow = systemColor(Color3DDkShadow);
+inline constexpr OleColor vb3DLight = systemColor(Color3DLight);
 
 // r + 256 g + 65536 b for channels already in 0..255.
 constexpr OleColor rgbColor(int r, int g, int b)

@@ -12,7 +12,7 @@
 #include <memory>
 
 class DropPicture;
-class MessageBox;
+class MessageBoxes;
 class SpinButton;
 class Button_XP;
 enum class StoredButton;
@@ -26,7 +26,7 @@ class QMimeData;
 // What the main window needs from its surroundings, replaceable in tests.
 struct frmMainSeams {
     QString programFolder;            // empty: the folder of the executable
-    MessageBox* messages = nullptr;   // null: real modal message boxes
+    MessageBoxes* messages = nullptr;   // null: real modal message boxes
     std::function<void()> endProgram; // empty: leave the event loop
 };
 
@@ -99,8 +99,8 @@ private:
     Baza baza_;
     bool filling_ = false;
     PreviewPictures pictures_;
-    std::unique_ptr<MessageBox> ownMessages_;
-    MessageBox* messages_ = nullptr;
+    std::unique_ptr<MessageBoxes> ownMessages_;
+    MessageBoxes* messages_ = nullptr;
     std::function<void()> endProgram_;
 
     DropPicture* picture1_ = nullptr;

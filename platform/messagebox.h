@@ -6,9 +6,9 @@ class QWidget;
 
 // The program's message boxes, behind an interface so that tests record the
 // messages instead of waiting on a modal dialog.
-class MessageBox {
+class MessageBoxes {
 public:
-    virtual ~MessageBox() = default;
+    virtual ~MessageBoxes() = default;
     // Information icon, one OK button, the program's title.
     virtual void information(QWidget* parent, const QString& text) = 0;
     // Yes and No buttons with No as the default; true for Yes.
@@ -16,7 +16,7 @@ public:
 };
 
 // The real, modal boxes.
-class QtMessageBox : public MessageBox {
+class QtMessageBox : public MessageBoxes {
 public:
     void information(QWidget* parent, const QString& text) override;
     bool question(QWidget* parent, const QString& text) override;

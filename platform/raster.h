@@ -178,10 +178,6 @@ enum class Rop : std::uint32_t {
     SrcAnd = 0x008800C6,     // d = d AND s
     SrcInvert = 0x00660046,  // d = d XOR s
 };
-inline constexpr Rop SRCCOPY = Rop::SrcCopy;
-inline constexpr Rop NOTSRCCOPY = Rop::NotSrcCopy;
-inline constexpr Rop SRCAND = Rop::SrcAnd;
-inline constexpr Rop SRCINVERT = Rop::SrcInvert;
 
 // BitBlt: combines the w x h block of source at (sx, sy) into destination at
 // (dx, dy). Kind conversion first:
@@ -220,7 +216,7 @@ struct StateColours {
 };
 
 // DrawState with DST_BITMAP. The picture's top-left goes to (x, y), in its
-// natural size. Normal is a plain SRCCOPY of the whole bitmap. Disabled and
+// natural size. Normal is a plain Rop::SrcCopy of the whole bitmap. Disabled and
 // Mono draw only the ink and leave every other pixel of the destination as
 // it was. Ink of a bitmap: every pixel that is not the white background
 // (a colour pixel other than 0xFFFFFF, a monochrome pixel 0).
@@ -242,13 +238,13 @@ void drawImageScaled(Surface& destination, const Rect& target, const QImage& ima
 // ---- Text ---------------------------------------------------------------
 
 // DrawTextEx format flags (Windows values).
-inline constexpr unsigned DT_LEFT = 0x0000;
-inline constexpr unsigned DT_CENTER = 0x0001;
-inline constexpr unsigned DT_VCENTER = 0x0004;
-inline constexpr unsigned DT_SINGLELINE = 0x0020;
-inline constexpr unsigned DT_WORDBREAK = 0x0010;
-inline constexpr unsigned DT_CALCRECT = 0x0400;
-inline constexpr unsigned DT_NOPREFIX = 0x0800;
+inline constexpr unsigned TextLeft = 0x0000;
+inline constexpr unsigned TextCenter = 0x0001;
+inline constexpr unsigned TextVCenter = 0x0004;
+inline constexpr unsigned TextSingleLine = 0x0020;
+inline constexpr unsigned TextWordBreak = 0x0010;
+inline constexpr unsigned TextCalcRect = 0x0400;
+inline constexpr unsigned TextNoPrefix = 0x0800;
 
 // DRAWTEXTPARAMS. Margins are in units of the font's average character
 // width (QFontMetrics::averageCharWidth). iTabLength is kept for the record
@@ -264,18 +260,18 @@ struct DrawTextParams {
 
 // DrawTextEx in the surface's font and text colour, background transparent.
 // - Lines: text is split at '\n' (a preceding '\r' is dropped). With
-//   DT_WORDBREAK each line is wrapped at spaces to the width
+//   TextWordBreak each line is wrapped at spaces to the width
 //   rect.width() - margins; a single word wider than that is not broken,
-//   and the spaces at a wrap are not drawn. Without DT_SINGLELINE every
+//   and the spaces at a wrap are not drawn. Without TextSingleLine every
 //   line is placed one font height (QFontMetrics::height) below the last,
-//   from rect.top; DT_VCENTER then has no effect.
-// - DT_SINGLELINE: one line, no wrapping; DT_VCENTER centres it vertically.
-// - DT_CENTER centres each line between rect.left + left margin and
+//   from rect.top; TextVCenter then has no effect.
+// - TextSingleLine: one line, no wrapping; TextVCenter centres it vertically.
+// - TextCenter centres each line between rect.left + left margin and
 //   rect.right - right margin (halving toward zero); otherwise lines start
 //   at rect.left + left margin.
-// - Prefixes (unless DT_NOPREFIX): a single '&' is not shown and underlines
+// - Prefixes (unless TextNoPrefix): a single '&' is not shown and underlines
 //   the next character; "&&" shows one '&'; a trailing '&' is dropped.
-// - DT_CALCRECT draws nothing; it keeps left and top and sets
+// - TextCalcRect draws nothing; it keeps left and top and sets
 //   right = left + margins + widest line, bottom = top + lines * height.
 // Drawn glyphs are not clipped to rect. Returns the height of the text.
 int drawTextEx(Surface& surface, const QString& text, Rect& rect, unsigned format,

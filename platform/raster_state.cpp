@@ -71,7 +71,7 @@ void drawStateBitmap(Surface& destination, int x, int y, const Surface& bitmap, 
     if (destination.isNull() || bitmap.isNull())
         return;
     if (style == StateStyle::Normal) {
-        bitBlt(destination, x, y, bitmap.width(), bitmap.height(), bitmap, 0, 0, SRCCOPY);
+        bitBlt(destination, x, y, bitmap.width(), bitmap.height(), bitmap, 0, 0, Rop::SrcCopy);
         return;
     }
     // Read from a snapshot in case the bitmap is the destination itself.

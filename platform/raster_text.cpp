@@ -88,7 +88,7 @@ std::vector<Line> layoutLines(const QString& s, unsigned format, const QFontMetr
     std::vector<Line> lines;
     if (s.isEmpty())
         return lines;
-    if (format & DT_SINGLELINE) {
+    if (format & TextSingleLine) {
         lines.push_back({0, s.size()});
         return lines;
     }
@@ -97,7 +97,7 @@ std::vector<Line> layoutLines(const QString& s, unsigned format, const QFontMetr
         qsizetype end = s.indexOf(u'\n', begin);
         if (end < 0)
             end = s.size();
-        if ((format & DT_WORDBREAK) && end > begin)
+        if ((format & TextWordBreak) && end > begin)
             wrapParagraph(s, begin, end, metrics, width, lines);
         else
             lines.push_back({begin, end - begin});
@@ -165,13 +165,13 @@ int drawTextEx(Surface& surface, const QString& text, Rect& rect, unsigned forma
     const int rightMargin = params ? params->iRightMargin * average : 0;
     const int width = rect.width() - leftMargin - rightMargin;
 
-    const ShownText shown = resolvePrefixes(text, !(format & DT_NOPREFIX));
+    const ShownText shown = resolvePrefixes(text, !(format & TextNoPrefix));
     const std::vector<Line> lines = layoutLines(shown.text, format, metrics, width);
     const int textHeight = int(lines.size()) * metrics.height();
     if (params)
         params->uiLengthDrawn = unsigned(text.size());
 
-    if (format & DT_CALCRECT) {
+    if (format & TextCalcRect) {
         int widest = 0;
         for (const Line& line : lines)
             widest = std::max(widest, metrics.horizontalAdvance(shown.text.mid(line.start, line.length)));
@@ -181,9 +181,9 @@ int drawTextEx(Surface& surface, const QString& text, Rect& rect, unsigned forma
     }
 
     int top = rect.top;
-    if ((format & DT_SINGLELINE) && (format & DT_VCENTER))
+    if ((format & TextSingleLine) && (format & TextVCenter))
         top += (rect.height() - textHeight) / 2;
-    drawLines(surface, shown, lines, metrics, top, rect.left + leftMargin, width, format & DT_CENTER);
+    drawLines(surface, shown, lines, metrics, top, rect.left + leftMargin, width, format & TextCenter);
     if (surface.isMonochrome())
         restoreMonochrome(surface);
     return textHeight;

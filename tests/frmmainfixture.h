@@ -24,7 +24,7 @@
 #include <functional>
 #include <memory>
 
-class RecordedMessages : public MessageBox {
+class RecordedMessages : public MessageBoxes {
 public:
     void information(QWidget*, const QString& text) override
     {

@@ -192,7 +192,7 @@ void tst_ButtonContent::prefixCaptions()
     expected.setTextColor(Red);
     Rect r = at;
     raster::DrawTextParams params{20, 1, 1, 1, 0};
-    raster::drawTextEx(expected, shown, r, raster::DT_WORDBREAK | raster::DT_CENTER | raster::DT_NOPREFIX, &params);
+    raster::drawTextEx(expected, shown, r, raster::TextWordBreak | raster::TextCenter | raster::TextNoPrefix, &params);
 
     QRect differing;
     const QImage& face = button.faceImage();

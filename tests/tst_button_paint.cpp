@@ -44,8 +44,8 @@ private slots:
 namespace {
 
 constexpr OleColor Grey200 = rgbColor(200, 200, 200);
-constexpr OleColor ShadowColour = rgbColor(128, 128, 128); // COLOR_BTNSHADOW below
-constexpr OleColor DarkShadowColour = rgbColor(64, 64, 64); // COLOR_3DDKSHADOW below
+constexpr OleColor ShadowColour = rgbColor(128, 128, 128); // ColorBtnShadow below
+constexpr OleColor DarkShadowColour = rgbColor(64, 64, 64); // Color3DDkShadow below
 constexpr OleColor White = rgbColor(255, 255, 255);
 
 enum State { Rest, Hover, Pressed, Focus, FocusPressed, Disabled };

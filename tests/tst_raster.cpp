@@ -75,15 +75,15 @@ void maskedCopy(Surface& destination, Surface& source, ColorRef maskColour)
     Surface foreground = Surface::compatibleWith(destination, w, h);
 
     const ColorRef oldBk = source.setBkColor(maskColour);
-    bitBlt(mask, 0, 0, w, h, source, 0, 0, SRCCOPY);
+    bitBlt(mask, 0, 0, w, h, source, 0, 0, Rop::SrcCopy);
     source.setBkColor(oldBk);
-    bitBlt(inverse, 0, 0, w, h, mask, 0, 0, NOTSRCCOPY);
-    bitBlt(background, 0, 0, w, h, destination, 0, 0, SRCCOPY);
-    bitBlt(background, 0, 0, w, h, mask, 0, 0, SRCAND);
-    bitBlt(foreground, 0, 0, w, h, source, 0, 0, SRCCOPY);
-    bitBlt(foreground, 0, 0, w, h, inverse, 0, 0, SRCAND);
-    bitBlt(background, 0, 0, w, h, foreground, 0, 0, SRCINVERT);
-    bitBlt(destination, 0, 0, w, h, background, 0, 0, SRCCOPY);
+    bitBlt(inverse, 0, 0, w, h, mask, 0, 0, Rop::NotSrcCopy);
+    bitBlt(background, 0, 0, w, h, destination, 0, 0, Rop::SrcCopy);
+    bitBlt(background, 0, 0, w, h, mask, 0, 0, Rop::SrcAnd);
+    bitBlt(foreground, 0, 0, w, h, source, 0, 0, Rop::SrcCopy);
+    bitBlt(foreground, 0, 0, w, h, inverse, 0, 0, Rop::SrcAnd);
+    bitBlt(background, 0, 0, w, h, foreground, 0, 0, Rop::SrcInvert);
+    bitBlt(destination, 0, 0, w, h, background, 0, 0, Rop::SrcCopy);
 }
 
 } // namespace
@@ -184,7 +184,7 @@ void tst_Raster::oversizedSurfaceIsNotMade()
     QCOMPARE(!s.isNull(), made);
     // Drawing on a surface that was not made does nothing.
     fillRect(s, {0, 0, 10, 10}, White);
-    bitBlt(s, 0, 0, 10, 10, Surface(10, 10), 0, 0, SRCCOPY);
+    bitBlt(s, 0, 0, 10, 10, Surface(10, 10), 0, 0, Rop::SrcCopy);
 }
 
 void tst_Raster::lineLeavesEndPointUndrawn_data()
@@ -339,10 +339,10 @@ void tst_Raster::rasterOperationsCombinePixels_data()
     QTest::addColumn<Rop>("rop");
     QTest::addColumn<ColorRef>("result");
     // Destination 0x33CCF0, source 0x5A5A0F in every row.
-    QTest::newRow("SRCCOPY") << SRCCOPY << ColorRef(0x5A5A0F);
-    QTest::newRow("NOTSRCCOPY") << NOTSRCCOPY << ColorRef(0xA5A5F0);
-    QTest::newRow("SRCAND") << SRCAND << ColorRef(0x124800);
-    QTest::newRow("SRCINVERT") << SRCINVERT << ColorRef(0x6996FF);
+    QTest::newRow("Rop::SrcCopy") << Rop::SrcCopy << ColorRef(0x5A5A0F);
+    QTest::newRow("Rop::NotSrcCopy") << Rop::NotSrcCopy << ColorRef(0xA5A5F0);
+    QTest::newRow("Rop::SrcAnd") << Rop::SrcAnd << ColorRef(0x124800);
+    QTest::newRow("Rop::SrcInvert") << Rop::SrcInvert << ColorRef(0x6996FF);
 }
 
 void tst_Raster::rasterOperationsCombinePixels()
@@ -379,7 +379,7 @@ void tst_Raster::colourToMonoFollowsSourceBackground()
     setPixel(source, 3, 0, Black);
     source.setBkColor(background);
     Surface mono(4, 1, Surface::Kind::Monochrome);
-    bitBlt(mono, 0, 0, 4, 1, source, 0, 0, SRCCOPY);
+    bitBlt(mono, 0, 0, 4, 1, source, 0, 0, Rop::SrcCopy);
     QCOMPARE(art(mono, White), white);
 }
 
@@ -388,13 +388,13 @@ void tst_Raster::monoToColourFollowsDestinationColours()
     const Surface mono = fromArt({"#.#."}, White, Black, Surface::Kind::Monochrome);
 
     Surface fresh(4, 1);
-    bitBlt(fresh, 0, 0, 4, 1, mono, 0, 0, SRCCOPY);
+    bitBlt(fresh, 0, 0, 4, 1, mono, 0, 0, Rop::SrcCopy);
     QCOMPARE(art(fresh, White), QStringList({"#.#."}));
 
     Surface coloured = filled(4, 1, Grey);
     coloured.setTextColor(Red);
     coloured.setBkColor(Blue);
-    bitBlt(coloured, 0, 0, 4, 1, mono, 0, 0, SRCCOPY);
+    bitBlt(coloured, 0, 0, 4, 1, mono, 0, 0, Rop::SrcCopy);
     QCOMPARE(art(coloured, Blue), QStringList({"#.#."}));
     QCOMPARE(art(coloured, Red), QStringList({".#.#"}));
 }
@@ -403,16 +403,16 @@ void tst_Raster::blitClipsToBothSurfaces()
 {
     const Surface source = fromArt({"#.", "##"}, Red, Blue);
     Surface destination(3, 3);
-    bitBlt(destination, 2, -1, 5, 5, source, 0, 0, SRCCOPY);
+    bitBlt(destination, 2, -1, 5, 5, source, 0, 0, Rop::SrcCopy);
     QCOMPARE(art(destination, Red), QStringList({"..#", "...", "..."}));
-    bitBlt(destination, 0, 1, 3, 3, source, -1, 0, SRCCOPY);
+    bitBlt(destination, 0, 1, 3, 3, source, -1, 0, Rop::SrcCopy);
     QCOMPARE(art(destination, Red), QStringList({"..#", ".#.", ".##"}));
 }
 
 void tst_Raster::blitWithinOneSurfaceReadsSourceFirst()
 {
     Surface s = fromArt({"#...", "....", "....", "...."}, Red, Black);
-    bitBlt(s, 1, 1, 3, 3, s, 0, 0, SRCCOPY);
+    bitBlt(s, 1, 1, 3, 3, s, 0, 0, Rop::SrcCopy);
     QCOMPARE(art(s, Red), QStringList({"#...", ".#..", "....", "...."}));
 }
 
@@ -456,7 +456,7 @@ void tst_Raster::stretchPicksNearestPixels()
     const Surface source = fromArt({"#.", ".#"}, Red, White);
     Surface destination(4, 4);
     stretchBlt(destination, target.left, target.top, target.width(), target.height(), source, 0, 0, 2, 2,
-               SRCCOPY);
+               Rop::SrcCopy);
     QCOMPARE(art(destination, Red), expected);
 }
 
@@ -465,13 +465,13 @@ void tst_Raster::stretchConvertsKinds()
     Surface source = fromArt({"#.", ".#"}, Red, White);
     source.setBkColor(Red);
     Surface mono(4, 2, Surface::Kind::Monochrome);
-    stretchBlt(mono, 0, 0, 4, 2, source, 0, 0, 2, 2, SRCCOPY);
+    stretchBlt(mono, 0, 0, 4, 2, source, 0, 0, 2, 2, Rop::SrcCopy);
     QCOMPARE(art(mono, White), QStringList({"##..", "..##"}));
 
     Surface colour = filled(4, 2, Grey);
     colour.setTextColor(Blue);
     colour.setBkColor(Red);
-    stretchBlt(colour, 0, 0, 4, 2, mono, 0, 0, 4, 2, SRCCOPY);
+    stretchBlt(colour, 0, 0, 4, 2, mono, 0, 0, 4, 2, Rop::SrcCopy);
     QCOMPARE(art(colour, Red), QStringList({"##..", "..##"}));
     QCOMPARE(art(colour, Blue), QStringList({"..##", "##.."}));
 }
@@ -576,24 +576,24 @@ void tst_Raster::measureWrapsAtSpaces_data()
     QTest::addColumn<QString>("fitTo"); // the rectangle fits this text and the margins...
     QTest::addColumn<int>("slack");     // ...give or take these pixels
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("fits on one line") << "Save" << DT_WORDBREAK << 0 << "Save" << 0 << QStringList({"Save"});
-    QTest::newRow("wraps at the space") << "Original Settings " << DT_WORDBREAK << 0 << "Original Settings" << -1
+    QTest::newRow("fits on one line") << "Save" << TextWordBreak << 0 << "Save" << 0 << QStringList({"Save"});
+    QTest::newRow("wraps at the space") << "Original Settings " << TextWordBreak << 0 << "Original Settings" << -1
                                         << QStringList({"Original", "Settings"});
-    QTest::newRow("long word is not broken") << "Incomprehensibilities" << DT_WORDBREAK << 0 << "Inc" << 0
+    QTest::newRow("long word is not broken") << "Incomprehensibilities" << TextWordBreak << 0 << "Inc" << 0
                                              << QStringList({"Incomprehensibilities"});
     QTest::newRow("no word break keeps one line") << "Original Settings" << 0u << 0 << "Orig" << 0
                                                   << QStringList({"Original Settings"});
-    QTest::newRow("margins narrow the width") << "ab cd" << DT_WORDBREAK << 1 << "ab cd" << -1
+    QTest::newRow("margins narrow the width") << "ab cd" << TextWordBreak << 1 << "ab cd" << -1
                                               << QStringList({"ab", "cd"});
-    QTest::newRow("margins leave just enough") << "ab cd" << DT_WORDBREAK << 1 << "ab cd" << 0
+    QTest::newRow("margins leave just enough") << "ab cd" << TextWordBreak << 1 << "ab cd" << 0
                                                << QStringList({"ab cd"});
-    QTest::newRow("spaces at a wrap are dropped") << "ab    cd" << DT_WORDBREAK << 0 << "ab" << 0
+    QTest::newRow("spaces at a wrap are dropped") << "ab    cd" << TextWordBreak << 0 << "ab" << 0
                                                   << QStringList({"ab", "cd"});
-    QTest::newRow("newline breaks") << "ab\r\ncd" << DT_WORDBREAK << 0 << "abcdefgh" << 0
+    QTest::newRow("newline breaks") << "ab\r\ncd" << TextWordBreak << 0 << "abcdefgh" << 0
                                     << QStringList({"ab", "cd"});
-    QTest::newRow("prefix is not measured") << "&Save" << DT_WORDBREAK << 0 << "Save" << 0
+    QTest::newRow("prefix is not measured") << "&Save" << TextWordBreak << 0 << "Save" << 0
                                             << QStringList({"Save"});
-    QTest::newRow("empty text") << "" << DT_WORDBREAK << 1 << "Save" << 0 << QStringList();
+    QTest::newRow("empty text") << "" << TextWordBreak << 1 << "Save" << 0 << QStringList();
 }
 
 void tst_Raster::measureWrapsAtSpaces()
@@ -611,7 +611,7 @@ void tst_Raster::measureWrapsAtSpaces()
     const int marginWidth = 2 * margins * metrics.averageCharWidth();
     DrawTextParams params{20, 1, margins, margins, 0};
     Rect rect{7, 3, 7 + metrics.horizontalAdvance(fitTo) + marginWidth + slack, 100};
-    const int height = drawTextEx(s, text, rect, format | DT_CALCRECT | DT_CENTER | DT_VCENTER, &params);
+    const int height = drawTextEx(s, text, rect, format | TextCalcRect | TextCenter | TextVCenter, &params);
 
     int widest = 0;
     for (const QString& line : lines)
@@ -634,7 +634,7 @@ void tst_Raster::textIsCentredPerLine()
     const QString second = u"ab"_qs;
     Rect rect{10, 2, 110, 40};
     DrawTextParams params{20, 1, 1, 1, 0};
-    drawTextEx(centred, first + u'\n' + second, rect, DT_WORDBREAK | DT_CENTER | DT_VCENTER, &params);
+    drawTextEx(centred, first + u'\n' + second, rect, TextWordBreak | TextCenter | TextVCenter, &params);
 
     Surface placed(120, 40);
     placed.setFont(font);
@@ -660,11 +660,11 @@ void tst_Raster::singleLineCentresVertically()
         return s;
     };
     const int lineHeight = QFontMetrics(testFont(), &draw({}, 0).image()).height();
-    const Surface centred = draw({0, 0, 60, 3 * lineHeight}, DT_SINGLELINE | DT_VCENTER);
-    QCOMPARE(differences(centred, draw({0, lineHeight, 60, 60}, DT_SINGLELINE)), QList<QPoint>());
-    // Without DT_SINGLELINE, DT_VCENTER leaves the text at the top.
-    const Surface top = draw({0, 0, 60, 3 * lineHeight}, DT_VCENTER | DT_WORDBREAK);
-    QCOMPARE(differences(top, draw({0, 0, 60, 60}, DT_WORDBREAK)), QList<QPoint>());
+    const Surface centred = draw({0, 0, 60, 3 * lineHeight}, TextSingleLine | TextVCenter);
+    QCOMPARE(differences(centred, draw({0, lineHeight, 60, 60}, TextSingleLine)), QList<QPoint>());
+    // Without TextSingleLine, TextVCenter leaves the text at the top.
+    const Surface top = draw({0, 0, 60, 3 * lineHeight}, TextVCenter | TextWordBreak);
+    QCOMPARE(differences(top, draw({0, 0, 60, 60}, TextWordBreak)), QList<QPoint>());
     QVERIFY(!differences(top, centred).isEmpty());
 }
 
@@ -674,7 +674,7 @@ void tst_Raster::textBackgroundIsTransparent()
     s.setFont(testFont());
     s.setTextColor(Red);
     Rect rect{0, 0, 60, 20};
-    drawTextEx(s, u"Hi"_qs, rect, DT_SINGLELINE);
+    drawTextEx(s, u"Hi"_qs, rect, TextSingleLine);
     const qsizetype red = art(s, Red).join(QString()).count(u'#');
     const qsizetype grey = art(s, Grey).join(QString()).count(u'#');
     QVERIFY(red > 0);
@@ -693,7 +693,7 @@ void tst_Raster::prefixUnderlinesNextCharacter()
         return s;
     };
     const Surface prefixed = draw(u"&Save"_qs, 0);
-    const Surface plain = draw(u"Save"_qs, DT_NOPREFIX);
+    const Surface plain = draw(u"Save"_qs, TextNoPrefix);
     const QFontMetrics metrics(font, &plain.image());
 
     const QList<QPoint> underline = differences(prefixed, plain);
@@ -732,9 +732,9 @@ void tst_Raster::doubledPrefixShowsOneAmpersand()
         drawTextEx(s, t, rect, format);
         return s;
     };
-    const Surface prefixed = draw(text, DT_CENTER);
+    const Surface prefixed = draw(text, TextCenter);
     QVERIFY(!differences(prefixed, Surface(60, 20)).isEmpty());
-    QCOMPARE(differences(prefixed, draw(shown, DT_CENTER | DT_NOPREFIX)), QList<QPoint>());
+    QCOMPARE(differences(prefixed, draw(shown, TextCenter | TextNoPrefix)), QList<QPoint>());
 }
 
 void tst_Raster::regionDifferenceCutsCorners()

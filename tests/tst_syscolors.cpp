@@ -42,20 +42,20 @@ void tst_SysColors::indexFollowsPaletteRole_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("role");
-    QTest::newRow("COLOR_WINDOW") << COLOR_WINDOW << int(QPalette::Active) << int(QPalette::Base);
-    QTest::newRow("COLOR_WINDOWTEXT") << COLOR_WINDOWTEXT << int(QPalette::Active) << int(QPalette::Text);
-    QTest::newRow("COLOR_HIGHLIGHT") << COLOR_HIGHLIGHT << int(QPalette::Active) << int(QPalette::Highlight);
-    QTest::newRow("COLOR_HIGHLIGHTTEXT") << COLOR_HIGHLIGHTTEXT << int(QPalette::Active)
+    QTest::newRow("ColorWindow") << ColorWindow << int(QPalette::Active) << int(QPalette::Base);
+    QTest::newRow("ColorWindowText") << ColorWindowText << int(QPalette::Active) << int(QPalette::Text);
+    QTest::newRow("ColorHighlight") << ColorHighlight << int(QPalette::Active) << int(QPalette::Highlight);
+    QTest::newRow("ColorHighlightText") << ColorHighlightText << int(QPalette::Active)
                                          << int(QPalette::HighlightedText);
-    QTest::newRow("COLOR_BTNFACE") << COLOR_BTNFACE << int(QPalette::Active) << int(QPalette::Button);
-    QTest::newRow("COLOR_BTNSHADOW") << COLOR_BTNSHADOW << int(QPalette::Active) << int(QPalette::Dark);
-    QTest::newRow("COLOR_GRAYTEXT") << COLOR_GRAYTEXT << int(QPalette::Disabled) << int(QPalette::Text);
-    QTest::newRow("COLOR_BTNTEXT") << COLOR_BTNTEXT << int(QPalette::Active) << int(QPalette::ButtonText);
-    QTest::newRow("COLOR_3DHIGHLIGHT") << COLOR_3DHIGHLIGHT << int(QPalette::Active) << int(QPalette::Light);
-    QTest::newRow("COLOR_3DDKSHADOW") << COLOR_3DDKSHADOW << int(QPalette::Active) << int(QPalette::Shadow);
-    QTest::newRow("COLOR_3DLIGHT") << COLOR_3DLIGHT << int(QPalette::Active) << int(QPalette::Midlight);
-    QTest::newRow("COLOR_INFOBK") << COLOR_INFOBK << int(QPalette::Active) << int(QPalette::ToolTipBase);
-    QTest::newRow("COLOR_INACTIVEBORDER") << COLOR_INACTIVEBORDER << int(QPalette::Inactive)
+    QTest::newRow("ColorBtnFace") << ColorBtnFace << int(QPalette::Active) << int(QPalette::Button);
+    QTest::newRow("ColorBtnShadow") << ColorBtnShadow << int(QPalette::Active) << int(QPalette::Dark);
+    QTest::newRow("ColorGrayText") << ColorGrayText << int(QPalette::Disabled) << int(QPalette::Text);
+    QTest::newRow("ColorBtnText") << ColorBtnText << int(QPalette::Active) << int(QPalette::ButtonText);
+    QTest::newRow("Color3DHighlight") << Color3DHighlight << int(QPalette::Active) << int(QPalette::Light);
+    QTest::newRow("Color3DDkShadow") << Color3DDkShadow << int(QPalette::Active) << int(QPalette::Shadow);
+    QTest::newRow("Color3DLight") << Color3DLight << int(QPalette::Active) << int(QPalette::Midlight);
+    QTest::newRow("ColorInfoBk") << ColorInfoBk << int(QPalette::Active) << int(QPalette::ToolTipBase);
+    QTest::newRow("ColorInactiveBorder") << ColorInactiveBorder << int(QPalette::Inactive)
                                           << int(QPalette::Button);
 }
 
@@ -89,7 +89,7 @@ void tst_SysColors::applicationPaletteIsTheDefault()
     QPalette palette = saved;
     palette.setColor(QPalette::Active, QPalette::Highlight, QColor(10, 36, 106));
     QGuiApplication::setPalette(palette);
-    QCOMPARE(sysColor(COLOR_HIGHLIGHT), raster::rgb(10, 36, 106));
+    QCOMPARE(sysColor(ColorHighlight), raster::rgb(10, 36, 106));
     QGuiApplication::setPalette(saved);
 }
 
