@@ -70,6 +70,11 @@ inline constexpr std::array<MapTexture, TextureCount> MapTextures{{
 // The texture a slot value selects; nullptr for values outside 0 to 10.
 const MapTexture* mapTexture(int value);
 
+// The slot whose property is the name, and the texture whose region label is
+// the name, compared without regard to ASCII case ("primerleague", "WORLD").
+std::optional<int> slotByProperty(std::string_view name);
+std::optional<int> textureByLabel(std::string_view name);
+
 // "1:", tab, "Europe ", two tabs, " - ", "7" for slot 0 holding 7.
 // The value is written as it is, whatever byte the block held.
 std::string listLine(int slot, unsigned value);

@@ -19,6 +19,8 @@ private slots:
     void mapTextureOutsideRangeIsNone();
     void replaceListValue_data();
     void replaceListValue();
+    void lookupByName_data();
+    void lookupByName();
 };
 
 void TestLeagueSlot::slotRowsAreExact_data()
@@ -152,6 +154,32 @@ void TestLeagueSlot::replaceListValue()
     QTEST(result.has_value(), "replaced");
     if (result)
         QTEST(QString::fromStdString(*result), "result");
+}
+
+void TestLeagueSlot::lookupByName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("slot");    // -1: no slot of that name
+    QTest::addColumn<int>("texture"); // -1: no texture of that name
+    QTest::newRow("in both tables") << "Europe" << 0 << 0;
+    QTest::newRow("any case") << "pRIMERlEAGUE" << 4 << -1;
+    QTest::newRow("property, not the list name") << "unnamed1" << 16 << -1;
+    QTest::newRow("member names skip unnamed2") << "unnamed2" << -1 << -1;
+    QTest::newRow("Libertadores: slot 13, texture 9") << "LIBERTADORES" << 13 << 9;
+    QTest::newRow("last slot") << "libertadores2" << 18 << -1;
+    QTest::newRow("texture only") << "world" << -1 << 10;
+    QTest::newRow("label with a space is no property") << "Primer League" << -1 << -1;
+    QTest::newRow("no prefix match") << "Euro" << -1 << -1;
+    QTest::newRow("no trailing space") << "Europe " << -1 << -1;
+    QTest::newRow("empty") << "" << -1 << -1;
+}
+
+void TestLeagueSlot::lookupByName()
+{
+    QFETCH(QString, name);
+    const std::string utf8 = name.toStdString();
+    QTEST(slotByProperty(utf8).value_or(-1), "slot");
+    QTEST(textureByLabel(utf8).value_or(-1), "texture");
 }
 
 QTEST_APPLESS_MAIN(TestLeagueSlot)
