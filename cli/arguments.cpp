@@ -1,0 +1,155 @@
+#include "arguments.h"
+
+#include "leagueslot.h"
+
+#include <charconv>
+#include <optional>
+
+namespace {
+
+std::string quoted(std::string_view text)
+{
+    std::string result = "'";
+    result += text;
+    result += '\'';
+    return result;
+}
+
+// A whole decimal number from first to last, digits only: no sign, no spaces.
+std::optional<int> numberIn(std::string_view text, int first, int last)
+{
+    int n = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, n);
+    if (text.empty() || text.front() == '-' || ec != std::errc() || ptr != end || n < first || n > last)
+        return std::nullopt;
+    return n;
+}
+
+std::optional<Command> commandNamed(std::string_view name)
+{
+    if (name == "show")
+        return Command::Show;
+    if (name == "set")
+        return Command::Set;
+    if (name == "factory")
+        return Command::Factory;
+    if (name == "check")
+        return Command::Check;
+    return std::nullopt;
+}
+
+std::string_view commandName(Command command)
+{
+    switch (command) {
+    case Command::Show: return "show";
+    case Command::Set: return "set";
+    case Command::Factory: return "factory";
+    case Command::Check: return "check";
+    default: return "";
+    }
+}
+
+// Adds the assignment unless its slot already has another value.
+std::optional<UsageError> addAssignment(std::vector<Assignment>& list, const Assignment& next)
+{
+    for (const Assignment& earlier : list) {
+        if (earlier.slot != next.slot)
+            continue;
+        if (earlier.value == next.value)
+            return std::nullopt;
+        const LeagueSlot& slot = LeagueSlots[static_cast<std::size_t>(next.slot)];
+        return UsageError{"slot " + std::to_string(next.slot + 1) + " (" + std::string(slot.property)
+                          + ") is given two values, " + std::to_string(earlier.value) + " and "
+                          + std::to_string(next.value)};
+    }
+    list.push_back(next);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<Assignment, UsageError> parseAssignment(std::string_view text)
+{
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos)
+        return UsageError{quoted(text) + " is not SLOT=VALUE"};
+    const std::string_view slotText = text.substr(0, equals);
+    const std::string_view valueText = text.substr(equals + 1);
+
+    std::optional<int> slot = numberIn(slotText, 1, SlotCount);
+    if (slot)
+        --*slot;
+    else
+        slot = slotByProperty(slotText);
+    if (!slot)
+        return UsageError{"unknown slot " + quoted(slotText) + " in " + quoted(text)
+                          + ": give 1-20 or a slot name (see --help)"};
+
+    std::optional<int> value = numberIn(valueText, 0, TextureCount - 1);
+    if (!value)
+        value = textureByLabel(valueText);
+    if (!value)
+        return UsageError{"unknown map " + quoted(valueText) + " in " + quoted(text)
+                          + ": give 0-10 or a map name (see --help)"};
+    return Assignment{*slot, static_cast<std::uint8_t>(*value)};
+}
+
+std::variant<Invocation, UsageError> parseArguments(const std::vector<std::string>& args)
+{
+    Invocation inv;
+    bool help = false;
+    bool version = false;
+    bool optionsEnded = false;
+    std::vector<std::string_view> words;
+    for (const std::string& arg : args) {
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            words.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (arg == "--json") {
+            inv.json = true;
+        } else if (arg == "--force") {
+            inv.force = true;
+        } else {
+            return UsageError{"unknown option " + quoted(arg)};
+        }
+    }
+    if (help || version) {
+        inv.command = help ? Command::Help : Command::Version;
+        return inv;
+    }
+    if (words.empty())
+        return UsageError{"no command given"};
+    const auto command = commandNamed(words[0]);
+    if (!command)
+        return UsageError{"unknown command " + quoted(words[0])};
+    inv.command = *command;
+    const std::string name(commandName(inv.command));
+    if (words.size() < 2)
+        return UsageError{name + ": no FILE given"};
+    inv.file = words[1];
+
+    if (inv.command == Command::Set) {
+        if (words.size() < 3)
+            return UsageError{"set: no SLOT=VALUE given"};
+        for (std::size_t i = 2; i < words.size(); ++i) {
+            auto parsed = parseAssignment(words[i]);
+            if (auto* error = std::get_if<UsageError>(&parsed))
+                return *error;
+            if (auto error = addAssignment(inv.assignments, std::get<Assignment>(parsed)))
+                return *error;
+        }
+    } else if (words.size() > 2) {
+        return UsageError{name + ": unexpected argument " + quoted(words[2])};
+    }
+    if (inv.json && inv.command != Command::Show)
+        return UsageError{"--json applies to show only"};
+    if (inv.force && inv.command != Command::Set && inv.command != Command::Factory)
+        return UsageError{"--force applies to set and factory only"};
+    return inv;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// The command line of torvane-cli, parsed and checked before any file is
+// touched: a usage error means that nothing was opened.
+
+enum class Command { Show, Set, Factory, Check, Help, Version };
+
+// One SLOT=VALUE of the set command: slot index 0-19, value 0-10.
+struct Assignment {
+    int slot;
+    std::uint8_t value;
+    bool operator==(const Assignment&) const = default;
+};
+
+struct Invocation {
+    Command command = Command::Help;
+    // As given: the native bytes on POSIX, UTF-8 on Windows.
+    std::string file;
+    std::vector<Assignment> assignments; // at most one per slot
+    bool json = false;
+    bool force = false;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+// Arguments after the program name. Options may stand anywhere before "--";
+// --help and --version win over everything else.
+std::variant<Invocation, UsageError> parseArguments(const std::vector<std::string>& args);
+
+// SLOT is 1-20 or a slot's property name, VALUE 0-10 or a map's region label;
+// names in any case.
+std::variant<Assignment, UsageError> parseAssignment(std::string_view text);

@@ -1,0 +1,91 @@
+#include "commands.h"
+
+#include "arguments.h"
+#include "baza.h"
+#include "console.h"
+#include "leagueslot.h"
+#include "report.h"
+
+#ifndef TORVANE_VERSION
+#error "TORVANE_VERSION must be defined by the build"
+#endif
+
+namespace {
+
+constexpr std::string_view Program = "torvane-cli: ";
+
+int usageFailure(const std::string& message)
+{
+    writeErr(std::string(Program) + message + "\nTry 'torvane-cli --help' for more information.\n");
+    return ExitUsage;
+}
+
+int fileFailure(const std::string& file, const std::string& reason)
+{
+    writeErr(std::string(Program) + file + ": " + reason + "\n");
+    return ExitFileFailure;
+}
+
+int foreignVersion(const Invocation& inv, const Baza& baza, int slot)
+{
+    const LeagueSlot& row = LeagueSlots[static_cast<std::size_t>(slot)];
+    std::string message = std::string(Program) + inv.file + ": slot " + std::to_string(slot + 1) + " ("
+        + std::string(row.property) + ") holds " + std::to_string(baza.slot(slot))
+        + ", above the last map 10: this is not a version of the game Torvane can edit";
+    if (inv.command == Command::Set || inv.command == Command::Factory)
+        message += "; nothing was written (--force writes anyway)";
+    writeErr(message + "\n");
+    return ExitForeignVersion;
+}
+
+int output(const std::string& text)
+{
+    if (writeOut(text))
+        return ExitDone;
+    writeErr(std::string(Program) + "standard output: cannot write\n");
+    return ExitFileFailure;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args)
+{
+    auto parsed = parseArguments(args);
+    if (const auto* error = std::get_if<UsageError>(&parsed))
+        return usageFailure(error->message);
+    const Invocation& inv = std::get<Invocation>(parsed);
+    if (inv.command == Command::Help)
+        return output(helpText());
+    if (inv.command == Command::Version)
+        return output("torvane-cli " TORVANE_VERSION "\n");
+
+    const std::filesystem::path path = pathFromArgument(inv.file);
+    Baza baza;
+    if (!baza.Wczytaj(path))
+        return fileFailure(inv.file, baza.LastError());
+    const std::optional<int> foreign = firstForeignSlot(baza.bytes());
+
+    switch (inv.command) {
+    case Command::Show: {
+        const int status = output(inv.json ? slotTableJson(inv.file, baza.bytes()) : slotTable(baza.bytes()));
+        return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign) : status;
+    }
+    case Command::Check:
+        return foreign ? foreignVersion(inv, baza, *foreign) : output(inv.file + ": a table Torvane can edit\n");
+    case Command::Set:
+    case Command::Factory:
+        if (foreign && !inv.force)
+            return foreignVersion(inv, baza, *foreign);
+        if (inv.command == Command::Factory) {
+            for (const LeagueSlot& slot : LeagueSlots)
+                baza.setSlot(slot.index, slot.factoryValue);
+        }
+        for (const Assignment& a : inv.assignments)
+            baza.setSlot(a.slot, a.value);
+        if (!baza.Zapisz(path))
+            return fileFailure(inv.file, baza.LastError());
+        return ExitDone;
+    default:
+        return ExitUsage;
+    }
+}

@@ -1,0 +1,176 @@
+#include "report.h"
+
+#include "leagueslot.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void appendJsonString(std::string& out, std::string_view text)
+{
+    out += '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += static_cast<char>(c);
+            } else if (c < 0x20) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", c);
+                out += escape;
+            } else {
+                out += static_cast<char>(c);
+            }
+            ++i;
+            continue;
+        }
+        // A well-formed UTF-8 sequence is copied; anything else is replaced.
+        const int length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+        char32_t code = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3F);
+        }
+        valid = valid
+            && !(length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+            && !(length == 4 && (code < 0x10000 || code > 0x10FFFF));
+        if (valid) {
+            out.append(text.substr(i, static_cast<std::size_t>(length)));
+            i += static_cast<std::size_t>(length);
+        } else {
+            out += "\\ufffd";
+            ++i;
+        }
+    }
+    out += '"';
+}
+
+// The words on lines indented by two spaces, none longer than 78 columns.
+std::string paragraph(const std::vector<std::string>& words)
+{
+    std::string text;
+    std::size_t column = 0;
+    for (const std::string& word : words) {
+        if (column > 0 && column + 1 + word.size() > 78) {
+            text += '\n';
+            column = 0;
+        }
+        text += column == 0 ? "  " : " ";
+        text += word;
+        column += (column == 0 ? 2 : 1) + word.size();
+    }
+    text += '\n';
+    return text;
+}
+
+} // namespace
+
+std::string slotTable(const Baza::Bytes& bytes)
+{
+    std::string out;
+    out.reserve(SlotCount * 40);
+    char line[80];
+    for (const LeagueSlot& slot : LeagueSlots) {
+        const unsigned value = bytes[static_cast<std::size_t>(slot.index)];
+        const MapTexture* map = mapTexture(static_cast<int>(value));
+        const std::string_view name = map ? map->regionLabel : std::string_view("-");
+        std::snprintf(line, sizeof line, "%2d  %-18.*s  %2u  %.*s\n", slot.index + 1,
+                      static_cast<int>(slot.property.size()), slot.property.data(), value,
+                      static_cast<int>(name.size()), name.data());
+        out += line;
+    }
+    return out;
+}
+
+std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes)
+{
+    std::string out = "{\n  \"path\": ";
+    appendJsonString(out, path);
+    out += ",\n  \"editable\": ";
+    out += firstForeignSlot(bytes) ? "false" : "true";
+    out += ",\n  \"slots\": [\n";
+    for (const LeagueSlot& slot : LeagueSlots) {
+        const unsigned value = bytes[static_cast<std::size_t>(slot.index)];
+        out += "    {\"number\": " + std::to_string(slot.index + 1) + ", \"name\": ";
+        appendJsonString(out, slot.property);
+        out += ", \"value\": " + std::to_string(value) + ", \"map\": ";
+        if (const MapTexture* map = mapTexture(static_cast<int>(value)))
+            appendJsonString(out, map->regionLabel);
+        else
+            out += "null";
+        out += slot.index + 1 < SlotCount ? "},\n" : "}\n";
+    }
+    out += "  ]\n}\n";
+    return out;
+}
+
+std::optional<int> firstForeignSlot(const Baza::Bytes& bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!mapTexture(bytes[i]))
+            return static_cast<int>(i);
+    return std::nullopt;
+}
+
+std::string helpText()
+{
+    std::vector<std::string> slots;
+    for (const LeagueSlot& slot : LeagueSlots)
+        slots.emplace_back(slot.property);
+    std::vector<std::string> maps;
+    for (const MapTexture& map : MapTextures) {
+        std::string entry = std::to_string(map.index);
+        entry += ' ';
+        entry += map.regionLabel;
+        if (map.index + 1 < TextureCount)
+            entry += ',';
+        maps.push_back(std::move(entry));
+    }
+    std::string text =
+        "Usage: torvane-cli show [--json] FILE\n"
+        "       torvane-cli set [--force] FILE SLOT=VALUE...\n"
+        "       torvane-cli factory [--force] FILE\n"
+        "       torvane-cli check FILE\n"
+        "\n"
+        "Reads and sets the map-texture table of the game executable FILE: for each\n"
+        "of 20 league and region slots, the map (0-10) the game shows for it.\n"
+        "\n"
+        "Commands:\n"
+        "  show FILE               print the slots, one a line: number, slot name,\n"
+        "                          value, map name (\"-\" for a value above 10)\n"
+        "  set FILE SLOT=VALUE...  change the given slots; all are checked first,\n"
+        "                          then the table is written once. SLOT is 1-20 or a\n"
+        "                          slot name, VALUE is 0-10 or a map name, in any case\n"
+        "  factory FILE            put the game's factory value into every slot\n"
+        "  check FILE              tell whether FILE holds a table Torvane can edit\n"
+        "\n"
+        "Options:\n"
+        "  --json      show: print one JSON object (path, editable, slots)\n"
+        "  --force     set, factory: write even a table that holds a value above 10,\n"
+        "              the sign of a game version Torvane does not know\n"
+        "  -h, --help  print this help\n"
+        "  --version   print the version\n"
+        "  --          what follows is not an option, e.g. a FILE named -x\n"
+        "\n"
+        "Slots, 1 to 20:\n";
+    text += paragraph(slots);
+    text += "Maps:\n";
+    text += paragraph(maps);
+    text +=
+        "\n"
+        "FILE is changed only in place: never created, shortened or extended; exactly\n"
+        "the 20 bytes of the table are written, then flushed to the disk.\n"
+        "\n"
+        "Exit status:\n"
+        "  0  done\n"
+        "  1  usage error: unknown command, option, slot or value; nothing was touched\n"
+        "  2  FILE cannot be read or written; the reason is printed\n"
+        "  3  FILE is not a version Torvane can edit (its table holds a value above\n"
+        "     10); set and factory do not write it without --force\n";
+    return text;
+}

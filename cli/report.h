@@ -1,0 +1,25 @@
+#pragma once
+
+#include "baza.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What torvane-cli prints about a table. The layouts are an interface that
+// scripts read: change them only by adding.
+
+// One line per slot in slot order: number (1-20), property name, value and
+// map name, in aligned columns; "-" stands for the map of a value above 10.
+std::string slotTable(const Baza::Bytes& bytes);
+
+// One JSON object: path, editable, and slots with number, name, value and map
+// (null above 10). Bytes of the path that are not UTF-8 become U+FFFD.
+std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes);
+
+// The first slot holding a value above 10, the mark of an executable of
+// another version of the game, whose table Torvane does not edit.
+std::optional<int> firstForeignSlot(const Baza::Bytes& bytes);
+
+// The text of --help.
+std::string helpText();
