@@ -131,7 +131,7 @@ std::variant<Invocation, UsageError> parseArguments(const std::vector<std::strin
     inv.command = *command;
     const std::string name(commandName(inv.command));
     if (words.size() < 2)
-        return UsageError{name + ": no FILE given"};
+        return UsageError{name + ": no file given"};
     inv.file = words[1];
 
     if (inv.command == Command::Set) {

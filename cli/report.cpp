@@ -79,7 +79,7 @@ std::string slotTable(const Baza::Bytes& bytes)
         const unsigned value = bytes[static_cast<std::size_t>(slot.index)];
         const MapTexture* map = mapTexture(static_cast<int>(value));
         const std::string_view name = map ? map->regionLabel : std::string_view("-");
-        std::snprintf(line, sizeof line, "%2d  %-18.*s  %2u  %.*s\n", slot.index + 1,
+        std::snprintf(line, sizeof line, "%2d  %-18.*s %3u  %.*s\n", slot.index + 1,
                       static_cast<int>(slot.property.size()), slot.property.data(), value,
                       static_cast<int>(name.size()), name.data());
         out += line;

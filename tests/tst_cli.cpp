@@ -1,0 +1,328 @@
+#include "baza.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <grp.h>
+#include <unistd.h>
+
+// Runs the built torvane-cli as a whole process: arguments in, exit status,
+// standard output, standard error and the whole file afterwards out.
+
+namespace {
+
+constexpr qint64 BlockOffset = qint64(Baza::BlockPosition) - 1;
+constexpr qint64 FileSize = qint64(Baza::BlockEnd) + 4096;
+
+const QByteArray FactoryTable("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x00\x0a\x00\x09\x0a\x0a\x0a\x0a\x00\x09\x0a", 20);
+const QByteArray CustomTable("\x06\x06\x06\x06\x06\x06\x06\x06\x06\x06\x03\x03\x03\x03\x03\x03\x03\x03\x03\x03", 20);
+// Another version of the game: slot 5 holds 11 and slot 20 holds 255.
+const QByteArray ForeignTable("\x00\x01\x02\x03\x0b\x05\x06\x07\x08\x00\x0a\x00\x09\x0a\x0a\x0a\x0a\x00\x09\xff", 20);
+
+enum class Content { Factory, Custom, Foreign, Short, Missing, Folder };
+// Read-only: the file allows reading only, and the program runs as an
+// unprivileged user, since root writes whatever the permissions say.
+enum class Where { Plain, NonAscii, ReadOnly };
+
+// An executable-shaped file: marker bytes at the start, on both sides of the
+// table and at the end, zeros between (sparse where the file system allows).
+QByteArray exeImage(const QByteArray& table, qint64 size = FileSize)
+{
+    QByteArray image(size, '\0');
+    image[0] = 'M';
+    image[1] = 'Z';
+    if (size >= BlockOffset + table.size() + 1) {
+        image[BlockOffset - 1] = '\xAA';
+        image.replace(BlockOffset, table.size(), table);
+        image[BlockOffset + table.size()] = '\xBB';
+        image[size - 1] = '\xCC';
+    }
+    return image;
+}
+
+QByteArray withTable(QByteArray image, const QByteArray& table)
+{
+    return image.replace(BlockOffset, table.size(), table);
+}
+
+QByteArray imageFor(Content content)
+{
+    switch (content) {
+    case Content::Factory: return exeImage(FactoryTable);
+    case Content::Custom: return exeImage(CustomTable);
+    case Content::Foreign: return exeImage(ForeignTable);
+    // Ends one byte before the end of the table.
+    case Content::Short: return exeImage(FactoryTable).left(qint64(Baza::BlockEnd) - 1);
+    default: return {};
+    }
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString FactoryText = QStringLiteral(
+    " 1  Europe               0  Europe\n"
+    " 2  Africa               1  Africa\n"
+    " 3  America              2  America\n"
+    " 4  Asia                 3  Asia\n"
+    " 5  PrimerLeague         4  England\n"
+    " 6  Ligue1               5  France\n"
+    " 7  SerieA               6  Italy\n"
+    " 8  Eredvisie            7  Holland\n"
+    " 9  LigaBBVA             8  Spain\n"
+    "10  TolmLeague           0  Europe\n"
+    "11  D2                  10  World\n"
+    "12  OtherEuropean        0  Europe\n"
+    "13  OtherLatinAmerican   9  Libertadores\n"
+    "14  Libertadores        10  World\n"
+    "15  UserData            10  World\n"
+    "16  unnamed             10  World\n"
+    "17  unnamed1            10  World\n"
+    "18  CL                   0  Europe\n"
+    "19  Libertadores2        9  Libertadores\n"
+    "20  unnamed3            10  World\n");
+
+QString foreignText()
+{
+    return QString(FactoryText)
+        .replace(" 5  PrimerLeague         4  England\n", " 5  PrimerLeague        11  -\n")
+        .replace("20  unnamed3            10  World\n", "20  unnamed3           255  -\n");
+}
+
+const QString ForeignJson = QStringLiteral(
+    "{\n"
+    "  \"path\": \"FILE\",\n"
+    "  \"editable\": false,\n"
+    "  \"slots\": [\n"
+    "    {\"number\": 1, \"name\": \"Europe\", \"value\": 0, \"map\": \"Europe\"},\n"
+    "    {\"number\": 2, \"name\": \"Africa\", \"value\": 1, \"map\": \"Africa\"},\n"
+    "    {\"number\": 3, \"name\": \"America\", \"value\": 2, \"map\": \"America\"},\n"
+    "    {\"number\": 4, \"name\": \"Asia\", \"value\": 3, \"map\": \"Asia\"},\n"
+    "    {\"number\": 5, \"name\": \"PrimerLeague\", \"value\": 11, \"map\": null},\n"
+    "    {\"number\": 6, \"name\": \"Ligue1\", \"value\": 5, \"map\": \"France\"},\n"
+    "    {\"number\": 7, \"name\": \"SerieA\", \"value\": 6, \"map\": \"Italy\"},\n"
+    "    {\"number\": 8, \"name\": \"Eredvisie\", \"value\": 7, \"map\": \"Holland\"},\n"
+    "    {\"number\": 9, \"name\": \"LigaBBVA\", \"value\": 8, \"map\": \"Spain\"},\n"
+    "    {\"number\": 10, \"name\": \"TolmLeague\", \"value\": 0, \"map\": \"Europe\"},\n"
+    "    {\"number\": 11, \"name\": \"D2\", \"value\": 10, \"map\": \"World\"},\n"
+    "    {\"number\": 12, \"name\": \"OtherEuropean\", \"value\": 0, \"map\": \"Europe\"},\n"
+    "    {\"number\": 13, \"name\": \"OtherLatinAmerican\", \"value\": 9, \"map\": \"Libertadores\"},\n"
+    "    {\"number\": 14, \"name\": \"Libertadores\", \"value\": 10, \"map\": \"World\"},\n"
+    "    {\"number\": 15, \"name\": \"UserData\", \"value\": 10, \"map\": \"World\"},\n"
+    "    {\"number\": 16, \"name\": \"unnamed\", \"value\": 10, \"map\": \"World\"},\n"
+    "    {\"number\": 17, \"name\": \"unnamed1\", \"value\": 10, \"map\": \"World\"},\n"
+    "    {\"number\": 18, \"name\": \"CL\", \"value\": 0, \"map\": \"Europe\"},\n"
+    "    {\"number\": 19, \"name\": \"Libertadores2\", \"value\": 9, \"map\": \"Libertadores\"},\n"
+    "    {\"number\": 20, \"name\": \"unnamed3\", \"value\": 255, \"map\": null}\n"
+    "  ]\n"
+    "}\n");
+
+QByteArray table(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (int v : values)
+        bytes += char(v);
+    return bytes;
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void invocation_data();
+    void invocation();
+    void helpNamesCommandsAndExitStatuses();
+};
+
+void TestCli::invocation_data()
+{
+    QTest::addColumn<QStringList>("args");  // "FILE" stands for the fixture's path
+    QTest::addColumn<Content>("content");
+    QTest::addColumn<Where>("where");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");       // the whole standard output
+    QTest::addColumn<QString>("err");       // a part of standard error; empty: nothing at all
+    QTest::addColumn<QByteArray>("after");  // the table afterwards; empty: the file is as it was
+
+    const QStringList none;
+    const QByteArray unchanged;
+    const QString quiet;
+    const auto row = [](const char* tag, const QStringList& args, Content content, int status,
+                        const QString& out, const QString& err, const QByteArray& after,
+                        Where where = Where::Plain) {
+        QTest::newRow(tag) << args << content << where << status << out << err << after;
+    };
+    const auto c = Content::Factory;
+
+    // show
+    row("show", {"show", "FILE"}, c, 0, FactoryText, quiet, unchanged);
+    row("show of another version: table, reason, 3", {"show", "FILE"}, Content::Foreign, 3, foreignText(),
+        "torvane-cli: FILE: slot 5 (PrimerLeague) holds 11, above the last map 10", unchanged);
+    row("show --json, non-ASCII path", {"show", "--json", "FILE"}, Content::Foreign, 3, ForeignJson,
+        "torvane-cli: FILE: slot 5", unchanged, Where::NonAscii);
+    row("show of a read-only file", {"show", "FILE"}, c, 0, FactoryText, quiet, unchanged, Where::ReadOnly);
+
+    // set
+    row("set by numbers", {"set", "FILE", "1=6", "20=0", "11=4"}, c, 0, quiet, quiet,
+        table({6, 1, 2, 3, 4, 5, 6, 7, 8, 0, 4, 0, 9, 10, 10, 10, 10, 0, 9, 0}));
+    row("set by names in any case", {"set", "FILE", "europe=ITALY", "PrimerLeague=world", "LIBERTADORES2=Libertadores",
+                                     "unnamed1=spain", "Libertadores=0", "europe=6"}, Content::Custom, 0, quiet, quiet,
+        table({6, 6, 6, 6, 10, 6, 6, 6, 6, 6, 3, 3, 3, 0, 3, 3, 8, 3, 9, 3}));
+    row("set, options after the file", {"set", "FILE", "--force", "TolmLeague=1"}, c, 0, quiet, quiet,
+        table({0, 1, 2, 3, 4, 5, 6, 7, 8, 1, 10, 0, 9, 10, 10, 10, 10, 0, 9, 10}));
+    row("set, non-ASCII path", {"set", "FILE", "CL=Holland"}, c, 0, quiet, quiet,
+        table({0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 7, 9, 10}), Where::NonAscii);
+    row("set slot 21", {"set", "FILE", "21=1"}, c, 1, quiet, "unknown slot '21' in '21=1'", unchanged);
+    row("set slot 0", {"set", "FILE", "0=1"}, c, 1, quiet, "unknown slot '0'", unchanged);
+    row("set unknown slot name", {"set", "FILE", "Europa=1"}, c, 1, quiet, "unknown slot 'Europa'", unchanged);
+    row("set label, not name", {"set", "FILE", "Primer League=1"}, c, 1, quiet, "unknown slot 'Primer League'",
+        unchanged);
+    row("set value 11", {"set", "FILE", "1=11"}, c, 1, quiet, "unknown map '11' in '1=11'", unchanged);
+    row("set value -1", {"set", "FILE", "1=-1"}, c, 1, quiet, "unknown map '-1'", unchanged);
+    row("set unknown map", {"set", "FILE", "1=Mars"}, c, 1, quiet, "unknown map 'Mars'", unchanged);
+    row("set empty value", {"set", "FILE", "1="}, c, 1, quiet, "unknown map ''", unchanged);
+    row("set without =", {"set", "FILE", "Europe"}, c, 1, quiet, "'Europe' is not SLOT=VALUE", unchanged);
+    row("set: one bad assignment, nothing written", {"set", "FILE", "1=2", "2=3", "3=Mars"}, c, 1, quiet,
+        "unknown map 'Mars'", unchanged);
+    row("set one slot to two values", {"set", "FILE", "1=2", "Europe=3"}, c, 1, quiet,
+        "slot 1 (Europe) is given two values, 2 and 3", unchanged);
+    row("set without assignment", {"set", "FILE"}, c, 1, quiet, "set: no SLOT=VALUE given", unchanged);
+    row("set another version", {"set", "FILE", "1=1"}, Content::Foreign, 3, quiet,
+        "FILE: slot 5 (PrimerLeague) holds 11, above the last map 10: this is not a version of the game "
+        "Torvane can edit; nothing was written (--force writes anyway)",
+        unchanged);
+    row("set --force another version keeps the other bytes", {"set", "--force", "FILE", "1=World"},
+        Content::Foreign, 0, quiet, quiet, table({10, 1, 2, 3, 11, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 255}));
+    row("set read-only file", {"set", "FILE", "1=1"}, c, 2, quiet, "torvane-cli: FILE: permission denied\n",
+        unchanged, Where::ReadOnly);
+    row("set missing file is not created", {"set", "FILE", "1=1"}, Content::Missing, 2, quiet,
+        "torvane-cli: FILE: no such file\n", unchanged);
+    row("set folder", {"set", "FILE", "1=1"}, Content::Folder, 2, quiet,
+        "torvane-cli: FILE: it is a folder, not a file\n", unchanged);
+    row("set short file is not extended", {"set", "FILE", "1=1"}, Content::Short, 2, quiet,
+        "torvane-cli: FILE: the file is too short to hold the table\n", unchanged);
+
+    // factory
+    row("factory", {"factory", "FILE"}, Content::Custom, 0, quiet, quiet, FactoryTable);
+    row("factory of another version", {"factory", "FILE"}, Content::Foreign, 3, quiet, "(--force writes anyway)",
+        unchanged);
+    row("factory --force of another version", {"--force", "factory", "FILE"}, Content::Foreign, 0, quiet, quiet,
+        FactoryTable);
+    row("factory of a missing file", {"factory", "FILE"}, Content::Missing, 2, quiet, "FILE: no such file", unchanged);
+
+    // check
+    row("check", {"check", "FILE"}, Content::Custom, 0, "FILE: a table Torvane can edit\n", quiet, unchanged);
+    row("check another version", {"check", "FILE"}, Content::Foreign, 3, quiet,
+        "FILE: slot 5 (PrimerLeague) holds 11", unchanged);
+    row("check short file", {"check", "FILE"}, Content::Short, 2, quiet,
+        "FILE: the file is too short to hold the table", unchanged);
+    row("check missing file", {"check", "FILE"}, Content::Missing, 2, quiet, "FILE: no such file", unchanged,
+        Where::NonAscii);
+    row("check folder", {"check", "FILE"}, Content::Folder, 2, quiet, "FILE: it is a folder, not a file",
+        unchanged);
+
+    // usage
+    row("version", {"--version"}, c, 0, "torvane-cli " TORVANE_VERSION "\n", quiet, unchanged);
+    row("no arguments", none, c, 1, quiet, "torvane-cli: no command given\nTry 'torvane-cli --help'", unchanged);
+    row("unknown command", {"write", "FILE"}, c, 1, quiet, "unknown command 'write'", unchanged);
+    row("unknown option", {"show", "--all", "FILE"}, c, 1, quiet, "unknown option '--all'", unchanged);
+    row("no file", {"show"}, c, 1, quiet, "show: no file given", unchanged);
+    row("show with an extra argument", {"show", "FILE", "1=2"}, c, 1, quiet, "show: unexpected argument '1=2'",
+        unchanged);
+    row("--json with set", {"set", "--json", "FILE", "1=2"}, c, 1, quiet, "--json applies to show only", unchanged);
+    row("--force with check", {"check", "--force", "FILE"}, c, 1, quiet, "--force applies to set and factory only",
+        unchanged);
+}
+
+void TestCli::invocation()
+{
+    QFETCH(QStringList, args);
+    QFETCH(Content, content);
+    QFETCH(Where, where);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QByteArray, after);
+
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QString folder = tmp.path();
+    if (where == Where::NonAscii) {
+        folder += QStringLiteral("/mapy Ł ü 地図");
+        QVERIFY(QDir().mkpath(folder));
+    }
+    const QString file = folder + (where == Where::NonAscii ? QStringLiteral("/gra é.exe") : QStringLiteral("/game.exe"));
+    const QByteArray before = imageFor(content);
+    if (content == Content::Folder)
+        QVERIFY(QDir().mkdir(file));
+    else if (content != Content::Missing)
+        QVERIFY(writeFile(file, before));
+
+    QProcess cli;
+    if (where == Where::ReadOnly) {
+        // The unprivileged user must reach the file through the folder.
+        QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                      | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadOther));
+        cli.setChildProcessModifier([] {
+            if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(99);
+        });
+    }
+    args.replaceInStrings(QStringLiteral("FILE"), file);
+    cli.start(QStringLiteral(TORVANE_CLI), args);
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    const QString stdOut = QString::fromUtf8(cli.readAllStandardOutput());
+    const QString stdErr = QString::fromUtf8(cli.readAllStandardError());
+
+    QTEST(cli.exitCode(), "status");
+    QCOMPARE(stdOut, out.replace(QStringLiteral("FILE"), file));
+    if (err.isEmpty())
+        QCOMPARE(stdErr, QString());
+    else
+        QVERIFY2(stdErr.contains(err.replace(QStringLiteral("FILE"), file)), qPrintable(stdErr));
+
+    switch (content) {
+    case Content::Missing:
+        QVERIFY(!QFileInfo::exists(file));
+        break;
+    case Content::Folder:
+        QVERIFY(QFileInfo(file).isDir());
+        break;
+    default:
+        // The whole file: only the table may differ, and the length never.
+        QCOMPARE(readFile(file), after.isEmpty() ? before : withTable(before, after));
+    }
+}
+
+void TestCli::helpNamesCommandsAndExitStatuses()
+{
+    QProcess cli;
+    cli.start(QStringLiteral(TORVANE_CLI), {QStringLiteral("--help")});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(cli.readAllStandardError(), QByteArray());
+    const QString help = QString::fromUtf8(cli.readAllStandardOutput());
+    for (const char* part : {"torvane-cli show [--json] FILE", "torvane-cli set [--force] FILE SLOT=VALUE...",
+                             "torvane-cli factory [--force] FILE", "torvane-cli check FILE", "--version",
+                             "OtherLatinAmerican Libertadores", "10 World", "  0  done\n",
+                             "  1  usage error", "  2  FILE cannot be read or written", "  3  FILE is not a version"})
+        QVERIFY2(help.contains(QLatin1String(part)), part);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
