@@ -95,8 +95,8 @@ public:
     const std::string& LastError() const { return lastError_; }
 
     // Whether the file at the path is no longer as the last Wczytaj read it or
-    // the last Zapisz left it: its size or modification time differ, or its
-    // block holds other bytes. A file that cannot be read now counts as
+    // the last Zapisz left it: another file stands there now, its size or
+    // modification time differ, or its block holds other bytes. A file that cannot be read now counts as
     // unchanged here; Zapisz then reports why it cannot be written.
     bool ChangedOnDisk(const std::filesystem::path& Str_Path) const;
 

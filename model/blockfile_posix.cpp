@@ -49,7 +49,8 @@ private:
 Stamp stampOf(const struct stat& st)
 {
     return Stamp{static_cast<std::uint64_t>(st.st_size),
-                 static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+                 static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                 static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
 }
 
 // Checks that the open file is a regular file long enough to hold the block.
@@ -78,6 +79,10 @@ bool checkTarget(int fd, std::uint64_t end, Stamp& stamp, std::string& error)
 
 int openFile(const std::filesystem::path& path, int flags, std::string& error)
 {
+    if (!validPath(path)) {
+        error = "not a valid file name";
+        return -1;
+    }
     // O_NONBLOCK: a named pipe dropped in place of a file would otherwise keep
     // the open waiting for a writer, and the window with it. On a regular file
     // it changes nothing, and checkTarget turns the pipe away.
@@ -95,7 +100,7 @@ int openFile(const std::filesystem::path& path, int flags, std::string& error)
 bool exists(const std::filesystem::path& path)
 {
     struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+    return validPath(path) && ::stat(path.c_str(), &st) == 0;
 }
 
 bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out,

@@ -59,12 +59,17 @@ bool checkTarget(HANDLE h, std::uint64_t end, Stamp& stamp, std::string& error)
     }
     const std::int64_t ticks = (std::int64_t(info.ftLastWriteTime.dwHighDateTime) << 32)
         | info.ftLastWriteTime.dwLowDateTime;
-    stamp = Stamp{size, ticks * 100};
+    stamp = Stamp{size, ticks * 100, info.dwVolumeSerialNumber,
+                  (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
     return true;
 }
 
 HANDLE openFile(const std::filesystem::path& path, DWORD access, std::string& error)
 {
+    if (!validPath(path)) {
+        error = "not a valid file name";
+        return INVALID_HANDLE_VALUE;
+    }
     // A folder does not open without backup semantics and would report only
     // "access denied"; name the real reason instead.
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -92,7 +97,7 @@ OVERLAPPED at(std::uint64_t offset)
 
 bool exists(const std::filesystem::path& path)
 {
-    return !path.empty() && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    return validPath(path) && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out,

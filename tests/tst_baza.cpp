@@ -75,6 +75,8 @@ private slots:
     void readOnlyFileLoadsButDoesNotSave();
     void nonAsciiPathRoundTrip();
     void changedOnDiskNoticesOtherWriters();
+    void changedOnDiskNoticesAReplacedFile();
+    void pathWithNulIsRefused();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -340,6 +342,45 @@ void TestBaza::changedOnDiskNoticesOtherWriters()
         QVERIFY(f.resize(f.size() + 1));
     }
     QVERIFY(b.ChangedOnDisk(fs(path)));
+}
+
+// Another file with the same size, time and table moved over the loaded one.
+void TestBaza::changedOnDiskNoticesAReplacedFile()
+{
+    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString copy = makeExe(file("copy.exe"), factoryBytes());
+    std::filesystem::last_write_time(fs(copy), std::filesystem::last_write_time(fs(path)));
+    const auto time = std::filesystem::last_write_time(fs(path));
+    const QByteArray original = contents(path);
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    QVERIFY(!b.ChangedOnDisk(fs(path)));
+
+    std::filesystem::rename(fs(copy), fs(path));
+    QCOMPARE(contents(path), original);
+    QVERIFY(std::filesystem::last_write_time(fs(path)) == time);
+    QVERIFY(b.ChangedOnDisk(fs(path)));
+}
+
+// The system calls would cut the path at the NUL and reach "game.exe".
+void TestBaza::pathWithNulIsRefused()
+{
+    const QString path = makeExe(file("game.exe"), factoryBytes());
+    std::u16string withNul = path.toStdU16String();
+    withNul += u'\0';
+    withNul += u"other.exe";
+    const std::filesystem::path bad(withNul);
+    const QByteArray before = contents(path);
+
+    Baza b;
+    QVERIFY(!Baza::File_Exists(bad));
+    QVERIFY(!b.Wczytaj(bad));
+    QVERIFY(!b.Loaded());
+    QVERIFY(b.Wczytaj(fs(path)));
+    b.setEurope(7);
+    QVERIFY(!b.Zapisz(bad));
+    QCOMPARE(b.LastError(), std::string("not a valid file name"));
+    QCOMPARE(contents(path), before);
 }
 
 QTEST_APPLESS_MAIN(TestBaza)
