@@ -2,16 +2,28 @@
 
 #include <QMessageBox>
 
+// Plain text: the messages carry file paths, and a name such as "<b>x</b>.exe"
+// or one holding "&lt;" must show as it is, tabs included.
+std::unique_ptr<QMessageBox> QtMessageBox::makeBox(QWidget* parent, const QString& text, bool question)
+{
+    auto box = std::make_unique<QMessageBox>(question ? QMessageBox::Question : QMessageBox::Information,
+                                             MessageTitle, QString(),
+                                             question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    if (question) {
+        box->setDefaultButton(QMessageBox::No);
+        box->setEscapeButton(QMessageBox::No);
+    }
+    return box;
+}
+
 void QtMessageBox::information(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, MessageTitle, text, QMessageBox::Ok, parent);
-    box.exec();
+    makeBox(parent, text, false)->exec();
 }
 
 bool QtMessageBox::question(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, MessageTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    return makeBox(parent, text, true)->exec() == QMessageBox::Yes;
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 // The program's message boxes, behind an interface so that tests record the
@@ -20,6 +23,9 @@ class QtMessageBox : public MessageBoxes {
 public:
     void information(QWidget* parent, const QString& text) override;
     bool question(QWidget* parent, const QString& text) override;
+
+    // The box as information() or question() shows it, not yet shown.
+    static std::unique_ptr<QMessageBox> makeBox(QWidget* parent, const QString& text, bool question);
 };
 
 inline const QString MessageTitle = QStringLiteral("Torvane");

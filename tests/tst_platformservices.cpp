@@ -1,9 +1,13 @@
 #include "droppicture.h"
+#include "messagebox.h"
 #include "previewpictures.h"
 #include "tabstopdelegate.h"
 #include "usersettings.h"
 
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +29,8 @@ private slots:
     void tabStops();
     void singleLocalFile_data();
     void singleLocalFile();
+    void messagesArePlainText_data();
+    void messagesArePlainText();
 
 private:
     std::unique_ptr<QTemporaryDir> settingsDir_;
@@ -137,6 +143,34 @@ void tst_PlatformServices::singleLocalFile()
     if (!text.isEmpty())
         data.setText(text);
     QCOMPARE(DropPicture::singleLocalFile(&data), file);
+}
+
+void tst_PlatformServices::messagesArePlainText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("question");
+    QTest::newRow("markup in a file name") << QStringLiteral("/tmp/<b>x</b>.exe") << false;
+    QTest::newRow("entity in a file name") << QStringLiteral("/tmp/a&lt;b.exe\n\nOverwrite?") << true;
+    QTest::newRow("path, tab, wrong version") << QStringLiteral("/tmp/<i>g</i>.exe\tCHOOSE THE CORRECT VERSION")
+                                              << false;
+}
+
+// The box shows the text character for character: no markup, no entities.
+void tst_PlatformServices::messagesArePlainText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, question);
+    const std::unique_ptr<QMessageBox> box = QtMessageBox::makeBox(nullptr, text, question);
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->text(), text);
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(box->windowTitle(), MessageTitle);
+    QCOMPARE(box->icon(), question ? QMessageBox::Question : QMessageBox::Information);
+    if (question)
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
 }
 
 QTEST_MAIN(tst_PlatformServices)
