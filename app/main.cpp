@@ -1,14 +1,26 @@
 #include "frmmain.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     // The windows end the program themselves (End, the close boxes); hiding
     // the main window for the version chooser must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    QCommandLineParser arguments;
+    arguments.setApplicationDescription(QStringLiteral("Edits the map-texture table of the game's executable."));
+    arguments.addHelpOption();
+    arguments.addVersionOption();
+    arguments.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The game executable to open."),
+                                    QStringLiteral("[file]"));
+    arguments.process(app);
+
     frmMain window;
     window.show();
+    window.openAtStart(arguments.positionalArguments());
     return app.exec();
 }

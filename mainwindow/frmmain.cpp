@@ -3,6 +3,7 @@
 #include "button_xp.h"
 #include "classicframe.h"
 #include "droppicture.h"
+#include "filedialog.h"
 #include "fonts.h"
 #include "frmversion.h"
 #include "leagueslot.h"
@@ -25,6 +26,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -78,11 +80,16 @@ constexpr std::array<int, SlotCount> LabelNumbers{1,  2,  3,  4,  5,  6,  7,  8,
 } // namespace
 
 frmMain::frmMain(frmMainSeams seams)
-    : pictures_(std::move(seams.programFolder)), messages_(seams.messages), endProgram_(std::move(seams.endProgram))
+    : pictures_(std::move(seams.programFolder)), messages_(seams.messages), fileDialogs_(seams.fileDialogs),
+      endProgram_(std::move(seams.endProgram))
 {
     if (!messages_) {
         ownMessages_ = std::make_unique<QtMessageBox>();
         messages_ = ownMessages_.get();
+    }
+    if (!fileDialogs_) {
+        ownFileDialogs_ = std::make_unique<QtFileDialog>();
+        fileDialogs_ = ownFileDialogs_.get();
     }
     if (!endProgram_)
         endProgram_ = [] { QCoreApplication::exit(0); };
@@ -102,6 +109,8 @@ frmMain::frmMain(frmMainSeams seams)
     createSlotRows(client);
     setFocusOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // A file dropped anywhere on the window loads, not only on the drop target.
+    setAcceptDrops(true);
 
     Form_Load();
 }
@@ -120,6 +129,8 @@ void frmMain::createMenus()
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
+    item(menu, "cmdOpenExe", QStringLiteral("Open Exe..."), &frmMain::cmdOpenExe_Click);
+    menu->actions().constLast()->setShortcut(QKeySequence::Open);
     item(menu, "cmd_LoadNewExe", QStringLiteral("Load New Exe?"), &frmMain::cmd_LoadNewExe_Click);
     menu->addSeparator()->setObjectName(QStringLiteral("cap"));
     item(menu, "Cmd_Zapisz", QStringLiteral("Save"), &frmMain::Save);
@@ -129,6 +140,18 @@ void frmMain::createMenus()
     QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
     about->setObjectName(QStringLiteral("About"));
     item(about, "cmdCredits", QStringLiteral("Credits"), &frmMain::cmdCredits_Click);
+
+    // F10 opens the first menu, as on most desktops; Alt does what the style
+    // makes it do (on Windows it moves into the menu bar).
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, &frmMain::openMenuFromKeyboard);
+}
+
+void frmMain::openMenuFromKeyboard()
+{
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty())
+        menuBar()->setActiveAction(menus.front());
 }
 
 // The window keeps its buttons as stored settings and loads them; the caption
@@ -147,6 +170,7 @@ void frmMain::createControls(QWidget* client)
 {
     list1_ = new QListWidget(client);
     list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setAccessibleName(QStringLiteral("Slots"));
     list1_->setGeometry(twipsRect(120, 120, 2655, 3960));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setItemDelegate(new TabStopDelegate(list1_));
@@ -170,6 +194,9 @@ void frmMain::createControls(QWidget* client)
     lokalizacja_->setObjectName(QStringLiteral("Lokalizacja"));
     lokalizacja_->setGeometry(twipsRect(120, 240, 6015, 255));
     lokalizacja_->setEnabled(false);
+    lokalizacja_->setAccessibleName(QStringLiteral("Executable"));
+    // Drops on it go to the window; a disabled box would swallow them.
+    lokalizacja_->setAcceptDrops(false);
     zapisz_ = createButton(frame1, StoredButton::Zapisz, "Zapisz", 2280, 600, 1575, 375);
     connect(zapisz_, &Button_XP::Click, this, &frmMain::Save);
 
@@ -198,6 +225,7 @@ void frmMain::createControls(QWidget* client)
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture1_->setPixmap(QPixmap(QStringLiteral(":/art/splash.png")));
     picture1_->setFocusPolicy(Qt::TabFocus);
+    picture1_->setAccessibleName(QStringLiteral("Drop the game executable here"));
     connect(picture1_, &DropPicture::dropped, this, &frmMain::Picture1_Drop);
 }
 
@@ -225,8 +253,8 @@ void frmMain::createSlotRows(QWidget* client)
         const bool left = i <= 10;
         const int top = 120 + 360 * (left ? i : i - 11);
 
-        QLabel* label = autoSizedLabel(client, QStringLiteral("Label%1").arg(LabelNumbers.at(std::size_t(i))),
-                                       fromView(slot.label));
+        const QString caption = fromView(slot.label);
+        QLabel* label = autoSizedLabel(client, QStringLiteral("Label%1").arg(LabelNumbers.at(std::size_t(i))), caption);
         label->move(twips(i == 16 ? 5310 : left ? 3000 : 5280), twips(top));
         if (i == 16)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -237,6 +265,8 @@ void frmMain::createSlotRows(QWidget* client)
         field->setAlignment(Qt::AlignCenter);
         field->setReadOnly(true);
         field->setTextMargins(0, 0, 0, 0);
+        field->setAccessibleName(caption);
+        field->setAcceptDrops(false);
         field->installEventFilter(this);
         connect(field, &QLineEdit::textChanged, this, &frmMain::StoreFields);
         txt_.at(std::size_t(i)) = field;
@@ -246,6 +276,7 @@ void frmMain::createSlotRows(QWidget* client)
         spin->move(twips(left ? 4920 : 7680), twips(top));
         spin->setRange(0, 10);
         spin->setStep(1);
+        spin->setAccessibleName(caption);
         connect(spin, &SpinButton::Change, this, [this, i] { UpDown_Change(i); });
         upDown_.at(std::size_t(i)) = spin;
     }
@@ -294,6 +325,9 @@ void frmMain::setCovered(bool covered)
     QWidget* focused = focusWidget();
     if (covered && focused && editorFocus_.contains(focused))
         focused->clearFocus();
+    // The keyboard starts where the eye does: on the drop target, or on the
+    // list that heads the editor's focus order.
+    (covered ? static_cast<QWidget*>(picture1_) : list1_)->setFocus();
 }
 
 void frmMain::closeEvent(QCloseEvent* event)
@@ -302,13 +336,21 @@ void frmMain::closeEvent(QCloseEvent* event)
     endProgram_();
 }
 
+QPoint frmMain::placedTopLeft(const QSize& frame, const QRect& available)
+{
+    const QPoint centred = available.center() - QRect(QPoint(), frame).center();
+    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
+}
+
 // Centred on the screen the first time it shows; afterwards it keeps its place.
+// A window larger than the screen (a large scale factor) hangs off the right
+// and bottom edges, never off the left or top, where the menu is.
 void frmMain::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
         if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+            move(placedTopLeft(frameGeometry().size(), screen->availableGeometry()));
     }
     QMainWindow::showEvent(event);
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class DropPicture;
+class FileDialogs;
 class MessageBoxes;
 class SpinButton;
 class Button_XP;
@@ -28,6 +29,7 @@ struct frmMainSeams {
     QString programFolder;            // empty: the folder of the executable
     MessageBoxes* messages = nullptr;   // null: real modal message boxes
     std::function<void()> endProgram; // empty: leave the event loop
+    FileDialogs* fileDialogs = nullptr; // null: the platform's file dialog
 };
 
 // The start-up window: the drop target, the slot list, the 20 value fields
@@ -41,6 +43,14 @@ public:
 
     explicit frmMain(frmMainSeams seams = {});
     ~frmMain() override;
+
+    // The files named on the command line, loaded once the event loop runs,
+    // as a drop of them would be. None: nothing happens.
+    void openAtStart(const QStringList& paths);
+
+    // Where a window frame of the given size goes: centred on the available
+    // area, but never with its top-left corner (and so the menu) off it.
+    static QPoint placedTopLeft(const QSize& frame, const QRect& available);
 
     DropPicture* Picture1() const { return picture1_; }
     QListWidget* List1() const { return list1_; }
@@ -63,6 +73,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Layout and start-up (frmmain.cpp).
@@ -77,11 +90,14 @@ private:
     void setCovered(bool covered);
 
     // Loading (frmmain_load.cpp).
-    void Picture1_Drop(const QMimeData* data);
+    void Picture1_Drop(const QString& file);
+    void openFiles(const QStringList& paths);
     void loadExecutable(const QString& path);
     void FillFields();
     void showWrongVersion();
     void cmd_LoadNewExe_Click();
+    void cmdOpenExe_Click();
+    void openMenuFromKeyboard();
 
     // Editing (frmmain_edit.cpp).
     void UpDown_Change(int index);
@@ -101,6 +117,8 @@ private:
     PreviewPictures pictures_;
     std::unique_ptr<MessageBoxes> ownMessages_;
     MessageBoxes* messages_ = nullptr;
+    std::unique_ptr<FileDialogs> ownFileDialogs_;
+    FileDialogs* fileDialogs_ = nullptr;
     std::function<void()> endProgram_;
 
     DropPicture* picture1_ = nullptr;

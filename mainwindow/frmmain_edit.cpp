@@ -64,6 +64,8 @@ void frmMain::showPreview(int texture)
         return;
     image1_->setPixmap(picture);
     image1_->resize(picture.size());
+    image1_->setAccessibleName(QStringLiteral("Map preview: ") +
+                               QString::fromUtf8(map->regionLabel.data(), qsizetype(map->regionLabel.size())));
 }
 
 // Field 0 lets every character through; the others only the digits 1 to 5

@@ -1,23 +1,54 @@
 #include "frmmain.h"
 
 #include "droppicture.h"
+#include "filedialog.h"
 #include "frmversion.h"
 #include "leagueslot.h"
 #include "messagebox.h"
 #include "spinbutton.h"
 
 #include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 
-void frmMain::Picture1_Drop(const QMimeData* data)
+// The drop is answered first and the file loaded from the event loop: a
+// message box opened inside the drop would hold the dragging program (a file
+// manager) stuck until it closed.
+void frmMain::Picture1_Drop(const QString& file)
 {
-    const QString file = DropPicture::singleLocalFile(data);
-    if (file.isEmpty()) {
+    const QStringList files = file.isEmpty() ? QStringList() : QStringList{file};
+    QMetaObject::invokeMethod(this, [this, files] { openFiles(files); }, Qt::QueuedConnection);
+}
+
+// The rest of the window takes drops like the drop target, so that a file
+// dropped on the editor loads too.
+void frmMain::dragEnterEvent(QDragEnterEvent* event) { DropPicture::acceptDrag(event); }
+
+void frmMain::dragMoveEvent(QDragMoveEvent* event) { DropPicture::acceptDrag(event); }
+
+void frmMain::dropEvent(QDropEvent* event) { Picture1_Drop(DropPicture::takeDrop(event)); }
+
+// Relative paths count from the current folder at start, as a shell means them.
+void frmMain::openAtStart(const QStringList& paths)
+{
+    if (paths.isEmpty())
+        return;
+    QStringList files;
+    for (const QString& path : paths)
+        files.append(path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
+    QMetaObject::invokeMethod(this, [this, files] { openFiles(files); }, Qt::QueuedConnection);
+}
+
+// A drop, the command line and the file dialog all load through here.
+void frmMain::openFiles(const QStringList& paths)
+{
+    if (paths.size() != 1) {
         messages_->information(this, QStringLiteral("Emphasize 1 File "));
         return;
     }
-    loadExecutable(QDir::toNativeSeparators(file));
+    loadExecutable(QDir::toNativeSeparators(paths.front()));
 }
 
 // A file that cannot be read leaves everything as it was, without a message.
@@ -61,3 +92,16 @@ void frmMain::showWrongVersion()
 }
 
 void frmMain::cmd_LoadNewExe_Click() { setCovered(true); }
+
+// Starts in the folder of the executable shown, when there is one; the
+// setting it came from is only read, never written.
+void frmMain::cmdOpenExe_Click()
+{
+    const QFileInfo shown(QDir::fromNativeSeparators(lokalizacja_->text()));
+    const QString folder = shown.isAbsolute() && shown.dir().exists() ? shown.absolutePath() : QString();
+    const QString file = fileDialogs_->openFile(
+        this, QStringLiteral("Open Exe"), folder,
+        {QStringLiteral("Game executable (*.exe)"), QStringLiteral("All files (*)")});
+    if (!file.isEmpty())
+        openFiles({file});
+}

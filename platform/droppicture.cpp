@@ -36,14 +36,20 @@ QString DropPicture::singleLocalFile(const QMimeData* data)
     return urls.front().toLocalFile();
 }
 
-// Any payload is taken, so that a wrong one can be answered with a message.
-void DropPicture::dragEnterEvent(QDragEnterEvent* event) { acceptAsCopyOrLink(event); }
+void DropPicture::acceptDrag(QDropEvent* event) { acceptAsCopyOrLink(event); }
 
-void DropPicture::dragMoveEvent(QDragMoveEvent* event) { acceptAsCopyOrLink(event); }
-
-void DropPicture::dropEvent(QDropEvent* event)
+QString DropPicture::takeDrop(QDropEvent* event)
 {
-    if (!acceptAsCopyOrLink(event))
-        return;
-    emit dropped(event->mimeData());
+    const QString file = singleLocalFile(event->mimeData());
+    if (file.isEmpty()) {
+        event->ignore();
+        return {};
+    }
+    return acceptAsCopyOrLink(event) ? file : QString();
 }
+
+void DropPicture::dragEnterEvent(QDragEnterEvent* event) { acceptDrag(event); }
+
+void DropPicture::dragMoveEvent(QDragMoveEvent* event) { acceptDrag(event); }
+
+void DropPicture::dropEvent(QDropEvent* event) { emit dropped(takeDrop(event)); }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "picturebox.h"
-#include <QMimeData>
 
+class QDropEvent;
 class QMimeData;
 
 // A picture box that takes drops from the desktop. It accepts a drag only as
@@ -17,8 +17,18 @@ public:
     // an empty string.
     static QString singleLocalFile(const QMimeData* data);
 
+    // The drag handling of every widget that takes a dropped file. A drag is
+    // taken whatever it carries, so that a wrong payload can be answered; the
+    // drop itself is accepted only when it names exactly one local file,
+    // which takeDrop returns (an empty string when it refused the drop).
+    static void acceptDrag(QDropEvent* event);
+    static QString takeDrop(QDropEvent* event);
+
 signals:
-    void dropped(const QMimeData* data);
+    // Raised inside the drop, with the file or, for a refused drop, an empty
+    // string. A receiver that opens a window must wait for the event loop:
+    // until the drop returns, the dragging program waits for its answer.
+    void dropped(const QString& file);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include "baza.h"
 #include "droppicture.h"
+#include "filedialog.h"
 #include "frmmain.h"
 #include "leagueslot.h"
 #include "messagebox.h"
@@ -45,6 +46,26 @@ public:
     std::function<void()> onInformation;
 };
 
+// Answers the file dialog with a path set beforehand (empty: Cancel) and
+// records what it was asked.
+class RecordedFileDialog : public FileDialogs {
+public:
+    QString openFile(QWidget*, const QString& title, const QString& folder, const QStringList& filters) override
+    {
+        ++calls;
+        askedTitle = title;
+        askedFolder = folder;
+        askedFilters = filters;
+        return answer;
+    }
+
+    QString answer;
+    int calls = 0;
+    QString askedTitle;
+    QString askedFolder;
+    QStringList askedFilters;
+};
+
 inline Baza::Bytes factoryBytes()
 {
     Baza::Bytes bytes{};
@@ -74,7 +95,7 @@ public:
 
     std::unique_ptr<frmMain> makeWindow()
     {
-        return std::make_unique<frmMain>(frmMainSeams{dir.path(), &messages, [this] { ++endCalls; }});
+        return std::make_unique<frmMain>(frmMainSeams{dir.path(), &messages, [this] { ++endCalls; }, &fileDialog});
     }
 
     // A sparse executable-shaped file with the block at its place and marker
@@ -107,27 +128,41 @@ public:
         return file;
     }
 
-    static void drop(frmMain& window, const QMimeData& data)
+    // A drag entering the widget and dropped on it, as the window system
+    // delivers them: to the nearest widget that takes drops. Returns whether
+    // the drop was accepted; the window answers it from the event loop, as
+    // soon as that runs next.
+    static bool dropOn(QWidget* widget, const QMimeData& data, bool runEventLoop = true)
     {
-        DropPicture* target = window.Picture1();
-        const QPoint at = target->rect().center();
+        QWidget* target = widget;
+        while (!target->acceptDrops() && !target->isWindow())
+            target = target->parentWidget();
+        const QPoint at = widget->mapTo(target, widget->rect().center());
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
         QDropEvent dropEvent(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &dropEvent);
+        if (runEventLoop)
+            QCoreApplication::sendPostedEvents();
+        return dropEvent.isAccepted();
     }
 
-    static void dropFiles(frmMain& window, const QStringList& paths)
+    static void drop(frmMain& window, const QMimeData& data) { dropOn(window.Picture1(), data); }
+
+    static std::unique_ptr<QMimeData> filesData(const QStringList& paths)
     {
-        QMimeData data;
+        auto data = std::make_unique<QMimeData>();
         QList<QUrl> urls;
         for (const QString& path : paths)
             urls.append(QUrl::fromLocalFile(path));
-        data.setUrls(urls);
-        drop(window, data);
+        data->setUrls(urls);
+        return data;
     }
+
+    static void dropFiles(frmMain& window, const QStringList& paths) { drop(window, *filesData(paths)); }
 
     QTemporaryDir dir;
     RecordedMessages messages;
+    RecordedFileDialog fileDialog;
     int endCalls = 0;
 };
