@@ -42,6 +42,7 @@ QString DropPicture::takeDrop(QDropEvent* event)
 {
     const QString file = singleLocalFile(event->mimeData());
     if (file.isEmpty()) {
+        event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return {};
     }

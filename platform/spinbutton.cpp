@@ -115,7 +115,9 @@ void SpinButton::paintArrowButton(QPainter& painter, Arrow arrow) const
         }
     };
     if (isEnabled()) {
-        painter.setPen(pal.color(QPalette::ButtonText));
+        // The control has no room for a focus rectangle; the arrows take the
+        // highlight colour instead, so that the keyboard user sees where they are.
+        painter.setPen(pal.color(hasFocus() ? QPalette::Highlight : QPalette::ButtonText));
         glyph(0, 0);
     } else {
         painter.setPen(pal.color(QPalette::Light));

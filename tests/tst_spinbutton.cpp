@@ -15,6 +15,7 @@ private slots:
     void mouseOnEitherArrow();
     void keysStepWhileFocused();
     void heldArrowRepeatsUpToTheEnd();
+    void focusShowsInTheArrows();
 };
 
 void tst_SpinButton::startsAtZeroWithClassicSize()
@@ -129,6 +130,28 @@ void tst_SpinButton::heldArrowRepeatsUpToTheEnd()
     QCOMPARE(spy.count(), 5);
     QTest::mouseClick(&spin, Qt::LeftButton, {}, QPoint(8, 13));
     QCOMPARE(spin.value(), 9);
+}
+
+// The tip of the up arrow (centre column, row 3) takes the highlight colour
+// while the control has the keyboard focus.
+void tst_SpinButton::focusShowsInTheArrows()
+{
+    QWidget window;
+    auto* spin = new SpinButton(&window);
+    auto* other = new SpinButton(&window);
+    other->move(20, 0);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QPoint tip(8, 3);
+    const auto tipColour = [&] { return QColor(spin->grab().toImage().pixel(tip)); };
+
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QCOMPARE(tipColour(), spin->palette().color(QPalette::ButtonText));
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    QCOMPARE(tipColour(), spin->palette().color(QPalette::Highlight));
 }
 
 QTEST_MAIN(tst_SpinButton)
