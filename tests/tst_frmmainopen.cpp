@@ -138,6 +138,7 @@ void tst_frmMainOpen::openExeIsTheFirstMenuItem()
     QVERIFY(open);
     QCOMPARE(open->objectName(), QStringLiteral("cmdOpenExe"));
     QCOMPARE(open->text(), QStringLiteral("Open Exe..."));
+    QCOMPARE(open->shortcut(), QKeySequence(QKeySequence::Open));
     QCOMPARE(menu->actions().value(1), action(*window, "cmd_LoadNewExe"));
     QVERIFY(open->isEnabled() && open->isVisible());
 }
