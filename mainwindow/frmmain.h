@@ -80,6 +80,7 @@ protected:
 private:
     // Layout and start-up (frmmain.cpp).
     void createMenus();
+    void openMenuFromKeyboard();
     void createControls(QWidget* client);
     void createSlotRows(QWidget* client);
     QLabel* createLegend(QGroupBox* frame);
@@ -97,7 +98,6 @@ private:
     void showWrongVersion();
     void cmd_LoadNewExe_Click();
     void cmdOpenExe_Click();
-    void openMenuFromKeyboard();
 
     // Editing (frmmain_edit.cpp).
     void UpDown_Change(int index);

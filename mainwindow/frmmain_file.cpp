@@ -10,8 +10,8 @@ void frmMain::Save()
 {
     if (!baza_.Loaded()) {
         messages_->information(this, QStringLiteral("No executable is loaded, so there is nothing to save.\n"
-                                                    "Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., "
-                                                    "to load it."));
+                                                    "Drag the game executable onto the Torvane window, or "
+                                                    "choose Menu, Open Exe..., to load it."));
         return;
     }
     const QString path = lokalizacja_->text();
