@@ -204,19 +204,28 @@ void tst_frmMainSave::readOnlyFileSaveFails()
 void tst_frmMainSave::changedOnDiskAsksFirst_data()
 {
     QTest::addColumn<bool>("answer");
-    QTest::newRow("No keeps the other tool's bytes") << false;
-    QTest::newRow("Yes overwrites them") << true;
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("No keeps the other tool's bytes") << false << false;
+    QTest::newRow("Yes overwrites them") << true << false;
+    QTest::newRow("No keeps a copy moved over the file") << false << true;
 }
 
 void tst_frmMainSave::changedOnDiskAsksFirst()
 {
     QFETCH(bool, answer);
+    QFETCH(bool, replaced);
     MainWindowFixture fx;
     auto window = fx.makeWindow();
     const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
     fx.dropFiles(*window, {path});
     window->UpDown(1)->stepBy(1);
-    {
+    if (replaced) {
+        // Same bytes, same time: only which file it is tells them apart.
+        const QString copy = fx.makeExe(QStringLiteral("copy.exe"), factoryBytes());
+        const auto native = [](const QString& p) { return std::filesystem::path(p.toStdU16String()); };
+        std::filesystem::last_write_time(native(copy), std::filesystem::last_write_time(native(path)));
+        std::filesystem::rename(native(copy), native(path));
+    } else {
         QFile other(path);
         QVERIFY(other.open(QIODevice::ReadWrite));
         QVERIFY(other.seek(qint64(Baza::BlockPosition) - 1 + 8));
