@@ -1,7 +1,8 @@
 #include "previewpictures.h"
 
+#include "datapaths.h"
+
 #include <QCoreApplication>
-#include <QDir>
 
 PreviewPictures::PreviewPictures(QString programFolder)
     : folder_(programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(programFolder))
@@ -10,9 +11,7 @@ PreviewPictures::PreviewPictures(QString programFolder)
 
 QString PreviewPictures::path(QStringView relative) const
 {
-    QString native = relative.toString();
-    native.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QDir::cleanPath(folder_ + QLatin1Char('/') + native);
+    return DataPaths::locate(relative, folder_);
 }
 
 QPixmap PreviewPictures::load(QStringView relative)

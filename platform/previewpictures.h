@@ -3,10 +3,11 @@
 #include <QPixmap>
 #include <QString>
 
-// Preview pictures, read from files when they are shown: the program's folder
-// followed by a relative path as the slot tables give it ("\Maps\Europe.jpg",
-// Windows separators). A missing or unreadable picture gives a null pixmap;
-// the caller then keeps whatever it showed before.
+// Preview pictures, read from files when they are shown: a relative path as
+// the slot tables give it ("\Maps\Europe.jpg", Windows separators), looked up
+// beside the program and then in the installed data folder (DataPaths). A
+// missing or unreadable picture gives a null pixmap; the caller then keeps
+// whatever it showed before.
 class PreviewPictures {
 public:
     // An empty folder means the folder of the running executable.

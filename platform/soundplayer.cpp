@@ -1,5 +1,7 @@
 #include "soundplayer.h"
 
+#include "datapaths.h"
+
 #include <utility>
 
 #include <QCoreApplication>
@@ -59,13 +61,15 @@ SoundPlayer* SoundPlayer::setInstance(SoundPlayer* player)
     return std::exchange(replacement, player);
 }
 
-QString SoundPlayer::resolvePath(const QString& path)
+QString SoundPlayer::resolvePath(const QString& path, const QString& programFolder)
 {
     if (path.isEmpty())
         return {};
     QString native = path;
     native.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    const QFileInfo info(QDir::current(), native);
+    QFileInfo info(QDir::current(), native);
+    if (!info.exists() && QDir::isRelativePath(native))
+        info = QFileInfo(DataPaths::find(native, programFolder));
     if (!info.isFile() || !info.isReadable() || info.size() == 0)
         return {};
     return QDir::cleanPath(info.absoluteFilePath());

@@ -22,6 +22,10 @@ public:
     // The stored paths use backslashes (".\resources\click.wav"); they are
     // turned into this platform's separators and a relative path is taken
     // from the process's current folder, not from the program's folder.
+    // When the current folder has no such file, a relative path is looked up
+    // in the program's data folders (DataPaths), so a program started from
+    // a menu, in the home folder, still finds its installed sounds.
     // Returns the absolute path of a readable file, or an empty string.
-    static QString resolvePath(const QString& path);
+    // An empty programFolder means the folder of the running executable.
+    static QString resolvePath(const QString& path, const QString& programFolder = {});
 };
