@@ -7,3 +7,4 @@ here=$(cd "$(dirname "$0")" && pwd)
 /usr/bin/python3 "$here/scripts/make_art.py"
 /usr/bin/python3 "$here/scripts/make_maps.py"
 /usr/bin/python3 "$here/scripts/make_sounds.py"
+/usr/bin/python3 "$here/scripts/make_icons.py"

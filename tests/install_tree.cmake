@@ -1,0 +1,47 @@
+# Installs the build into a fresh prefix and checks the tree that comes out.
+# Arguments: BUILD_DIR, PREFIX, WITH_CLI (0/1), DESKTOP (0/1).
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+
+set(expected bin/torvane share/torvane/resources/click.wav share/torvane/resources/over.wav)
+foreach(map Europe Africa America Asia England France Italy Holland Spain Libertadores World)
+    list(APPEND expected share/torvane/Maps/${map}.jpg)
+endforeach()
+if(WITH_CLI)
+    list(APPEND expected bin/torvane-cli)
+endif()
+if(DESKTOP)
+    list(APPEND expected
+        share/applications/org.example.torvane.desktop
+        share/metainfo/org.example.torvane.metainfo.xml
+        share/man/man1/torvane.1)
+    foreach(size 16 22 24 32 48 64 128 256)
+        list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.example.torvane.png)
+    endforeach()
+    if(WITH_CLI)
+        list(APPEND expected share/man/man1/torvane-cli.1)
+    endif()
+endif()
+
+file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
+set(missing ${expected})
+list(REMOVE_ITEM missing ${installed})
+set(unexpected ${installed})
+list(REMOVE_ITEM unexpected ${expected})
+if(missing OR unexpected)
+    message(FATAL_ERROR "Installed tree differs.\nMissing: ${missing}\nUnexpected: ${unexpected}")
+endif()
+foreach(program torvane torvane-cli)
+    if(EXISTS "${PREFIX}/bin/${program}" AND NOT IS_DIRECTORY "${PREFIX}/bin/${program}")
+        file(READ "${PREFIX}/bin/${program}" magic LIMIT 4 HEX)
+        if(NOT magic STREQUAL "7f454c46")
+            message(FATAL_ERROR "bin/${program} is not an executable")
+        endif()
+    endif()
+endforeach()
+list(LENGTH installed count)
+message(STATUS "Installed ${count} files as expected into ${PREFIX}")
