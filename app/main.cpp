@@ -7,6 +7,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // Lets a Wayland desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.torvane"));
     // The windows end the program themselves (End, the close boxes); hiding
     // the main window for the version chooser must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
