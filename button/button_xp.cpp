@@ -1,5 +1,7 @@
 #include "button_xp.h"
 
+#include "button_xp_accessible.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -9,17 +11,22 @@
 
 #include <limits>
 #include <stdexcept>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
 // The tag text the control's own design gives it.
 const QString VersionTag = QStringLiteral("030102-155");
 
-// Stored booleans are 16-bit, true being -1.
-QVariant storedBool(bool value) { return QVariant::fromValue(qint16(value ? -1 : 0)); }
-QVariant storedShort(short value) { return QVariant::fromValue(qint16(value)); }
-QVariant storedColor(OleColor value) { return QVariant::fromValue(quint32(value)); }
-QVariant storedPicture(const PictureRef& picture)
+// The stored forms of the property types. Booleans are 16-bit, true being -1.
+QVariant toStored(bool value) { return QVariant::fromValue(qint16(value ? -1 : 0)); }
+QVariant toStored(int value) { return value; }
+QVariant toStored(short value) { return QVariant::fromValue(qint16(value)); }
+QVariant toStored(OleColor value) { return QVariant::fromValue(quint32(value)); }
+QVariant toStored(const QString& value) { return value; }
+QVariant toStored(const FontAttributes& value) { return QVariant::fromValue(value); }
+QVariant toStored(const PictureRef& picture)
 {
     // An empty picture object has nothing to store: it is saved as no picture.
     if (picture && picture->kind() == StdPicture::Kind::None)
@@ -27,30 +34,27 @@ QVariant storedPicture(const PictureRef& picture)
     return QVariant::fromValue(picture);
 }
 
-bool readBool(const PropertyBag& bag, const char* key, bool defaultValue)
+template <typename T>
+T fromStored(const QVariant& stored)
 {
-    return bag.ReadProperty(QLatin1String(key), storedBool(defaultValue)).toInt() != 0;
+    if constexpr (std::is_same_v<T, bool>)
+        return stored.toInt() != 0;
+    else if constexpr (std::is_same_v<T, short>)
+        return short(stored.toInt());
+    else if constexpr (std::is_same_v<T, int>)
+        return stored.toInt();
+    else if constexpr (std::is_same_v<T, OleColor>)
+        return OleColor(stored.toUInt());
+    else if constexpr (std::is_same_v<T, QString>)
+        return stored.toString();
+    else
+        return stored.value<T>();
 }
-int readInt(const PropertyBag& bag, const char* key, int defaultValue)
-{
-    return bag.ReadProperty(QLatin1String(key), defaultValue).toInt();
-}
-short readShort(const PropertyBag& bag, const char* key, short defaultValue)
-{
-    return short(bag.ReadProperty(QLatin1String(key), storedShort(defaultValue)).toInt());
-}
-OleColor readColor(const PropertyBag& bag, const char* key, OleColor defaultValue)
-{
-    return OleColor(bag.ReadProperty(QLatin1String(key), storedColor(defaultValue)).toUInt());
-}
-QString readText(const PropertyBag& bag, const char* key, const QString& defaultValue)
-{
-    return bag.ReadProperty(QLatin1String(key), defaultValue).toString();
-}
-PictureRef readPicture(const PropertyBag& bag, const char* key)
-{
-    return bag.ReadProperty(QLatin1String(key), QVariant::fromValue(PictureRef())).value<PictureRef>();
-}
+
+template <typename... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
 
 // The classic pointer shapes by their stored number; 99 is the custom image.
 Qt::CursorShape cursorShape(short pointer)
@@ -74,6 +78,216 @@ Qt::CursorShape cursorShape(short pointer)
 
 } // namespace
 
+// State of the base control that a stored property stands for, where the
+// button keeps no member of its own.
+enum class Button_XP::BaseState { Enabled, Font };
+
+// One stored property. The member's type is the stored type (see toStored).
+struct Button_XP::Property {
+    using Member = std::variant<bool Button_XP::*, int Button_XP::*, short Button_XP::*, OleColor Button_XP::*,
+                                QString Button_XP::*, PictureRef Button_XP::*, BaseState>;
+    // Defaults that depend on the instance.
+    enum class InstanceDefault { DisplayName, ContainerFont };
+    using Default = std::variant<QVariant, InstanceDefault>;
+    // What the setter does after its notice.
+    enum class Redraw { NoRedraw, Redraws, LayoutAndRedraw };
+    // Whether the setter returns early, with no notice, when given the value
+    // the property already has. Those that still notice: ButtonStyle runs
+    // the TransparentBG setter, and ReadProperties the MouseIcon setter,
+    // each with its notice whatever the value; Picture, PictureSize and
+    // ButtonStyle do more than store their own value.
+    enum class SameValue { ReturnsEarly, StillNotices };
+    // When ReadProperties applies the stored value: before the pointer
+    // image, as the pointer image (through its setter, with its notice), or
+    // after it.
+    enum class Load { LoadEarly, ThroughSetter, LoadLate };
+    // Whether InitProperties sets the default or leaves the value alone.
+    enum class Init { InitDefault, InitKeeps };
+
+    const char* key; // the stored key and the key of the notice
+    Member member;
+    Default defaultValue;
+    Redraw redraw;
+    SameValue sameValue;
+    Load load;
+    Init init;
+};
+
+// The stored properties in the order WriteProperties stores them. Adding a
+// property takes a row here and its member, getter and setter.
+// clang-format off
+const std::vector<Button_XP::Property>& Button_XP::properties()
+{
+    using B = Button_XP;
+    using enum Property::InstanceDefault;
+    using enum Property::Redraw;
+    using enum Property::SameValue;
+    using enum Property::Load;
+    using enum Property::Init;
+    const QVariant noPicture;
+    static const std::vector<Property> table{
+        // key                member                default             redraw           same value    loaded         InitProperties
+        {"Caption",           &B::Caption_,           DisplayName,        Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
+        {"PicturePosition",   &B::PicturePosition_,   int(PictureLeft),   Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
+        {"ButtonStyle",       &B::ButtonStyle_,       int(Highlight),     LayoutAndRedraw, StillNotices, LoadEarly,     InitDefault},
+        // The picture shown at rest: while the pointer is over the button,
+        // Picture holds the hover picture, which must not be saved in its place.
+        {"Picture",           &B::NormalPicture,      noPicture,          Redraws,         StillNotices, LoadEarly,     InitDefault},
+        {"PictureWidth",      &B::PictureWidth_,      32,                 Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
+        {"PictureHeight",     &B::PictureHeight_,     32,                 Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
+        {"PictureSize",       &B::PictureSize_,       1,                  Redraws,         StillNotices, LoadEarly,     InitDefault},
+        // No setters: the picture setter keeps them.
+        {"OriginalPicSizeW",  &B::OriginalPicSizeW,   32,                 NoRedraw,        ReturnsEarly, LoadEarly,     InitKeeps},
+        {"OriginalPicSizeH",  &B::OriginalPicSizeH,   32,                 NoRedraw,        ReturnsEarly, LoadEarly,     InitKeeps},
+        {"PictureHover",      &B::PictureHover_,      noPicture,          NoRedraw,        ReturnsEarly, LoadEarly,     InitDefault},
+        {"Enabled",           BaseState::Enabled,     true,               Redraws,         ReturnsEarly, LoadLate,      InitKeeps},
+        // g_Font's own change signals redraw the button.
+        {"Font",              BaseState::Font,        ContainerFont,      NoRedraw,        ReturnsEarly, LoadEarly,     InitDefault},
+        {"MouseIcon",         &B::MouseIcon_,         noPicture,          NoRedraw,        StillNotices, ThroughSetter, InitKeeps},
+        {"MousePointer",      &B::MousePointer_,      short(0),           NoRedraw,        ReturnsEarly, LoadLate,      InitKeeps},
+        {"ShowFocusRect",     &B::ShowFocusRect_,     true,               Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
+        {"URL",               &B::URL_,               QString(),          NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
+        {"XPColor_Pressed",   &B::XPColor_Pressed_,   vb3DHighlight,      NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
+        {"XPColor_Hover",     &B::XPColor_Hover_,     vb3DLight,          NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
+        {"XPDefaultColors",   &B::XPDefaultColors_,   true,               NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
+        {"BackColor",         &B::BackColor_,         vbButtonFace,       Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
+        {"ForeColor",         &B::ForeColor_,         vbButtonText,       Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
+        {"SoundOver",         &B::SoundOver_,         QString::fromLatin1(DefaultSoundOver),  NoRedraw, ReturnsEarly, LoadLate, InitDefault},
+        {"SoundClick",        &B::SoundClick_,        QString::fromLatin1(DefaultSoundClick), NoRedraw, ReturnsEarly, LoadLate, InitDefault},
+        {"DefCurHand",        &B::DefCurHand_,        false,              NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
+        {"XPShowBorderAlways",&B::XPShowBorderAlways_,false,              NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
+        {"MaskColor",         &B::MaskColor_,         OleColor(0),        Redraws,         ReturnsEarly, LoadLate,      InitDefault},
+        {"TransparentBG",     &B::TransparentBG_,     false,              Redraws,         StillNotices, LoadLate,      InitDefault},
+        {"BEVEL",             &B::BEVEL_,             short(1),           Redraws,         ReturnsEarly, LoadLate,      InitDefault},
+        {"BEVELDEPTH",        &B::BEVELDEPTH_,        short(8),           Redraws,         ReturnsEarly, LoadLate,      InitDefault},
+    };
+    return table;
+}
+// clang-format on
+
+template <typename Member>
+const Button_XP::Property& Button_XP::propertyOf(Member member)
+{
+    for (const Property& property : properties()) {
+        const Member* candidate = std::get_if<Member>(&property.member);
+        if (candidate && *candidate == member)
+            return property;
+    }
+    Q_UNREACHABLE();
+}
+
+// The value type a row's member holds (bool for the enabled state).
+template <typename Member>
+struct MemberValue;
+template <typename T>
+struct MemberValue<T Button_XP::*> {
+    using type = T;
+};
+
+QVariant Button_XP::storedDefault(const Property& property) const
+{
+    if (const auto* instance = std::get_if<Property::InstanceDefault>(&property.defaultValue)) {
+        if (*instance == Property::InstanceDefault::DisplayName)
+            return toStored(displayName());
+        return toStored(FontAttributes::fromQFont(containerFont()));
+    }
+    const QVariant& value = std::get<QVariant>(property.defaultValue);
+    return std::visit(Overloaded{
+                          [&](BaseState) { return toStored(value.toBool()); },
+                          [&](auto member) {
+                              using T = typename MemberValue<decltype(member)>::type;
+                              return toStored(value.value<T>());
+                          },
+                      },
+                      property.member);
+}
+
+QVariant Button_XP::storedValue(const Property& property) const
+{
+    return std::visit(Overloaded{
+                          [&](BaseState state) {
+                              // The base control's font is always a copy of g_Font's attributes.
+                              return state == BaseState::Enabled ? toStored(Enabled())
+                                                                 : toStored(g_Font->attributes());
+                          },
+                          [&](auto member) { return toStored(this->*member); },
+                      },
+                      property.member);
+}
+
+// Applies a stored value as loading does: directly, with no notice or redraw.
+void Button_XP::load(const Property& property, const QVariant& stored)
+{
+    std::visit(Overloaded{
+                   [&](BaseState state) {
+                       if (state == BaseState::Enabled)
+                           QWidget::setEnabled(fromStored<bool>(stored));
+                       else
+                           applyFont(stored.value<FontAttributes>());
+                   },
+                   [&](auto member) {
+                       using T = typename MemberValue<decltype(member)>::type;
+                       this->*member = fromStored<T>(stored);
+                   },
+               },
+               property.member);
+}
+
+// Gives the base control and g_Font a font as a whole: no notice, no redraw.
+void Button_XP::applyFont(const FontAttributes& font)
+{
+    applyingFont_ = true;
+    QWidget::setFont(font.toQFont());
+    applyingFont_ = false;
+    const QSignalBlocker quiet(g_Font);
+    g_Font->setAttributes(font);
+}
+
+void Button_XP::noticeChange(const Property& property, const std::function<void()>& afterNotice)
+{
+    emit propertyChanged(QString::fromLatin1(property.key));
+    if (afterNotice)
+        afterNotice();
+    switch (property.redraw) {
+    case Property::Redraw::NoRedraw: break;
+    case Property::Redraw::Redraws: Refresh(); break;
+    case Property::Redraw::LayoutAndRedraw: Resize(); break;
+    }
+}
+
+bool Button_XP::returnsEarly(const Property& property, bool sameValue)
+{
+    return sameValue && property.sameValue == Property::SameValue::ReturnsEarly;
+}
+
+template <typename T, typename AfterNotice>
+void Button_XP::changeProperty(T Button_XP::*member, const T& value, AfterNotice afterNotice)
+{
+    const Property& property = propertyOf(member);
+    if (returnsEarly(property, this->*member == value))
+        return;
+    this->*member = value;
+    noticeChange(property, afterNotice);
+}
+
+template <typename T>
+void Button_XP::changeProperty(T Button_XP::*member, const T& value)
+{
+    changeProperty(member, value, std::function<void()>());
+}
+
+// BackColor and ForeColor also colour the base control. Style 2 recolours its
+// background while drawing, so an equal colour still counts as a change
+// while the base colour differs.
+void Button_XP::changeBaseColor(OleColor Button_XP::*member, OleColor& baseColor, OleColor value)
+{
+    const Property& property = propertyOf(member);
+    if (returnsEarly(property, this->*member == value && baseColor == value))
+        return;
+    this->*member = value;
+    noticeChange(property, [&baseColor, value] { baseColor = value; });
+}
+
 Button_XP::Button_XP(QWidget* parent)
     : QWidget(parent)
 {
@@ -90,11 +304,6 @@ Button_XP::~Button_XP()
     Terminate();
 }
 
-void Button_XP::changeProperty(const char* key)
-{
-    emit propertyChanged(QString::fromLatin1(key));
-}
-
 bool Button_XP::Enabled() const
 {
     // The button's own state: a disabled window does not grey its buttons.
@@ -103,20 +312,29 @@ bool Button_XP::Enabled() const
 
 void Button_XP::setEnabled(bool New_Enabled)
 {
+    const Property& property = propertyOf(BaseState::Enabled);
+    if (returnsEarly(property, New_Enabled == Enabled()))
+        return;
     QWidget::setEnabled(New_Enabled);
-    changeProperty("Enabled");
-    Refresh();
+    noticeChange(property);
 }
 
 void Button_XP::setFont(const StdFont& New_Font)
 {
+    const Property& property = propertyOf(BaseState::Font);
+    const FontAttributes& now = g_Font->attributes();
+    if (returnsEarly(property, New_Font.Name() == now.Name && New_Font.Size() == now.Size
+                                   && New_Font.Bold() == now.Bold && New_Font.Italic() == now.Italic
+                                   && New_Font.Underline() == now.Underline
+                                   && New_Font.Strikethrough() == now.Strikethrough))
+        return;
     g_Font->setName(New_Font.Name());
     g_Font->setSize(New_Font.Size());
     g_Font->setBold(New_Font.Bold());
     g_Font->setItalic(New_Font.Italic());
     g_Font->setUnderline(New_Font.Underline());
     g_Font->setStrikethrough(New_Font.Strikethrough());
-    changeProperty("Font");
+    noticeChange(property);
 }
 
 void Button_XP::g_Font_FontChanged()
@@ -132,16 +350,22 @@ void Button_XP::setMousePointer(int New_MousePointer)
     if (New_MousePointer < std::numeric_limits<short>::min()
         || New_MousePointer > std::numeric_limits<short>::max())
         throw std::overflow_error("Overflow");
+    const Property& property = propertyOf(&Button_XP::MousePointer_);
+    if (returnsEarly(property, short(New_MousePointer) == MousePointer_))
+        return;
     MousePointer_ = short(New_MousePointer);
     applyMousePointer();
-    changeProperty("MousePointer");
+    noticeChange(property);
 }
 
 void Button_XP::setMouseIcon(const PictureRef& New_MouseIcon)
 {
+    const Property& property = propertyOf(&Button_XP::MouseIcon_);
+    if (returnsEarly(property, New_MouseIcon == MouseIcon_))
+        return;
     MouseIcon_ = New_MouseIcon;
     applyMousePointer();
-    changeProperty("MouseIcon");
+    noticeChange(property);
 }
 
 void Button_XP::applyMousePointer()
@@ -161,39 +385,30 @@ void Button_XP::applyMousePointer()
 
 void Button_XP::setShowFocusRect(bool New_ShowFocusRect)
 {
-    ShowFocusRect_ = New_ShowFocusRect;
-    changeProperty("ShowFocusRect");
-    Refresh();
+    changeProperty(&Button_XP::ShowFocusRect_, New_ShowFocusRect);
 }
 
 void Button_XP::setURL(const QString& New_URL)
 {
-    URL_ = New_URL;
-    changeProperty("URL");
+    changeProperty(&Button_XP::URL_, New_URL);
 }
 
 void Button_XP::setCaption(const QString& New_Caption)
 {
-    Caption_ = New_Caption;
-    changeProperty("Caption");
-    SetAccessKey();
-    Refresh();
+    changeProperty(&Button_XP::Caption_, New_Caption, [this] { SetAccessKey(); });
 }
 
 void Button_XP::setButtonStyle(int New_ButtonStyle)
 {
-    ButtonStyle_ = New_ButtonStyle;
-    changeProperty("ButtonStyle");
-    if (New_ButtonStyle == Rounded)
-        setTransparentBG(false);
-    Resize();
+    changeProperty(&Button_XP::ButtonStyle_, New_ButtonStyle, [this] {
+        if (ButtonStyle_ == Rounded)
+            setTransparentBG(false);
+    });
 }
 
 void Button_XP::setPicturePosition(int New_PicturePosition)
 {
-    PicturePosition_ = New_PicturePosition;
-    changeProperty("PicturePosition");
-    Refresh();
+    changeProperty(&Button_XP::PicturePosition_, New_PicturePosition);
 }
 
 int Button_XP::pictureWidthPixels() const
@@ -212,99 +427,82 @@ void Button_XP::setPicture(const PictureRef& New_Picture)
     NormalPicture = New_Picture;
     OriginalPicSizeW = pictureWidthPixels();
     OriginalPicSizeH = pictureHeightPixels();
-    changeProperty("Picture");
-    if (PictureSize_ == 2) {
-        PictureWidth_ = pictureWidthPixels();
-        PictureHeight_ = pictureHeightPixels();
-    }
-    Refresh();
+    noticeChange(propertyOf(&Button_XP::NormalPicture), [this] {
+        if (PictureSize_ == 2) {
+            PictureWidth_ = pictureWidthPixels();
+            PictureHeight_ = pictureHeightPixels();
+        }
+    });
 }
 
 void Button_XP::setPictureWidth(int New_PictureWidth)
 {
-    PictureWidth_ = New_PictureWidth;
-    changeProperty("PictureWidth");
-    Refresh();
+    changeProperty(&Button_XP::PictureWidth_, New_PictureWidth);
 }
 
 void Button_XP::setPictureHeight(int New_PictureHeight)
 {
-    PictureHeight_ = New_PictureHeight;
-    changeProperty("PictureHeight");
-    Refresh();
+    changeProperty(&Button_XP::PictureHeight_, New_PictureHeight);
 }
 
 void Button_XP::setPictureSize(int New_PictureSize)
 {
-    PictureSize_ = New_PictureSize;
-    changeProperty("PictureSize");
-    switch (New_PictureSize) {
-    case 0:
-        PictureWidth_ = PictureHeight_ = 16;
-        break;
-    case 1:
-        PictureWidth_ = PictureHeight_ = 32;
-        break;
-    case 2:
-        PictureWidth_ = Picture_ ? OriginalPicSizeW : 32;
-        PictureHeight_ = Picture_ ? OriginalPicSizeH : 32;
-        break;
-    default:
-        break; // unknown sizes keep the current picture size
-    }
-    Refresh();
+    changeProperty(&Button_XP::PictureSize_, New_PictureSize, [this] {
+        switch (PictureSize_) {
+        case 0:
+            PictureWidth_ = PictureHeight_ = 16;
+            break;
+        case 1:
+            PictureWidth_ = PictureHeight_ = 32;
+            break;
+        case 2:
+            PictureWidth_ = Picture_ ? OriginalPicSizeW : 32;
+            PictureHeight_ = Picture_ ? OriginalPicSizeH : 32;
+            break;
+        default:
+            break; // unknown sizes keep the current picture size
+        }
+    });
 }
 
 void Button_XP::setPictureHover(const PictureRef& New_PictureHover)
 {
-    PictureHover_ = New_PictureHover;
-    changeProperty("PictureHover");
+    changeProperty(&Button_XP::PictureHover_, New_PictureHover);
 }
 
 void Button_XP::setXPColor_Pressed(OleColor New_XPColor_Pressed)
 {
-    XPColor_Pressed_ = New_XPColor_Pressed;
-    changeProperty("XPColor_Pressed");
+    changeProperty(&Button_XP::XPColor_Pressed_, New_XPColor_Pressed);
 }
 
 void Button_XP::setXPColor_Hover(OleColor New_XPColor_Hover)
 {
-    XPColor_Hover_ = New_XPColor_Hover;
-    changeProperty("XPColor_Hover");
+    changeProperty(&Button_XP::XPColor_Hover_, New_XPColor_Hover);
 }
 
 void Button_XP::setXPDefaultColors(bool New_XPDefaultColors)
 {
-    XPDefaultColors_ = New_XPDefaultColors;
-    changeProperty("XPDefaultColors");
+    changeProperty(&Button_XP::XPDefaultColors_, New_XPDefaultColors);
 }
 
 void Button_XP::setBackColor(OleColor New_BackColor)
 {
-    BackColor_ = New_BackColor;
-    changeProperty("BackColor");
-    BaseBackColor = New_BackColor;
-    Refresh();
+    changeBaseColor(&Button_XP::BackColor_, BaseBackColor, New_BackColor);
 }
 
 void Button_XP::setForeColor(OleColor New_ForeColor)
 {
-    ForeColor_ = New_ForeColor;
-    changeProperty("ForeColor");
-    BaseForeColor = New_ForeColor;
-    Refresh();
+    changeBaseColor(&Button_XP::ForeColor_, BaseForeColor, New_ForeColor);
 }
 
 void Button_XP::setSoundOver(const QVariant& New_SoundOver)
 {
-    SoundOver_ = New_SoundOver.toString();
-    changeProperty("SoundOver");
+    changeProperty(&Button_XP::SoundOver_, New_SoundOver.toString());
 }
 
 void Button_XP::setSoundClick(const QString& New_SoundClick)
 {
-    SoundClick_ = New_SoundClick;
-    changeProperty("SoundClick");
+    changeProperty(&Button_XP::SoundClick_, New_SoundClick);
 }
 
 QString Button_XP::version() const
@@ -318,42 +516,32 @@ void Button_XP::setVersion(const QString&)
 
 void Button_XP::setDefCurHand(bool New_DefCurHand)
 {
-    DefCurHand_ = New_DefCurHand;
-    changeProperty("DefCurHand");
+    changeProperty(&Button_XP::DefCurHand_, New_DefCurHand);
 }
 
 void Button_XP::setXPShowBorderAlways(bool New_XPShowBorderAlways)
 {
-    XPShowBorderAlways_ = New_XPShowBorderAlways;
-    changeProperty("XPShowBorderAlways");
+    changeProperty(&Button_XP::XPShowBorderAlways_, New_XPShowBorderAlways);
 }
 
 void Button_XP::setMaskColor(OleColor New_MaskColor)
 {
-    MaskColor_ = New_MaskColor;
-    changeProperty("MaskColor");
-    Refresh();
+    changeProperty(&Button_XP::MaskColor_, New_MaskColor);
 }
 
 void Button_XP::setTransparentBG(bool New_TransparentBG)
 {
-    TransparentBG_ = New_TransparentBG;
-    changeProperty("TransparentBG");
-    Refresh();
+    changeProperty(&Button_XP::TransparentBG_, New_TransparentBG);
 }
 
 void Button_XP::setBEVEL(short New_BEVEL)
 {
-    BEVEL_ = New_BEVEL;
-    changeProperty("BEVEL");
-    Refresh();
+    changeProperty(&Button_XP::BEVEL_, New_BEVEL);
 }
 
 void Button_XP::setBEVELDEPTH(short New_BEVELDEPTH)
 {
-    BEVELDEPTH_ = New_BEVELDEPTH;
-    changeProperty("BEVELDEPTH");
-    Refresh();
+    changeProperty(&Button_XP::BEVELDEPTH_, New_BEVELDEPTH);
 }
 
 // ---- Lifecycle --------------------------------------------------------------
@@ -370,89 +558,41 @@ QFont Button_XP::containerFont() const
     return parentWidget() ? parentWidget()->font() : QApplication::font();
 }
 
+// Quiet: no notices, no redraw. Pictures get an empty picture object, so
+// Picture itself stays absent; the base control's state and the natural
+// picture size are left as they are.
 void Button_XP::InitProperties()
 {
-    BackColor_ = vbButtonFace;
-    ForeColor_ = vbButtonText;
-    ShowFocusRect_ = true;
-    const FontAttributes ambient = FontAttributes::fromQFont(containerFont());
-    {
-        const QSignalBlocker quiet(g_Font);
-        g_Font->setAttributes(ambient);
+    for (const Property& property : properties()) {
+        if (property.init == Property::Init::InitKeeps)
+            continue;
+        std::visit(Overloaded{
+                       [&](PictureRef Button_XP::*member) { this->*member = std::make_shared<const StdPicture>(); },
+                       [&](auto) { load(property, storedDefault(property)); },
+                   },
+                   property.member);
     }
-    applyingFont_ = true;
-    QWidget::setFont(g_Font->toQFont());
-    applyingFont_ = false;
-    Caption_ = displayName();
-    PicturePosition_ = PictureLeft;
-    ButtonStyle_ = Highlight;
-    PictureWidth_ = 32;
-    PictureHeight_ = 32;
-    PictureSize_ = 1;
-    PictureHover_ = std::make_shared<const StdPicture>();
-    NormalPicture = std::make_shared<const StdPicture>();
-    URL_.clear();
-    XPColor_Pressed_ = vb3DHighlight;
-    XPColor_Hover_ = vb3DLight;
-    XPDefaultColors_ = true;
-    SoundOver_ = QString::fromLatin1(DefaultSoundOver);
-    SoundClick_ = QString::fromLatin1(DefaultSoundClick);
-    TransparentBG_ = false;
-    MaskColor_ = 0;
-    XPShowBorderAlways_ = false;
-    DefCurHand_ = false;
-    BEVEL_ = 1;
-    BEVELDEPTH_ = 8;
 }
 
+// Applies each value at once, with no notices but the pointer image's, and
+// ends in the layout step and a redraw.
 void Button_XP::ReadProperties(const PropertyBag& PropBag)
 {
-    BackColor_ = readColor(PropBag, "BackColor", vbButtonFace);
+    const auto read = [&](Property::Load step) {
+        for (const Property& property : properties()) {
+            if (property.load == step)
+                load(property, PropBag.ReadProperty(QLatin1String(property.key), storedDefault(property)));
+        }
+    };
+    read(Property::Load::LoadEarly);
+    Picture_ = NormalPicture;
     BaseBackColor = BackColor_;
-    ForeColor_ = readColor(PropBag, "ForeColor", vbButtonText);
     BaseForeColor = ForeColor_;
-    ShowFocusRect_ = readBool(PropBag, "ShowFocusRect", true);
-
-    Caption_ = readText(PropBag, "Caption", displayName());
-    PicturePosition_ = readInt(PropBag, "PicturePosition", PictureLeft);
-    ButtonStyle_ = readInt(PropBag, "ButtonStyle", Highlight);
-    Picture_ = readPicture(PropBag, "Picture");
-    PictureWidth_ = readInt(PropBag, "PictureWidth", 32);
-    PictureHeight_ = readInt(PropBag, "PictureHeight", 32);
-    PictureSize_ = readInt(PropBag, "PictureSize", 1);
-    OriginalPicSizeW = readInt(PropBag, "OriginalPicSizeW", 32);
-    OriginalPicSizeH = readInt(PropBag, "OriginalPicSizeH", 32);
-
-    const QVariant ambient = QVariant::fromValue(FontAttributes::fromQFont(containerFont()));
-    const auto font = PropBag.ReadProperty(QStringLiteral("Font"), ambient).value<FontAttributes>();
-    applyingFont_ = true;
-    QWidget::setFont(font.toQFont());
-    applyingFont_ = false;
-    {
-        // g_Font is replaced as a whole here, not edited: no redraw yet.
-        const QSignalBlocker quiet(g_Font);
-        g_Font->setAttributes(font);
-    }
-
-    PictureHover_ = readPicture(PropBag, "PictureHover");
-    NormalPicture = readPicture(PropBag, "Picture");
-    setMouseIcon(readPicture(PropBag, "MouseIcon"));
-    QWidget::setEnabled(readBool(PropBag, "Enabled", true));
-    MousePointer_ = readShort(PropBag, "MousePointer", 0);
+    const Property& pointerImage = propertyOf(&Button_XP::MouseIcon_);
+    setMouseIcon(fromStored<PictureRef>(
+        PropBag.ReadProperty(QLatin1String(pointerImage.key), storedDefault(pointerImage))));
+    read(Property::Load::LoadLate);
     applyMousePointer();
-
-    URL_ = readText(PropBag, "URL", QString());
-    XPColor_Pressed_ = readColor(PropBag, "XPColor_Pressed", vb3DHighlight);
-    XPColor_Hover_ = readColor(PropBag, "XPColor_Hover", vb3DLight);
-    XPDefaultColors_ = readBool(PropBag, "XPDefaultColors", true);
-    SoundOver_ = readText(PropBag, "SoundOver", QString::fromLatin1(DefaultSoundOver));
-    SoundClick_ = readText(PropBag, "SoundClick", QString::fromLatin1(DefaultSoundClick));
-    DefCurHand_ = readBool(PropBag, "DefCurHand", false);
-    XPShowBorderAlways_ = readBool(PropBag, "XPShowBorderAlways", false);
-    MaskColor_ = readColor(PropBag, "MaskColor", 0);
-    TransparentBG_ = readBool(PropBag, "TransparentBG", false);
-    BEVEL_ = readShort(PropBag, "BEVEL", 1);
-    BEVELDEPTH_ = readShort(PropBag, "BEVELDEPTH", 8);
 
     SetAccessKey();
     Resize();
@@ -460,44 +600,8 @@ void Button_XP::ReadProperties(const PropertyBag& PropBag)
 
 void Button_XP::WriteProperties(PropertyBag& PropBag) const
 {
-    const auto write = [&PropBag](const char* key, const QVariant& value, const QVariant& defaultValue) {
-        PropBag.WriteProperty(QLatin1String(key), value, defaultValue);
-    };
-    const QVariant noPicture = QVariant::fromValue(PictureRef());
-    write("Caption", Caption_, displayName());
-    write("PicturePosition", PicturePosition_, int(PictureLeft));
-    write("ButtonStyle", ButtonStyle_, int(Highlight));
-    // The picture shown at rest: saved while the pointer is over the button,
-    // Picture holds the hover picture, which would otherwise be stored as
-    // the normal one and lose it.
-    write("Picture", storedPicture(NormalPicture), noPicture);
-    write("PictureWidth", PictureWidth_, 32);
-    write("PictureHeight", PictureHeight_, 32);
-    write("PictureSize", PictureSize_, 1);
-    write("OriginalPicSizeW", OriginalPicSizeW, 32);
-    write("OriginalPicSizeH", OriginalPicSizeH, 32);
-    write("PictureHover", storedPicture(PictureHover_), noPicture);
-    write("Enabled", storedBool(Enabled()), storedBool(true));
-    // The base control's font is always a copy of g_Font's attributes.
-    write("Font", QVariant::fromValue(g_Font->attributes()),
-          QVariant::fromValue(FontAttributes::fromQFont(containerFont())));
-    write("MouseIcon", storedPicture(MouseIcon_), noPicture);
-    write("MousePointer", storedShort(MousePointer_), storedShort(0));
-    write("ShowFocusRect", storedBool(ShowFocusRect_), storedBool(true));
-    write("URL", URL_, QString());
-    write("XPColor_Pressed", storedColor(XPColor_Pressed_), storedColor(vb3DHighlight));
-    write("XPColor_Hover", storedColor(XPColor_Hover_), storedColor(vb3DLight));
-    write("XPDefaultColors", storedBool(XPDefaultColors_), storedBool(true));
-    write("BackColor", storedColor(BackColor_), storedColor(vbButtonFace));
-    write("ForeColor", storedColor(ForeColor_), storedColor(vbButtonText));
-    write("SoundOver", SoundOver_.toString(), QString::fromLatin1(DefaultSoundOver));
-    write("SoundClick", SoundClick_, QString::fromLatin1(DefaultSoundClick));
-    write("DefCurHand", storedBool(DefCurHand_), storedBool(false));
-    write("XPShowBorderAlways", storedBool(XPShowBorderAlways_), storedBool(false));
-    write("MaskColor", storedColor(MaskColor_), storedColor(0));
-    write("TransparentBG", storedBool(TransparentBG_), storedBool(false));
-    write("BEVEL", storedShort(BEVEL_), storedShort(1));
-    write("BEVELDEPTH", storedShort(BEVELDEPTH_), storedShort(8));
+    for (const Property& property : properties())
+        PropBag.WriteProperty(QLatin1String(property.key), storedValue(property), storedDefault(property));
 }
 
 void Button_XP::Terminate()
@@ -563,3 +667,5 @@ void Button_XP::changeEvent(QEvent* event)
     }
     QWidget::changeEvent(event);
 }
+
+Q_COREAPP_STARTUP_FUNCTION(installButtonXpAccessibility)

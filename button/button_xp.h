@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QShortcut;
 
@@ -45,9 +46,6 @@ public:
     // Values of PicturePosition.
     enum Position { PictureAbove = 0, PictureLeft = 1, PictureRight = 2, PictureBelow = 3 };
 
-    // Dynamic property of the parent widget holding its background picture
-    // (a QImage or QPixmap), which transparent buttons show through.
-    static constexpr const char* ParentPictureProperty = "backgroundPicture";
     static constexpr const char* DefaultSoundOver = ".\\resources\\over.wav";
     static constexpr const char* DefaultSoundClick = ".\\resources\\click.wav";
 
@@ -105,7 +103,7 @@ public:
     void setBackColor(OleColor New_BackColor);
     OleColor ForeColor() const { return ForeColor_; }
     void setForeColor(OleColor New_ForeColor);
-    QVariant SoundOver() const { return SoundOver_; }
+    QVariant SoundOver() const { return QVariant(SoundOver_); }
     void setSoundOver(const QVariant& New_SoundOver);
     QString SoundClick() const { return SoundClick_; }
     void setSoundClick(const QString& New_SoundClick);
@@ -136,36 +134,18 @@ public:
     void setDesignMode(bool designMode);
     bool isDefaultButton() const { return defaultButton_; }
     void setDefaultButton(bool isDefault);
-    QString displayName() const { return objectName(); }
-    QFont containerFont() const;
 
-    // For tools and tests that need a look without driving the input: sets
-    // HasFocus, IsPressed and IsHovering as given and redraws. Not used by the
-    // input handling itself.
+    // For tools that need a look without driving the input (the gallery, the
+    // benchmarks): sets HasFocus, IsPressed and IsHovering as given and
+    // redraws. Not used by the input handling itself.
     void setInteractionState(bool hasFocus, bool isPressed, bool isHovering);
-    bool hasFocusFlag() const { return HasFocus; }
+    // Whether the button looks pressed now (accessibility reports it).
     bool isPressedFlag() const { return IsPressed; }
-    bool isHoveringFlag() const { return IsHovering; }
 
     // The finished face of the last Refresh, at the control's size in pixels.
     const QImage& faceImage() const { return Face.image(); }
     // The window shape last built for style 3 (empty when none).
     QRegion buttonRegion() const { return ButtonRegion.value_or(QRegion()); }
-    Rect pictureRect() const { return PictureRect; }
-    Rect captionRect() const { return CaptionRect; }
-    Rect contentRect() const { return ContentRect; }
-    // Copies the sl..sr x st..sb block of source to destination at (dl, dt),
-    // leaving the destination unchanged where the source has maskColor; the
-    // background behind the block is read from reference at (dl, dt).
-    static void MaskedBlit(Surface& destination, const Surface& reference, Surface& source,
-                           int sl, int st, int sr, int sb, int dl, int dt, OleColor maskColor);
-
-    // How many faces Refresh has finished: lets tests and tools tell whether
-    // a change redrew the button.
-    quint64 refreshCount() const { return refreshCount_; }
-
-    // The base control's background colour as the last redraw left it.
-    OleColor baseBackColor() const { return BaseBackColor; }
 
 signals:
     // The container's notice that a stored property changed; key as in the store.
@@ -219,6 +199,8 @@ private:
     QChar AccessKey;
     QShortcut* AccessShortcut = nullptr;
     bool capturedByDoubleClick = false; // grabMouse() taken by a double click
+    // Set by tests: runs just before each redraw the input handling asks
+    // for, while the flags hold the look it will draw.
     std::function<void()> inputRedrawObserver;
 
     void AccessKeyPress();
@@ -240,29 +222,46 @@ private:
     };
     std::optional<PendingKeyRelease> pendingRelease;
     quint64 releaseSerial = 0;
-    bool keyReleasesMayBeRepeats = platformRepeatsKeyReleases();
+    bool keyReleasesMayBeRepeats = platformRepeatsKeyReleases(); // tests switch it
     bool isInside(float X, float Y) const;
     void redraw(); // every redraw of the input handling goes through here
 
-public:
     // The access key a caption gives: lower case; null when there is none.
     static QChar deriveAccessKey(const QString& caption);
+
+public:
     QChar accessKey() const { return AccessKey; }
     // The accessibility press action: the space bar's release path (flags
     // cleared, click sound, Click, link, MouseUp 1, 0, 0, 0), no key events.
     void pressAsSpaceBar();
-    // For tests and tools: run one hover timer tick now; is the timer running.
-    void hoverTimerTick() { OverTimer_Timer(); }
-    bool isHoverTimerRunning() const { return OverTimer.isActive(); }
-    // Test hook: called just before each redraw the input handling asks for,
-    // while the flags hold the look it will draw.
-    void setInputRedrawObserver(std::function<void()> observer);
-    // Whether key releases wait for a possible repeat pair (on by default on X11).
-    void setKeyReleasesMayBeRepeats(bool mayBeRepeats) { keyReleasesMayBeRepeats = mayBeRepeats; }
     // ---- End of input ------------------------------------------------------
 
 private:
-    void changeProperty(const char* key);
+    // Tests reach the state the public members do not show through this
+    // class, which they define themselves.
+    friend class Button_XPTestAccess;
+
+    // The stored properties, one row each (button_xp.cpp): the setters'
+    // notices and redraws, InitProperties, ReadProperties and
+    // WriteProperties all work from this table.
+    struct Property;
+    enum class BaseState;
+    static const std::vector<Property>& properties();
+    template <typename Member>
+    static const Property& propertyOf(Member member);
+    template <typename T, typename AfterNotice>
+    void changeProperty(T Button_XP::*member, const T& value, AfterNotice afterNotice);
+    template <typename T>
+    void changeProperty(T Button_XP::*member, const T& value);
+    void changeBaseColor(OleColor Button_XP::*member, OleColor& baseColor, OleColor value);
+    static bool returnsEarly(const Property& property, bool sameValue);
+    void noticeChange(const Property& property, const std::function<void()>& afterNotice = {});
+    QVariant storedValue(const Property& property) const;
+    QVariant storedDefault(const Property& property) const;
+    void load(const Property& property, const QVariant& stored);
+    void applyFont(const FontAttributes& font);
+    QString displayName() const { return objectName(); }
+    QFont containerFont() const;
     void applyMousePointer();
     void g_Font_FontChanged();
     int pictureWidthPixels() const;
@@ -296,6 +295,11 @@ private:
     void DrawBitmapPicture(bool normal, const Rect& r, bool shadow);
     void DrawIconPicture(bool normal, const Rect& r, bool shadow);
     void DrawCaption();
+    // Copies the sl..sr x st..sb block of source to destination at (dl, dt),
+    // leaving the destination unchanged where the source has maskColor; the
+    // background behind the block is read from reference at (dl, dt).
+    static void MaskedBlit(Surface& destination, const Surface& reference, Surface& source,
+                           int sl, int st, int sr, int sb, int dl, int dt, OleColor maskColor);
 
     // Properties.
     OleColor BackColor_ = vbButtonFace;
@@ -315,7 +319,7 @@ private:
     OleColor XPColor_Pressed_ = vb3DHighlight;
     OleColor XPColor_Hover_ = vb3DLight;
     bool XPDefaultColors_ = true;
-    QVariant SoundOver_ = QString::fromLatin1(DefaultSoundOver);
+    QString SoundOver_ = QString::fromLatin1(DefaultSoundOver);
     QString SoundClick_ = QString::fromLatin1(DefaultSoundClick);
     bool DefCurHand_ = false;
     bool XPShowBorderAlways_ = false;
@@ -351,5 +355,5 @@ private:
 
     // The persistent off-screen image; paintEvent only shows it.
     Surface Face;
-    quint64 refreshCount_ = 0;
+    quint64 refreshCount_ = 0; // faces finished: tells tests whether a change redrew
 };

@@ -1,7 +1,6 @@
 #include "button_xp_accessible.h"
 
 #include "button_xp.h"
-#include "spinbutton_accessible.h"
 
 #include <QKeySequence>
 #include <QMetaObject>
@@ -98,12 +97,11 @@ QAccessibleInterface* buttonXpFactory(const QString& className, QObject* object)
 
 } // namespace
 
-void installAccessibleControls()
+void installButtonXpAccessibility()
 {
     static bool installed = false;
     if (installed)
         return;
     installed = true;
     QAccessible::installFactory(buttonXpFactory);
-    installSpinButtonAccessibility();
 }

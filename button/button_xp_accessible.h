@@ -25,7 +25,6 @@ private:
 // dropped and "&&" stands for one "&".
 QString captionWithoutAccessMarkers(const QString& caption);
 
-// Registers the accessibility of the program's own controls (Button_XP and
-// SpinButton) with Qt, once; later calls do nothing. Runs by itself when the
-// application object is created.
-void installAccessibleControls();
+// Registers ButtonXpAccessible with Qt, once; later calls do nothing. Runs by
+// itself when the application object is created (button_xp.cpp).
+void installButtonXpAccessibility();

@@ -1,6 +1,5 @@
 #include "button_xp.h"
 
-#include "button_xp_accessible.h"
 #include "linkopener.h"
 #include "pointerprobe.h"
 #include "soundplayer.h"
@@ -216,11 +215,6 @@ void Button_XP::GoToURL()
         LinkOpener::instance().openWithShell(QUrl(URL_));
     else if (!URL_.isEmpty())
         LinkOpener::instance().navigate(QUrl::fromUserInput(URL_));
-}
-
-void Button_XP::setInputRedrawObserver(std::function<void()> observer)
-{
-    inputRedrawObserver = std::move(observer);
 }
 
 void Button_XP::redraw()
@@ -467,5 +461,3 @@ void Button_XP::focusOutEvent(QFocusEvent*)
     IsPressed = false;
     redraw();
 }
-
-Q_COREAPP_STARTUP_FUNCTION(installAccessibleControls)

@@ -1,7 +1,8 @@
 #include "button_xp.h"
 
+#include "backgroundpicture.h"
+
 #include <QImage>
-#include <QPixmap>
 
 #include <algorithm>
 #include <array>
@@ -66,14 +67,8 @@ OleColor addChannels(OleColor rgb, int r, int g, int b)
 
 QImage parentPicture(const QWidget* parent)
 {
-    if (!parent)
-        return {};
-    const QVariant picture = parent->property(Button_XP::ParentPictureProperty);
-    if (picture.typeId() == QMetaType::QImage)
-        return picture.value<QImage>();
-    if (picture.typeId() == QMetaType::QPixmap)
-        return picture.value<QPixmap>().toImage();
-    return {};
+    const auto* window = dynamic_cast<const BackgroundPicture*>(parent);
+    return window ? window->backgroundPicture() : QImage();
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "spinbutton.h"
 
+#include "spinbutton_accessible.h"
+
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -196,3 +199,5 @@ void SpinButton::changeEvent(QEvent* event)
         stopRepeat();
     QWidget::changeEvent(event);
 }
+
+Q_COREAPP_STARTUP_FUNCTION(installSpinButtonAccessibility)

@@ -28,5 +28,6 @@ private:
     SpinButton* spin() const;
 };
 
-// Registers SpinButtonAccessible with Qt, once; later calls do nothing.
+// Registers SpinButtonAccessible with Qt, once; later calls do nothing. Runs by
+// itself when the application object is created (spinbutton.cpp).
 void installSpinButtonAccessibility();

@@ -2,6 +2,7 @@
 #include "button_xp_accessible.h"
 #include "soundplayer.h"
 #include "spinbutton.h"
+#include "spinbutton_accessible.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -37,7 +38,8 @@ void tst_Accessibility::initTestCase()
 {
     // Registration runs when the application object is made; a second call
     // must be harmless.
-    installAccessibleControls();
+    installButtonXpAccessibility();
+    installSpinButtonAccessibility();
 }
 
 void tst_Accessibility::buttonIsAPushButtonNamedByItsCaption_data()

@@ -1,4 +1,5 @@
 #include "button_xp.h"
+#include "button_xp_testaccess.h"
 #include "contentlayout.h"
 #include "storedbuttons.h"
 
@@ -150,9 +151,9 @@ void tst_ButtonContent::programButtonsCentreTheirCaption()
     button.resize(105, 25);
     button.ReadProperties(storedButtonSettings(which));
 
-    const Rect content = button.contentRect();
+    const Rect content = Button_XPTestAccess::contentRect(button);
     QCOMPARE(content, (Rect{4, 4, 101, 21}));
-    const Rect caption = button.captionRect();
+    const Rect caption = Button_XPTestAccess::captionRect(button);
     const int tw = caption.width();
     const int th = caption.height();
     QVERIFY(tw > 0 && th > 0);
@@ -181,7 +182,7 @@ void tst_ButtonContent::prefixCaptions()
     Button_XP button;
     prepare(button, Button_XP::Plain, 100, 25, caption);
     const QFontMetrics metrics(button.font());
-    const Rect at = button.captionRect();
+    const Rect at = Button_XPTestAccess::captionRect(button);
     QCOMPARE(at.width(), metrics.horizontalAdvance(shown) + 2 * metrics.averageCharWidth());
 
     // The same text drawn without prefix processing on the empty face.
@@ -240,7 +241,7 @@ void tst_ButtonContent::disabledCaptionIsEmbossed()
 {
     Button_XP button;
     prepare(button, Button_XP::Plain, 80, 25, QStringLiteral("HHH"));
-    const Rect at = button.captionRect();
+    const Rect at = Button_XPTestAccess::captionRect(button);
     const QRect area(at.left, at.top, at.width() + 1, at.height() + 1);
     button.setEnabled(false);
     const QImage& face = button.faceImage();
@@ -260,7 +261,7 @@ void tst_ButtonContent::maskedBlitKeysOutTheMaskColour()
     pixels.setPixel(3, 0, qRgb(0, 0, 0));
     raster::Surface source(pixels);
 
-    Button_XP::MaskedBlit(destination, destination, source, 0, 0, 4, 1, 0, 0, 0);
+    Button_XPTestAccess::maskedBlit(destination, destination, source, 0, 0, 4, 1, 0, 0, 0);
 
     QCOMPARE(destination.pixel(0, 0), rgbColor(255, 0, 0));
     QCOMPARE(destination.pixel(1, 0), rgbColor(0, 0, 255));
@@ -301,7 +302,7 @@ void tst_ButtonContent::bitmapPicture()
     Button_XP button;
     prepare(button, look == Lifted ? Button_XP::Highlight : Button_XP::Plain, 60, 40, QString());
     button.setPicture(std::make_shared<const StdPicture>(StdPicture::bitmap(halfImage(qRgb(255, 0, 0), qRgb(0, 0, 0)))));
-    QCOMPARE(button.pictureRect(), (Rect{14, 4, 46, 36}));
+    QCOMPARE(Button_XPTestAccess::pictureRect(button), (Rect{14, 4, 46, 36}));
     switch (look) {
     case Pressed: button.setInteractionState(false, true, true); break;
     case Lifted: button.setInteractionState(false, false, true); break;
@@ -346,13 +347,13 @@ void tst_ButtonContent::iconShadowStaysWhenLifted()
     Button_XP button;
     prepare(button, Button_XP::Highlight, 60, 40, QString());
     button.setPicture(std::make_shared<const StdPicture>(StdPicture::icon(halfImage(qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0)))));
-    QCOMPARE(button.pictureRect(), (Rect{14, 4, 46, 36}));
+    QCOMPARE(Button_XPTestAccess::pictureRect(button), (Rect{14, 4, 46, 36}));
     button.setInteractionState(false, false, true);
 
     QCOMPARE(pixelAt(button, 11, 1), Red);                       // lifted ink
     QCOMPARE(pixelAt(button, 28, 34), rgbColor(146, 146, 146)); // shadow only
     QCOMPARE(pixelAt(button, 40, 20), rgbColor(181, 190, 214)); // hover face: transparent half
-    QCOMPARE(button.pictureRect(), (Rect{14, 4, 46, 36}));      // put back after drawing
+    QCOMPARE(Button_XPTestAccess::pictureRect(button), (Rect{14, 4, 46, 36}));      // put back after drawing
 }
 
 void tst_ButtonContent::smallerPictureSizeShrinksThePicture_data()
@@ -373,7 +374,7 @@ void tst_ButtonContent::smallerPictureSizeShrinksThePicture()
     button.setPicture(std::make_shared<const StdPicture>(icon ? StdPicture::icon(image) : StdPicture::bitmap(image)));
     button.setPictureSize(0);
 
-    const Rect at = button.pictureRect();
+    const Rect at = Button_XPTestAccess::pictureRect(button);
     QCOMPARE(at, (Rect{22, 12, 38, 28}));
     QCOMPARE(pixelAt(button, 22, 12), Red);
     QCOMPARE(pixelAt(button, 29, 27), Red);
@@ -389,14 +390,14 @@ void tst_ButtonContent::unknownPositionKeepsThePreviousPicturePlace()
     Button_XP button;
     prepare(button, Button_XP::Plain, 120, 40, QStringLiteral("Go"));
     button.setPicture(std::make_shared<const StdPicture>(StdPicture::bitmap(halfImage(qRgb(255, 0, 0), qRgb(0, 0, 0)))));
-    const Rect pictureBefore = button.pictureRect();
-    const Rect captionBefore = button.captionRect();
+    const Rect pictureBefore = Button_XPTestAccess::pictureRect(button);
+    const Rect captionBefore = Button_XPTestAccess::captionRect(button);
     QCOMPARE(captionBefore.left, pictureBefore.right + 4); // position 1: caption right of the picture
 
     button.setPicturePosition(9);
 
-    QCOMPARE(button.pictureRect(), pictureBefore);
-    const Rect caption = button.captionRect();
+    QCOMPARE(Button_XPTestAccess::pictureRect(button), pictureBefore);
+    const Rect caption = Button_XPTestAccess::captionRect(button);
     QCOMPARE(caption.width(), captionBefore.width());
     QCOMPARE(caption.left, 4 + (112 - caption.width()) / 2);
     QCOMPARE(caption.top, 4 + (32 - caption.height()) / 2);

@@ -1,4 +1,5 @@
 #include "button_xp.h"
+#include "button_xp_testaccess.h"
 #include "linkopener.h"
 #include "pointerprobe.h"
 #include "soundplayer.h"
@@ -83,9 +84,9 @@ private:
     void record()
     {
         QStringList& log = rec.log;
-        button.setInputRedrawObserver([this] {
+        Button_XPTestAccess::setInputRedrawObserver(button, [this] {
             const bool p = button.isPressedFlag();
-            const bool h = button.isHoveringFlag();
+            const bool h = Button_XPTestAccess::isHovering(button);
             rec.log << QStringLiteral("draw ") + (p && h ? "pressed+hover" : p ? "pressed" : h ? "hover" : "normal");
         });
         QObject::connect(&button, &Button_XP::Click, [&log] { log << QStringLiteral("Click"); });
@@ -175,7 +176,7 @@ private:
         else if (verb == QLatin1String("disable"))
             button.setEnabled(false);
         else if (verb == QLatin1String("tick"))
-            button.hoverTimerTick();
+            Button_XPTestAccess::hoverTimerTick(button);
         else if (verb == QLatin1String("keydown"))
             sendKey(QEvent::KeyPress, words);
         else if (verb == QLatin1String("keyup"))
@@ -337,7 +338,7 @@ void tst_ButtonInput::keyRepeatPairs()
     QFETCH(QStringList, expected);
 
     Harness h;
-    h.button.setKeyReleasesMayBeRepeats(true);
+    Button_XPTestAccess::setKeyReleasesMayBeRepeats(h.button, true);
     h.run(steps);
     QTRY_COMPARE(h.rec.log, expected);
 }
@@ -395,7 +396,7 @@ void tst_ButtonInput::keyEventArguments()
     QFETCH(QStringList, expected);
 
     Harness h;
-    h.button.setKeyReleasesMayBeRepeats(false);
+    Button_XPTestAccess::setKeyReleasesMayBeRepeats(h.button, false);
     const auto mods = Qt::KeyboardModifiers::fromInt(modifiers);
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QCoreApplication::sendEvent(&h.button, &press);
@@ -441,13 +442,13 @@ void tst_ButtonInput::accessKeyClicksWithoutSound()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     const bool pressed = h.button.isPressedFlag();
-    const bool hovering = h.button.isHoveringFlag();
+    const bool hovering = Button_XPTestAccess::isHovering(h.button);
     h.rec.log.clear();
 
     QTest::keyClick(&window, Qt::Key_S, Qt::AltModifier);
     QCOMPARE(h.rec.log, QStringList{QStringLiteral("Click")});
     QCOMPARE(h.button.isPressedFlag(), pressed);
-    QCOMPARE(h.button.isHoveringFlag(), hovering);
+    QCOMPARE(Button_XPTestAccess::isHovering(h.button), hovering);
 }
 
 void tst_ButtonInput::accessKeyDoesNothingWhileDisabled()
@@ -535,16 +536,16 @@ void tst_ButtonInput::hoverPictureSwap()
 void tst_ButtonInput::hoverTimerRunsOnlyWhileOver()
 {
     Harness h;
-    QVERIFY(!h.button.isHoverTimerRunning());
+    QVERIFY(!Button_XPTestAccess::isHoverTimerRunning(h.button));
     h.run({"pointer off", "move 100 10"}); // a move outside is no entry
-    QVERIFY(!h.button.isHoverTimerRunning());
+    QVERIFY(!Button_XPTestAccess::isHoverTimerRunning(h.button));
     h.run({"pointer on", "move 10 10"});
-    QVERIFY(h.button.isHoverTimerRunning());
+    QVERIFY(Button_XPTestAccess::isHoverTimerRunning(h.button));
 
     // The real timer finds the pointer gone by itself.
     h.rec.under = &h.elsewhere;
-    QTRY_VERIFY(!h.button.isHoverTimerRunning());
-    QVERIFY(!h.button.isHoveringFlag());
+    QTRY_VERIFY(!Button_XPTestAccess::isHoverTimerRunning(h.button));
+    QVERIFY(!Button_XPTestAccess::isHovering(h.button));
     QCOMPARE(h.rec.log.count(QStringLiteral("MouseOut 0")), 1);
 }
 
@@ -585,7 +586,7 @@ void tst_ButtonInput::handlerMayDestroyTheButton()
     button->InitProperties();
     button->resize(80, 30);
     button->ensurePolished(); // moves without a button held reach it from now on
-    button->setKeyReleasesMayBeRepeats(true);
+    Button_XPTestAccess::setKeyReleasesMayBeRepeats(*button, true);
     rec.under = button;
     const auto destroy = [&button] { delete button.data(); };
     if (event == QLatin1String("Click"))
@@ -603,7 +604,7 @@ void tst_ButtonInput::handlerMayDestroyTheButton()
         const QString& verb = w.first();
         if (verb == QLatin1String("leave")) {
             rec.under = &elsewhere;
-            button->hoverTimerTick();
+            Button_XPTestAccess::hoverTimerTick(*button);
         } else if (verb.startsWith(QLatin1String("key"))) {
             const bool space = w.at(1) == QLatin1String("space");
             QKeyEvent key(verb == QLatin1String("keydown") ? QEvent::KeyPress : QEvent::KeyRelease,

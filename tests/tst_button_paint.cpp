@@ -1,4 +1,6 @@
+#include "backgroundpicture.h"
 #include "button_xp.h"
+#include "button_xp_testaccess.h"
 
 #include <QResizeEvent>
 #include <QtTest>
@@ -49,6 +51,23 @@ constexpr OleColor DarkShadowColour = rgbColor(64, 64, 64); // Color3DDkShadow b
 constexpr OleColor White = rgbColor(255, 255, 255);
 
 enum State { Rest, Hover, Pressed, Focus, FocusPressed, Disabled };
+
+// A 200 x 100 window whose background picture has red x and green y at (x, y).
+class PictureWindow : public QWidget, public BackgroundPicture {
+public:
+    PictureWindow()
+        : picture_(200, 100, QImage::Format_RGB32)
+    {
+        resize(200, 100);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                picture_.setPixel(x, y, qRgb(x, y, 100));
+    }
+    QImage backgroundPicture() const override { return picture_; }
+
+private:
+    QImage picture_;
+};
 
 // A button with known system colours, no caption and the given look.
 void prepare(Button_XP& button, int style, int w = 105, int h = 25)
@@ -255,13 +274,7 @@ void tst_ButtonPaint::highlightFaces()
 
 void tst_ButtonPaint::transparentHighlightShowsParentPictureAtRestOnly()
 {
-    QWidget window;
-    window.resize(200, 100);
-    QImage picture(200, 100, QImage::Format_RGB32);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x)
-            picture.setPixel(x, y, qRgb(x, y, 100));
-    window.setProperty(Button_XP::ParentPictureProperty, picture);
+    PictureWindow window;
 
     Button_XP button(&window);
     prepare(button, Button_XP::Highlight, 60, 25);
@@ -296,13 +309,7 @@ void tst_ButtonPaint::transparentBackgroundByStyle()
     QFETCH(State, state);
     QFETCH(bool, showsPicture);
 
-    QWidget window;
-    window.resize(200, 100);
-    QImage picture(200, 100, QImage::Format_RGB32);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x)
-            picture.setPixel(x, y, qRgb(x, y, 100));
-    window.setProperty(Button_XP::ParentPictureProperty, picture);
+    PictureWindow window;
 
     Button_XP button(&window);
     prepare(button, style, 60, 25);
@@ -531,11 +538,11 @@ void tst_ButtonPaint::ambientChangesRedraw()
     button.setPalette(palette);
     QCOMPARE(pixelAt(button, 0, 12), rgbColor(0, 0, 90));
 
-    const quint64 before = button.refreshCount();
+    const quint64 before = Button_XPTestAccess::refreshCount(button);
     QFont font = button.font();
     font.setPointSize(font.pointSize() + 4);
     button.QWidget::setFont(font);
-    QVERIFY(button.refreshCount() > before);
+    QVERIFY(Button_XPTestAccess::refreshCount(button) > before);
 }
 
 QTEST_MAIN(tst_ButtonPaint)

@@ -1,4 +1,5 @@
 #include "button_xp.h"
+#include "button_xp_testaccess.h"
 #include "propertybag.h"
 #include "pointerprobe.h"
 #include "storedbuttons.h"
@@ -23,6 +24,11 @@ private slots:
     void pictureNoticePrecedesItsSizes();
     void settersNoticeAndRedraw_data();
     void settersNoticeAndRedraw();
+    void sameValueReturnsEarly_data();
+    void sameValueReturnsEarly();
+    void sameValueStillNotices_data();
+    void sameValueStillNotices();
+    void sameBackColorStillRestoresTheBaseColour();
     void fontSetterKeepsCharsetAndWeight();
     void editingReturnedFontRedrawsAtOnce();
     void versionIgnoresWrites();
@@ -81,7 +87,7 @@ void tst_Button_XP::newInstanceDefaults()
     QVERIFY(!button.Picture());
     QVERIFY(button.Enabled());
     QCOMPARE(button.Font()->Name(), window.font().family());
-    QVERIFY(!button.hasFocusFlag() && !button.isPressedFlag() && !button.isHoveringFlag());
+    QVERIFY(!Button_XPTestAccess::hasFocus(button) && !button.isPressedFlag() && !Button_XPTestAccess::isHovering(button));
 }
 
 // Placing a button sets its defaults without telling the container or
@@ -94,12 +100,12 @@ void tst_Button_XP::placingANewInstanceIsQuiet()
     button.setObjectName(QStringLiteral("Button_XP1"));
     button.resize(80, 25);
     QSignalSpy notices(&button, &Button_XP::propertyChanged);
-    const quint64 before = button.refreshCount();
+    const quint64 before = Button_XPTestAccess::refreshCount(button);
 
     button.InitProperties();
 
     QCOMPARE(notices.count(), 0);
-    QCOMPARE(button.refreshCount(), before);
+    QCOMPARE(Button_XPTestAccess::refreshCount(button), before);
     PropertyBag bag;
     button.WriteProperties(bag);
     QCOMPARE(bag.keys(), (QStringList{QStringLiteral("OriginalPicSizeW"), QStringLiteral("OriginalPicSizeH")}));
@@ -115,13 +121,13 @@ void tst_Button_XP::loadingNoticesOnlyTheMouseIcon()
     Button_XP button(&window);
     button.resize(105, 25);
     QSignalSpy notices(&button, &Button_XP::propertyChanged);
-    const quint64 before = button.refreshCount();
+    const quint64 before = Button_XPTestAccess::refreshCount(button);
 
     button.ReadProperties(storedButtonSettings(StoredButton::Zapisz));
 
     QCOMPARE(notices.count(), 1);
     QCOMPARE(notices.at(0).at(0).toString(), QStringLiteral("MouseIcon"));
-    QVERIFY(button.refreshCount() > before);
+    QVERIFY(Button_XPTestAccess::refreshCount(button) > before);
 }
 
 // With PictureSize 2 the container hears of the new picture before the drawn
@@ -193,13 +199,141 @@ void tst_Button_XP::settersNoticeAndRedraw()
     button.resize(80, 25);
     button.Refresh();
     QSignalSpy notices(&button, &Button_XP::propertyChanged);
-    const quint64 before = button.refreshCount();
+    const quint64 before = Button_XPTestAccess::refreshCount(button);
 
     setter(button);
 
     QCOMPARE(notices.count(), 1);
     QCOMPARE(notices.at(0).at(0).toString(), key);
-    QCOMPARE(button.refreshCount() > before, redraws);
+    QCOMPARE(Button_XPTestAccess::refreshCount(button) > before, redraws);
+}
+
+// A setter given the value the property has changes nothing: no notice, no
+// redraw.
+void tst_Button_XP::sameValueReturnsEarly_data()
+{
+    QTest::addColumn<Setter>("setter");
+
+    static const PictureRef hover = squarePicture(8);
+    const auto row = [](const char* tag, Setter s) { QTest::newRow(tag) << s; };
+    row("Enabled", [](Button_XP& b) { b.setEnabled(false); });
+    row("Font", [](Button_XP& b) {
+        StdFont font;
+        FontAttributes attributes = b.Font()->attributes();
+        attributes.Italic = true;
+        font.setAttributes(attributes);
+        b.setFont(font);
+    });
+    row("MousePointer", [](Button_XP& b) { b.setMousePointer(99); });
+    row("ShowFocusRect", [](Button_XP& b) { b.setShowFocusRect(false); });
+    row("URL", [](Button_XP& b) { b.setURL(QStringLiteral("http://x")); });
+    row("Caption", [](Button_XP& b) { b.setCaption(QStringLiteral("&Go")); });
+    row("PicturePosition", [](Button_XP& b) { b.setPicturePosition(3); });
+    row("PictureWidth", [](Button_XP& b) { b.setPictureWidth(20); });
+    row("PictureHeight", [](Button_XP& b) { b.setPictureHeight(20); });
+    row("PictureHover", [](Button_XP& b) { b.setPictureHover(hover); });
+    row("XPColor_Pressed", [](Button_XP& b) { b.setXPColor_Pressed(0x123456); });
+    row("XPColor_Hover", [](Button_XP& b) { b.setXPColor_Hover(0x123456); });
+    row("XPDefaultColors", [](Button_XP& b) { b.setXPDefaultColors(false); });
+    row("BackColor", [](Button_XP& b) { b.setBackColor(0x123456); });
+    row("ForeColor", [](Button_XP& b) { b.setForeColor(0x123456); });
+    row("SoundOver", [](Button_XP& b) { b.setSoundOver(QStringLiteral("a.wav")); });
+    row("SoundClick", [](Button_XP& b) { b.setSoundClick(QStringLiteral("a.wav")); });
+    row("DefCurHand", [](Button_XP& b) { b.setDefCurHand(true); });
+    row("XPShowBorderAlways", [](Button_XP& b) { b.setXPShowBorderAlways(true); });
+    row("MaskColor", [](Button_XP& b) { b.setMaskColor(0xFFFFFF); });
+    row("BEVEL", [](Button_XP& b) { b.setBEVEL(2); });
+    row("BEVELDEPTH", [](Button_XP& b) { b.setBEVELDEPTH(4); });
+}
+
+void tst_Button_XP::sameValueReturnsEarly()
+{
+    QFETCH(Setter, setter);
+
+    QWidget window;
+    Button_XP button(&window);
+    button.InitProperties();
+    button.resize(80, 25);
+    setter(button);
+    PropertyBag before;
+    button.WriteProperties(before);
+    QSignalSpy notices(&button, &Button_XP::propertyChanged);
+    const quint64 redraws = Button_XPTestAccess::refreshCount(button);
+
+    setter(button);
+
+    QCOMPARE(notices.count(), 0);
+    QCOMPARE(Button_XPTestAccess::refreshCount(button), redraws);
+    PropertyBag after;
+    button.WriteProperties(after);
+    QCOMPARE(after.keys(), before.keys());
+}
+
+// These setters do more than store their own value, or must be heard of
+// whatever the value: each notices (and redraws where it does) again.
+void tst_Button_XP::sameValueStillNotices_data()
+{
+    QTest::addColumn<Setter>("setter");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<bool>("redraws");
+
+    static const PictureRef picture = squarePicture(8);
+    QTest::newRow("MouseIcon, also none again")
+        << Setter([](Button_XP& b) { b.setMouseIcon(nullptr); }) << QStringList{"MouseIcon"} << false;
+    QTest::newRow("TransparentBG off again")
+        << Setter([](Button_XP& b) { b.setTransparentBG(false); }) << QStringList{"TransparentBG"} << true;
+    QTest::newRow("ButtonStyle 3 turns TransparentBG off again")
+        << Setter([](Button_XP& b) { b.setButtonStyle(3); }) << QStringList{"ButtonStyle", "TransparentBG"}
+        << true;
+    QTest::newRow("PictureSize sets the sizes again")
+        << Setter([](Button_XP& b) { b.setPictureSize(1); }) << QStringList{"PictureSize"} << true;
+    QTest::newRow("Picture also sets the picture at rest")
+        << Setter([](Button_XP& b) { b.setPicture(picture); }) << QStringList{"Picture"} << true;
+}
+
+void tst_Button_XP::sameValueStillNotices()
+{
+    QFETCH(Setter, setter);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, redraws);
+
+    Button_XP button;
+    button.InitProperties();
+    button.resize(80, 25);
+    setter(button);
+    QSignalSpy notices(&button, &Button_XP::propertyChanged);
+    const quint64 before = Button_XPTestAccess::refreshCount(button);
+
+    setter(button);
+
+    QStringList heard;
+    for (const QList<QVariant>& notice : notices)
+        heard << notice.at(0).toString();
+    QCOMPARE(heard, keys);
+    QCOMPARE(Button_XPTestAccess::refreshCount(button) > before, redraws);
+}
+
+// Style 2 recolours the base control while hovered, and a transparent face
+// with no parent picture keeps that colour at rest; giving BackColor its own
+// value again puts the base colour back.
+void tst_Button_XP::sameBackColorStillRestoresTheBaseColour()
+{
+    QWidget window;
+    Button_XP button(&window);
+    button.InitProperties();
+    button.resize(80, 25);
+    button.setTransparentBG(true);
+    button.setBackColor(rgbColor(200, 200, 200));
+    button.setInteractionState(false, false, true);
+    button.setInteractionState(false, false, false);
+    const QRgb atRest = button.faceImage().pixel(40, 12);
+    QVERIFY(atRest != qRgb(200, 200, 200));
+    QSignalSpy notices(&button, &Button_XP::propertyChanged);
+
+    button.setBackColor(rgbColor(200, 200, 200));
+
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(button.faceImage().pixel(40, 12), qRgb(200, 200, 200));
 }
 
 void tst_Button_XP::fontSetterKeepsCharsetAndWeight()
@@ -240,11 +374,11 @@ void tst_Button_XP::editingReturnedFontRedrawsAtOnce()
     button.InitProperties();
     button.resize(80, 25);
     button.Refresh();
-    const quint64 before = button.refreshCount();
+    const quint64 before = Button_XPTestAccess::refreshCount(button);
 
     button.Font()->setBold(true);
 
-    QVERIFY(button.refreshCount() > before);
+    QVERIFY(Button_XPTestAccess::refreshCount(button) > before);
     QVERIFY(button.font().bold());
 }
 
@@ -306,13 +440,13 @@ void tst_Button_XP::pictureSizeValues()
     button.setPicture(squarePicture(48));
     button.setPictureWidth(20);
     button.setPictureHeight(20);
-    const quint64 before = button.refreshCount();
+    const quint64 before = Button_XPTestAccess::refreshCount(button);
 
     button.setPictureSize(pictureSize);
 
     QCOMPARE(button.PictureWidth(), expected);
     QCOMPARE(button.PictureHeight(), expected);
-    QVERIFY(button.refreshCount() > before);
+    QVERIFY(Button_XPTestAccess::refreshCount(button) > before);
 }
 
 void tst_Button_XP::roundedStyleTurnsTransparencyOff()

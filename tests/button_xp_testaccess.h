@@ -1,0 +1,41 @@
+#pragma once
+
+#include "button_xp.h"
+
+#include <functional>
+#include <utility>
+
+// What the button tests look at and drive beyond Button_XP's public members:
+// its interaction flags, layout, redraw count, hover timer and input hooks.
+class Button_XPTestAccess {
+public:
+    static bool hasFocus(const Button_XP& button) { return button.HasFocus; }
+    static bool isHovering(const Button_XP& button) { return button.IsHovering; }
+
+    static Rect pictureRect(const Button_XP& button) { return button.PictureRect; }
+    static Rect captionRect(const Button_XP& button) { return button.CaptionRect; }
+    static Rect contentRect(const Button_XP& button) { return button.ContentRect; }
+    static void maskedBlit(Surface& destination, const Surface& reference, Surface& source, int sl, int st, int sr,
+                           int sb, int dl, int dt, OleColor maskColor)
+    {
+        Button_XP::MaskedBlit(destination, reference, source, sl, st, sr, sb, dl, dt, maskColor);
+    }
+
+    // How many faces Refresh has finished: whether a change redrew the button.
+    static quint64 refreshCount(const Button_XP& button) { return button.refreshCount_; }
+
+    // Runs one hover timer tick now.
+    static void hoverTimerTick(Button_XP& button) { button.OverTimer_Timer(); }
+    static bool isHoverTimerRunning(const Button_XP& button) { return button.OverTimer.isActive(); }
+    // Called just before each redraw the input handling asks for, while the
+    // flags hold the look it will draw.
+    static void setInputRedrawObserver(Button_XP& button, std::function<void()> observer)
+    {
+        button.inputRedrawObserver = std::move(observer);
+    }
+    // Whether key releases wait for a possible repeat pair (on by default on X11).
+    static void setKeyReleasesMayBeRepeats(Button_XP& button, bool mayBeRepeats)
+    {
+        button.keyReleasesMayBeRepeats = mayBeRepeats;
+    }
+};
