@@ -127,10 +127,9 @@ void frmCredits::createLabels()
 {
     Label1 = makeAutoSizedLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane version 1.0.3"), {2880, 120});
 
-    Frame1 = new QGroupBox(QStringLiteral("Credits"), this);
+    Frame1 = new ClassicFrame(QStringLiteral("Credits"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(2760, 1920, 3135, 855));
-    setClassicFrameStyle(Frame1);
 
     Label17 = makeAutoSizedLabel(Frame1, QStringLiteral("Label17"), QStringLiteral("Thanks to testers and artists"),
                                  {120, 600});

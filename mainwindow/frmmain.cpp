@@ -178,18 +178,16 @@ void frmMain::createControls(QWidget* client)
     // keeps it reachable instead of cutting it off.
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    auto* frame2 = new QGroupBox(QStringLiteral("MAP TEXTURE"), client);
+    auto* frame2 = new ClassicFrame(QStringLiteral("MAP TEXTURE"), client);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(twipsRect(8040, 240, 1935, 3015));
     setWhiteBackground(frame2);
-    setClassicFrameStyle(frame2);
     createLegend(frame2);
 
-    auto* frame1 = new QGroupBox(QStringLiteral("Save"), client);
+    auto* frame1 = new ClassicFrame(QStringLiteral("Save"), client);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(twipsRect(120, 4200, 6255, 1095));
     setWhiteBackground(frame1);
-    setClassicFrameStyle(frame1);
     lokalizacja_ = new QLineEdit(frame1);
     lokalizacja_->setObjectName(QStringLiteral("Lokalizacja"));
     lokalizacja_->setGeometry(twipsRect(120, 240, 6015, 255));

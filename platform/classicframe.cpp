@@ -1,12 +1,10 @@
 #include "classicframe.h"
 
-#include <QGroupBox>
-
-void setClassicFrameStyle(QGroupBox* frame)
+ClassicFrame::ClassicFrame(const QString& title, QWidget* parent)
+    : QGroupBox(title, parent)
 {
-    // Selecting by object name keeps the rule off the frame's children.
-    const QString name = frame->objectName();
-    frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { border: 2px groove palette(midlight); margin-top: 6px; }"
-                                        "QGroupBox#%1::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }")
-                             .arg(name));
+    // Selected by type, so the look stays with the frame whatever its name,
+    // and the rule does not reach the controls inside it.
+    setStyleSheet(QStringLiteral("ClassicFrame { border: 2px groove palette(midlight); margin-top: 6px; }"
+                                 "ClassicFrame::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
 }

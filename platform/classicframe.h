@@ -1,8 +1,13 @@
 #pragma once
 
-class QGroupBox;
+#include <QGroupBox>
 
-// Draws a group box as a classic Windows frame: a grooved border with the
+// A group box drawn as a classic Windows frame: a grooved border with the
 // caption sitting on its top edge. Qt's own styles put the caption above the
 // border, where it collides with controls placed for the classic look.
-void setClassicFrameStyle(QGroupBox* frame);
+class ClassicFrame : public QGroupBox {
+    Q_OBJECT
+
+public:
+    explicit ClassicFrame(const QString& title, QWidget* parent = nullptr);
+};
