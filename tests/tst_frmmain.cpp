@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QGroupBox>
@@ -295,29 +296,32 @@ void tst_frmMain::goodBlockLoads()
     QCOMPARE(window->UpDown(2)->focusPolicy(), Qt::StrongFocus);
 }
 
+// Tab walks the controls in the described order, from the list round to it
+// again; the drop target, hidden after a load, is passed over.
 void tst_frmMain::focusOrderAfterLoad()
 {
     MainWindowFixture fx;
     auto window = fx.makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
-    QList<QWidget*> expected{window->List1()};
-    for (int i = 13; i >= 0; --i)
-        expected.append(window->UpDown(i));
-    for (int i = 13; i >= 0; --i)
-        expected.append(window->txt(i));
-    expected << window->Cmd_Orginal() << window->txt(14) << window->UpDown(14);
-    for (int i = 15; i < SlotCount; ++i)
-        expected.append(window->txt(i));
-    for (int i = 15; i < SlotCount; ++i)
-        expected.append(window->UpDown(i));
-    expected << window->Picture1() << window->Zapisz();
+    window->List1()->setFocus();
 
-    QList<QWidget*> chain;
-    for (QWidget* w = window->List1(); chain.size() < expected.size(); w = w->nextInFocusChain()) {
-        if (expected.contains(w))
-            chain.append(w);
+    const QStringList expected =
+        QStringLiteral("List1 "
+                       "UpDown13 UpDown12 UpDown11 UpDown10 UpDown9 UpDown8 UpDown7 "
+                       "UpDown6 UpDown5 UpDown4 UpDown3 UpDown2 UpDown1 UpDown0 "
+                       "txt13 txt12 txt11 txt10 txt9 txt8 txt7 txt6 txt5 txt4 txt3 txt2 txt1 txt0 "
+                       "Cmd_Orginal txt14 UpDown14 "
+                       "txt15 txt16 txt17 txt18 txt19 UpDown15 UpDown16 UpDown17 UpDown18 UpDown19 "
+                       "Zapisz List1")
+            .split(QLatin1Char(' '));
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    while (visited.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(chain, expected);
+    QCOMPARE(visited, expected);
 }
 
 void tst_frmMain::wrongVersionOpensTheChooser()

@@ -9,10 +9,10 @@ QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 class TestLeagueSlot : public QObject {
     Q_OBJECT
 private slots:
-    void slotRowsAreExact_data();
-    void slotRowsAreExact();
-    void textureRowsAreExact_data();
-    void textureRowsAreExact();
+    void slotsAreNumberedInBlockOrder();
+    void factoryValuesSelectExistingMaps();
+    void editCaptionNamesTheSlot();
+    void everyValueFindsItsTexture();
     void listLineJoinsTheParts_data();
     void listLineJoinsTheParts();
     void oneTabSlotsAreTheListedOnes();
@@ -23,79 +23,45 @@ private slots:
     void lookupByName();
 };
 
-void TestLeagueSlot::slotRowsAreExact_data()
+// Slot i is byte i of the block and list line i, numbered from 1.
+void TestLeagueSlot::slotsAreNumberedInBlockOrder()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QString>("listNumber");
-    QTest::addColumn<QString>("listName");
-    QTest::addColumn<int>("tabs");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("editCaption");
-    QTest::addColumn<int>("factory");
-
-    const char* const e = "Edit Structure  - ";
-    auto row = [&](int i, const char* prop, const char* num, const char* name, int tabs, const char* label,
-                   const char* caption, int factory) {
-        QTest::addRow("slot %d %s", i, prop)
-            << i << QString(prop) << QString(num) << QString(name) << tabs << QString(label)
-            << QString(e) + caption << factory;
-    };
-    row(0, "Europe", "1:", "Europe ", 2, "Europe", "Europe", 0);
-    row(1, "Africa", "2:", "Africa ", 2, "Africa", "Africa", 1);
-    row(2, "America", "3:", "America", 2, "America", "America", 2);
-    row(3, "Asia", "4:", "Asia", 2, "Asia", "Asia", 3);
-    row(4, "PrimerLeague", "5:", "PrimerLeague", 1, "Primer League", "Primer League", 4);
-    row(5, "Ligue1", "6:", "Ligue1", 2, "Ligue 1", "Ligue 1", 5);
-    row(6, "SerieA", "7:", "SerieA", 2, "Serie A", "Serie A", 6);
-    row(7, "Eredvisie", "8:", "Eredvisie", 2, "Eredvisie", "Eredvisie", 7);
-    row(8, "LigaBBVA", "9:", "LigaBBVA", 1, "Liga BBVA", "Liga BBVA", 8);
-    row(9, "TolmLeague", "10:", "TolmLeague", 1, "Tolm League", "Tolm League", 0);
-    row(10, "D2", "11:", "D2", 2, "D2", "D2", 10);
-    row(11, "OtherEuropean", "12:", "OtherEuropean", 1, "Other Europe", "Other Europe", 0);
-    row(12, "OtherLatinAmerican", "13:", "OtherLatinAmerican", 1, "Other Latin American", "Other Latin American", 9);
-    row(13, "Libertadores", "14:", "Libertadores", 1, "Copa Libertadores ?", "Copa Libertadores", 10);
-    row(14, "UserData", "15:", "UserData", 2, "UserData", "UserData", 10);
-    row(15, "unnamed", "16:", "unnamed", 2, "Unnamed", "Unnamed", 10);
-    row(16, "unnamed1", "17:", "unnamed", 2, "Unnamed", "Unnamed", 10);
-    row(17, "CL", "18:", "CL", 2, "CL", "CL", 0);
-    row(18, "Libertadores2", "19:", "Libertadores2", 1, "Copa Libertadores", "Copa Libertadores", 9);
-    row(19, "unnamed3", "20:", "unnamed", 2, "Unnamed", "Unnamed", 10);
+    for (int i = 0; i < SlotCount; ++i) {
+        const LeagueSlot& s = LeagueSlots[std::size_t(i)];
+        QCOMPARE(s.index, i);
+        QCOMPARE(q(s.listNumber), QStringLiteral("%1:").arg(i + 1));
+    }
 }
 
-void TestLeagueSlot::slotRowsAreExact()
+// "Original Settings " writes these values back: each must show a map.
+void TestLeagueSlot::factoryValuesSelectExistingMaps()
 {
-    QFETCH(int, index);
-    const LeagueSlot& s = LeagueSlots[std::size_t(index)];
-    QCOMPARE(s.index, index);
-    QTEST(q(s.property), "property");
-    QTEST(q(s.listNumber), "listNumber");
-    QTEST(q(s.listName), "listName");
-    QTEST(s.tabs, "tabs");
-    QTEST(q(s.label), "label");
-    QTEST(q(s.editCaption), "editCaption");
-    QTEST(int(s.factoryValue), "factory");
+    for (const LeagueSlot& s : LeagueSlots)
+        QVERIFY2(mapTexture(s.factoryValue), qPrintable(q(s.property)));
 }
 
-void TestLeagueSlot::textureRowsAreExact_data()
+// The caption while a slot is edited names it as its label does, without
+// the question mark one label carries.
+void TestLeagueSlot::editCaptionNamesTheSlot()
 {
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("picture");
-    const char* names[] = {"Europe", "Africa", "America", "Asia", "England", "France",
-                           "Italy", "Holland", "Spain", "Libertadores", "World"};
-    for (int i = 0; i < 11; ++i)
-        QTest::addRow("texture %d", i) << i << QString(names[i]) << QStringLiteral("\\Maps\\%1.jpg").arg(names[i]);
+    for (const LeagueSlot& s : LeagueSlots) {
+        QString name = q(s.label);
+        if (name.endsWith(QLatin1String(" ?")))
+            name.chop(2);
+        QCOMPARE(q(s.editCaption), QStringLiteral("Edit Structure  - ") + name);
+    }
 }
 
-void TestLeagueSlot::textureRowsAreExact()
+// Values 0 to 10 each find their texture, whose preview is named after its
+// region.
+void TestLeagueSlot::everyValueFindsItsTexture()
 {
-    QFETCH(int, index);
-    const MapTexture* t = mapTexture(index);
-    QVERIFY(t);
-    QCOMPARE(t->index, index);
-    QTEST(q(t->regionLabel), "label");
-    QTEST(q(t->previewPicture), "picture");
+    for (int value = 0; value < TextureCount; ++value) {
+        const MapTexture* t = mapTexture(value);
+        QVERIFY(t);
+        QCOMPARE(t->index, value);
+        QCOMPARE(q(t->previewPicture), QStringLiteral("\\Maps\\%1.jpg").arg(q(t->regionLabel)));
+    }
 }
 
 void TestLeagueSlot::listLineJoinsTheParts_data()

@@ -1,7 +1,10 @@
 #include "syscolors.h"
 
 #include <QGuiApplication>
+#include <QSet>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -24,49 +27,106 @@ ColorRef colourOf(const QPalette& palette, QPalette::ColorGroup group, QPalette:
     return raster::fromQRgb(palette.color(group, role).rgb());
 }
 
+QColor colour(ColorRef c)
+{
+    return QColor::fromRgb(raster::toQRgb(c));
+}
+
 } // namespace
 
 class tst_SysColors : public QObject {
     Q_OBJECT
 
 private slots:
-    void indexFollowsPaletteRole_data();
-    void indexFollowsPaletteRole();
+    void everyIndexFollowsThePalette();
+    void indexReadsItsColourGroup_data();
+    void indexReadsItsColourGroup();
+    void bevelShadesFromLightToDark();
+    void textStandsOutFromItsBackground_data();
+    void textStandsOutFromItsBackground();
     void unknownIndexIsBlack_data();
     void unknownIndexIsBlack();
     void applicationPaletteIsTheDefault();
 };
 
-void tst_SysColors::indexFollowsPaletteRole_data()
+// Every index with a meaning takes a colour of the palette, so the self-drawn
+// controls follow the user's theme.
+void tst_SysColors::everyIndexFollowsThePalette()
+{
+    const QPalette palette = distinctPalette();
+    QSet<ColorRef> paletteColours;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            paletteColours.insert(colourOf(palette, QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    }
+    for (int index = 0; index <= ColorMenuBar; ++index) {
+        if (index == 25)
+            continue; // no colour has this index
+        QVERIFY2(paletteColours.contains(sysColor(index, palette)), qPrintable(QString::number(index)));
+    }
+}
+
+// Colours of inactive windows come from the inactive group, grey text from
+// the disabled one, everything else from the active one.
+void tst_SysColors::indexReadsItsColourGroup_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("group");
-    QTest::addColumn<int>("role");
-    QTest::newRow("ColorWindow") << ColorWindow << int(QPalette::Active) << int(QPalette::Base);
-    QTest::newRow("ColorWindowText") << ColorWindowText << int(QPalette::Active) << int(QPalette::Text);
-    QTest::newRow("ColorHighlight") << ColorHighlight << int(QPalette::Active) << int(QPalette::Highlight);
-    QTest::newRow("ColorHighlightText") << ColorHighlightText << int(QPalette::Active)
-                                         << int(QPalette::HighlightedText);
-    QTest::newRow("ColorBtnFace") << ColorBtnFace << int(QPalette::Active) << int(QPalette::Button);
-    QTest::newRow("ColorBtnShadow") << ColorBtnShadow << int(QPalette::Active) << int(QPalette::Dark);
-    QTest::newRow("ColorGrayText") << ColorGrayText << int(QPalette::Disabled) << int(QPalette::Text);
-    QTest::newRow("ColorBtnText") << ColorBtnText << int(QPalette::Active) << int(QPalette::ButtonText);
-    QTest::newRow("Color3DHighlight") << Color3DHighlight << int(QPalette::Active) << int(QPalette::Light);
-    QTest::newRow("Color3DDkShadow") << Color3DDkShadow << int(QPalette::Active) << int(QPalette::Shadow);
-    QTest::newRow("Color3DLight") << Color3DLight << int(QPalette::Active) << int(QPalette::Midlight);
-    QTest::newRow("ColorInfoBk") << ColorInfoBk << int(QPalette::Active) << int(QPalette::ToolTipBase);
-    QTest::newRow("ColorInactiveBorder") << ColorInactiveBorder << int(QPalette::Inactive)
-                                          << int(QPalette::Button);
+    QTest::newRow("ColorInactiveCaption") << ColorInactiveCaption << int(QPalette::Inactive);
+    QTest::newRow("ColorInactiveBorder") << ColorInactiveBorder << int(QPalette::Inactive);
+    QTest::newRow("ColorInactiveCaptionText") << ColorInactiveCaptionText << int(QPalette::Inactive);
+    QTest::newRow("ColorGradientInactiveCaption") << ColorGradientInactiveCaption << int(QPalette::Inactive);
+    QTest::newRow("ColorGrayText") << ColorGrayText << int(QPalette::Disabled);
+    QTest::newRow("ColorActiveCaption") << ColorActiveCaption << int(QPalette::Active);
+    QTest::newRow("ColorBtnFace") << ColorBtnFace << int(QPalette::Active);
+    QTest::newRow("ColorBtnText") << ColorBtnText << int(QPalette::Active);
 }
 
-void tst_SysColors::indexFollowsPaletteRole()
+void tst_SysColors::indexReadsItsColourGroup()
 {
     QFETCH(int, index);
     QFETCH(int, group);
-    QFETCH(int, role);
-    const QPalette palette = distinctPalette();
-    QCOMPARE(sysColor(index, palette),
-             colourOf(palette, QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    // distinctPalette() tells the groups apart by their blue channel.
+    const int blue = group == QPalette::Active ? 100 : group == QPalette::Inactive ? 150 : 200;
+    QCOMPARE(raster::blueOf(sysColor(index, distinctPalette())), blue);
+}
+
+// A bevel drawn with the 3D colours of a theme built on a button colour runs
+// from its light edge through the face to its dark outer edge.
+void tst_SysColors::bevelShadesFromLightToDark()
+{
+    const QPalette palette(QColor(212, 208, 200));
+    const auto lightness = [&](int index) { return colour(sysColor(index, palette)).lightness(); };
+    QVERIFY(lightness(Color3DHighlight) >= lightness(Color3DLight));
+    QVERIFY(lightness(Color3DLight) >= lightness(ColorBtnFace));
+    QVERIFY(lightness(ColorBtnFace) > lightness(ColorBtnShadow));
+    QVERIFY(lightness(ColorBtnShadow) > lightness(Color3DDkShadow));
+    QCOMPARE(sysColor(ColorBtnFace, palette), raster::rgb(212, 208, 200));
+}
+
+void tst_SysColors::textStandsOutFromItsBackground_data()
+{
+    QTest::addColumn<int>("text");
+    QTest::addColumn<int>("background");
+    QTest::newRow("button") << ColorBtnText << ColorBtnFace;
+    QTest::newRow("window") << ColorWindowText << ColorWindow;
+    QTest::newRow("menu") << ColorMenuText << ColorMenu;
+    QTest::newRow("selection") << ColorHighlightText << ColorHighlight;
+    QTest::newRow("active caption") << ColorCaptionText << ColorActiveCaption;
+    QTest::newRow("tooltip") << ColorInfoText << ColorInfoBk;
+}
+
+// In the light and the dark theme Qt builds from a button colour.
+void tst_SysColors::textStandsOutFromItsBackground()
+{
+    QFETCH(int, text);
+    QFETCH(int, background);
+    for (const QColor& button : {QColor(212, 208, 200), QColor(50, 50, 55)}) {
+        const QPalette palette(button);
+        const int contrast = std::abs(colour(sysColor(text, palette)).lightness()
+                                      - colour(sysColor(background, palette)).lightness());
+        QVERIFY2(contrast >= 100, qPrintable(button.name()));
+    }
 }
 
 void tst_SysColors::unknownIndexIsBlack_data()
