@@ -130,9 +130,7 @@ public:
     void Terminate();
 
     // Services of the container that the drawing asks for.
-    bool designMode() const { return designMode_; }
     void setDesignMode(bool designMode);
-    bool isDefaultButton() const { return defaultButton_; }
     void setDefaultButton(bool isDefault);
 
     // For tools that need a look without driving the input (the gallery, the

@@ -16,7 +16,6 @@ public:
 
     bool contains(const QString& key) const { return indexOf(key) >= 0; }
     QStringList keys() const;
-    int size() const { return int(entries_.size()); }
 
 private:
     struct Entry {

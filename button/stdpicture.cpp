@@ -1,8 +1,5 @@
 #include "stdpicture.h"
 
-#include <QFileInfo>
-#include <QImageReader>
-
 #include <cmath>
 
 int himetricToPixels(int himetric)
@@ -30,16 +27,6 @@ StdPicture StdPicture::icon(const QImage& image)
     p.kind_ = image.isNull() ? Kind::None : Kind::Icon;
     p.image_ = image.convertToFormat(QImage::Format_ARGB32);
     return p;
-}
-
-StdPicture StdPicture::fromFile(const QString& path)
-{
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    const bool isIcon = QFileInfo(path).suffix().compare(QLatin1String("ico"), Qt::CaseInsensitive) == 0;
-    return isIcon || image.hasAlphaChannel() ? icon(image) : bitmap(image);
 }
 
 int StdPicture::Width() const { return pixelsToHimetric(image_.width()); }

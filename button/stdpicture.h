@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QMetaType>
-#include <QSize>
 
 #include <memory>
 
@@ -16,15 +15,11 @@ public:
     StdPicture() = default; // an empty picture object: holds no image
     static StdPicture bitmap(const QImage& image);
     static StdPicture icon(const QImage& image);
-    // Bitmap for .bmp/.jpg/.png without alpha, icon for .ico or images with alpha;
-    // an unreadable file gives an empty picture.
-    static StdPicture fromFile(const QString& path);
 
     Kind kind() const { return kind_; }
     const QImage& image() const { return image_; }
     int Width() const;  // HIMETRIC
     int Height() const; // HIMETRIC
-    QSize pixelSize() const { return image_.size(); }
 
 private:
     Kind kind_ = Kind::None;
