@@ -8,10 +8,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSoundEffect>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#include "soundplayer_win.h" // winmm, no Qt Multimedia
+#else
+#include <QSoundEffect>
+#endif
+
 namespace {
+
+#ifndef Q_OS_WIN
 
 // The default player. One sound effect object is kept and reused, so a click
 // that follows a click restarts the sound instead of stacking players. It is
@@ -43,6 +50,7 @@ private:
 
     QPointer<QSoundEffect> effect_;
 };
+#endif
 
 SoundPlayer* replacement = nullptr;
 
@@ -50,7 +58,11 @@ SoundPlayer* replacement = nullptr;
 
 SoundPlayer& SoundPlayer::instance()
 {
+#ifdef Q_OS_WIN
+    SoundPlayer& defaultPlayer = winmmSoundPlayer();
+#else
     static MultimediaSoundPlayer defaultPlayer;
+#endif
     if (replacement)
         return *replacement;
     return defaultPlayer;

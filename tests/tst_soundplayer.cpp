@@ -1,4 +1,11 @@
 #include "soundplayer.h"
+#ifdef Q_OS_WIN
+#include "soundplayer_win.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#include <mmsystem.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +24,8 @@ private slots:
     void defaultPlayerIgnoresUnplayablePaths_data();
     void defaultPlayerIgnoresUnplayablePaths();
     void replacementTakesOverAndGivesBack();
+    void windowsPlaysTheFileAsynchronously_data();
+    void windowsPlaysTheFileAsynchronously();
 
 private:
     void writeFile(const QString& relative, const QByteArray& bytes);
@@ -106,6 +115,45 @@ void tst_SoundPlayer::replacementTakesOverAndGivesBack()
     QCOMPARE(recorder.played, QStringList{QStringLiteral("a.wav")});
     QCOMPARE(SoundPlayer::setInstance(nullptr), &recorder);
     QCOMPARE(&SoundPlayer::instance(), &original);
+}
+
+void tst_SoundPlayer::windowsPlaysTheFileAsynchronously_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("played"); // relative to the temporary folder, or empty for no call
+    QTest::newRow("default path") << QStringLiteral(".\\resources\\click.wav") << QStringLiteral("resources/click.wav");
+    QTest::newRow("missing file") << QStringLiteral(".\\resources\\missing.wav") << QString();
+    QTest::newRow("empty path") << QString() << QString();
+}
+
+// winmm gets the absolute file with backslashes, from the file, without
+// waiting and never the system's default sound; nothing at all for a file
+// that is not there.
+void tst_SoundPlayer::windowsPlaysTheFileAsynchronously()
+{
+#ifndef Q_OS_WIN
+    QSKIP("winmm is Windows'");
+#else
+    QFETCH(QString, path);
+    QFETCH(QString, played);
+    QStringList files;
+    QList<unsigned long> flags;
+    WinmmSoundPlayer player([&](const std::wstring& file, unsigned long how) {
+        files << QString::fromStdWString(file);
+        flags << how;
+    });
+    player.play(path);
+    player.play(path); // a second click is a second call, which cuts off the first
+    if (played.isEmpty()) {
+        QVERIFY(files.isEmpty());
+        return;
+    }
+    const QString expected = QDir::toNativeSeparators(QDir(dir_.path()).absoluteFilePath(played));
+    QCOMPARE(files, QStringList({expected, expected}));
+    const unsigned long wanted = SND_FILENAME | SND_ASYNC | SND_NODEFAULT;
+    QCOMPARE(flags, QList<unsigned long>({wanted, wanted}));
+    QCOMPARE(&SoundPlayer::instance(), static_cast<SoundPlayer*>(&winmmSoundPlayer()));
+#endif
 }
 
 QTEST_MAIN(tst_SoundPlayer)
