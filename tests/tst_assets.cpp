@@ -1,11 +1,19 @@
 #include "artpaths.h"
 #include "leagueslot.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QtEndian>
 #include <QtTest>
+
+#include <vector>
+
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 // The artwork reaches the program two ways: compiled-in resources, and the
 // Maps/ and resources/ folders the build copies beside the executable. These
@@ -22,9 +30,13 @@ private slots:
     void mapPreviews();
     void sounds_data();
     void sounds();
+    void programVersionInformation_data();
+    void programVersionInformation();
+    void programIcon();
 
 private:
-    static QString appDir() { return QStringLiteral(TORVANE_APP_DIR); }
+    // The build's app folder, or where a test run copied it (scripts/windows).
+    static QString appDir() { return qEnvironmentVariable("TORVANE_TEST_APP_DIR", QStringLiteral(TORVANE_APP_DIR)); }
 };
 
 void tst_Assets::compiledPictures_data()
@@ -111,6 +123,59 @@ void tst_Assets::sounds()
     QCOMPARE(qsizetype(dataAt + 8 + dataBytes), bytes.size());
     const double ms = dataBytes / 2.0 / rate * 1000.0;
     QVERIFY2(ms >= 25.0 && ms <= 60.0, qPrintable(QString::number(ms)));
+}
+
+void tst_Assets::programVersionInformation_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("product name") << "ProductName" << "Torvane";
+    QTest::newRow("product version") << "ProductVersion" << "1.0.4";
+    QTest::newRow("file version") << "FileVersion" << "1.0.4";
+}
+
+// What Explorer shows in the program's properties.
+void tst_Assets::programVersionInformation()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Version resources are Windows'");
+#else
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    const std::wstring program = QDir::toNativeSeparators(appDir() + QStringLiteral("/torvane.exe")).toStdWString();
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
+    QVERIFY2(size > 0, "torvane.exe has no version information");
+    std::vector<char> info(size);
+    QVERIFY(GetFileVersionInfoW(program.c_str(), 0, size, info.data()));
+
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    QVERIFY(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    QCOMPARE(fixed->dwFileVersionMS, DWORD(0x00010000));
+    QCOMPARE(fixed->dwFileVersionLS, DWORD(0x00040000));
+    QCOMPARE(fixed->dwProductVersionMS, DWORD(0x00010000));
+
+    wchar_t* text = nullptr;
+    const std::wstring key = (QStringLiteral("\\StringFileInfo\\040904B0\\") + name).toStdWString();
+    QVERIFY(VerQueryValueW(info.data(), key.c_str(), reinterpret_cast<void**>(&text), &length));
+    QCOMPARE(QString::fromWCharArray(text), value);
+#endif
+}
+
+void tst_Assets::programIcon()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Icon resources are Windows'");
+#else
+    const std::wstring program = QDir::toNativeSeparators(appDir() + QStringLiteral("/torvane.exe")).toStdWString();
+    HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    QVERIFY(module);
+    const HICON icon = static_cast<HICON>(LoadImageW(module, L"IDI_ICON1", IMAGE_ICON, 32, 32, 0));
+    QVERIFY2(icon, "torvane.exe has no icon IDI_ICON1");
+    DestroyIcon(icon);
+    FreeLibrary(module);
+#endif
 }
 
 QTEST_MAIN(tst_Assets)
