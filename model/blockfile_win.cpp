@@ -64,6 +64,20 @@ bool checkTarget(HANDLE h, std::uint64_t end, Stamp& stamp, std::string& error)
     return true;
 }
 
+// The stamp of a closed file, read by its path. An unreadable one is left
+// empty, so that the next changed-on-disk check asks rather than stays silent.
+void stampAfterClose(const std::filesystem::path& path, Stamp& stamp)
+{
+    stamp = Stamp{};
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return;
+    const std::uint64_t size = (std::uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    const std::int64_t ticks = (std::int64_t(data.ftLastWriteTime.dwHighDateTime) << 32)
+        | data.ftLastWriteTime.dwLowDateTime;
+    stamp = Stamp{size, ticks * 100};
+}
+
 HANDLE openFile(const std::filesystem::path& path, DWORD access, std::string& error)
 {
     if (!validPath(path)) {
@@ -139,11 +153,14 @@ bool writeAt(const std::filesystem::path& path, std::uint64_t offset, std::span<
         error = reasonFor(GetLastError());
         return false;
     }
-    checkTarget(file.get(), offset + data.size(), stamp, error);
     if (!CloseHandle(file.release())) {
         error = reasonFor(GetLastError());
         return false;
     }
+    // NTFS settles the last-write time only when the writing handle closes, so
+    // a time read through the handle could differ from the one seen later and
+    // make our own save look like someone else's change.
+    stampAfterClose(path, stamp);
     return true;
 }
 
