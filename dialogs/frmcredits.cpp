@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "linkopener.h"
 #include "twips.h"
+#include "usersettings.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -107,8 +108,8 @@ frmCredits::~frmCredits()
 
 QString frmCredits::makersAddress()
 {
-    const QSettings settings(QStringLiteral("Torvane"), QStringLiteral("Torvane"));
-    const QString address = settings.value(MakersAddressKey).toString().trimmed();
+    const auto settings = openUserSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane"));
+    const QString address = settings->value(MakersAddressKey).toString().trimmed();
     return address.isEmpty() ? DefaultMakersAddress : address;
 }
 

@@ -1,12 +1,40 @@
 #pragma once
 
+#include <QSettings>
 #include <QString>
 
-// The one per-user setting the program reads: the path of the executable last
-// used (application "Tolm11", section "Options", key "Lokalizacja"), kept
-// under "VB and VBA Program Settings": on Windows in the user's registry,
-// elsewhere in an ini file in the user's configuration folder. Nothing here
-// writes it.
+#include <memory>
+
+// The per-user settings of the program. openUserSettings() gives the user's
+// own settings for an organization and application: on Windows the registry
+// under HKEY_CURRENT_USER\Software\<organization>\<application>, elsewhere an
+// ini file in the user's configuration folder. While a ScopedIniSettings
+// lives it gives an ini file under that object's folder instead, so that tests
+// never touch the real settings (QSettings::setPath cannot move the registry).
+std::unique_ptr<QSettings> openUserSettings(const QString& organization, const QString& application);
+
+class ScopedIniSettings
+{
+public:
+    explicit ScopedIniSettings(const QString& folder);
+    ~ScopedIniSettings();
+    ScopedIniSettings(const ScopedIniSettings&) = delete;
+    ScopedIniSettings& operator=(const ScopedIniSettings&) = delete;
+
+    // The ini file that openUserSettings() reads for these names meanwhile.
+    QString filePath(const QString& organization, const QString& application) const;
+
+private:
+    QString folder_;
+    QString previous_;
+};
+
+// The one per-user setting the main window reads: the path of the executable
+// last used (application "Tolm11", section "Options", key "Lokalizacja"), kept
+// under "VB and VBA Program Settings" as the game's tools keep it. Nothing
+// here writes it.
 QString readLokalizacja();
 
 inline const QString LokalizacjaDefault = QStringLiteral("Lokalizacja...");
+inline const QString LokalizacjaOrganization = QStringLiteral("VB and VBA Program Settings");
+inline const QString LokalizacjaApplication = QStringLiteral("Tolm11");

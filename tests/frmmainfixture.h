@@ -11,6 +11,7 @@
 #include "messagebox.h"
 #include "button_xp.h"
 #include "tabstopdelegate.h"
+#include "usersettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -82,7 +82,6 @@ class MainWindowFixture {
 public:
     MainWindowFixture()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
         QDir(dir.path()).mkdir(QStringLiteral("Maps"));
         for (const MapTexture& texture : MapTextures) {
             QImage image(previewSize(texture.index), QImage::Format_RGB32);
@@ -100,6 +99,7 @@ public:
 
     // A sparse executable-shaped file with the block at its place and marker
     // bytes around it, so that a stray write shows in a whole-file compare.
+    // The path has native separators, as the window shows it.
     QString makeExe(const QString& name, const Baza::Bytes& block, qint64 size = qint64(Baza::BlockEnd) + 64)
     {
         const QString path = dir.filePath(name);
@@ -112,7 +112,7 @@ public:
         f.write(reinterpret_cast<const char*>(block.data()), qint64(block.size()));
         f.write("\xBB", 1);
         f.resize(size);
-        return path;
+        return QDir::toNativeSeparators(path);
     }
 
     static QByteArray contents(const QString& path)
@@ -162,6 +162,9 @@ public:
     static void dropFiles(frmMain& window, const QStringList& paths) { drop(window, *filesData(paths)); }
 
     QTemporaryDir dir;
+    // The windows read their settings from ini files in dir, never from the
+    // user's own (on Windows the registry).
+    ScopedIniSettings settings{dir.filePath(QStringLiteral("settings"))};
     RecordedMessages messages;
     RecordedFileDialog fileDialog;
     int endCalls = 0;

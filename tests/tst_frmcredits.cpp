@@ -1,6 +1,7 @@
 #include "frmcredits.h"
 #include "linkopener.h"
 #include "twips.h"
+#include "usersettings.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -9,6 +10,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -71,6 +74,7 @@ private slots:
 
 private:
     QTemporaryDir m_settingsDir;
+    std::unique_ptr<ScopedIniSettings> m_settings;
     RecordingOpener m_opener;
     LinkOpener *m_previousOpener = nullptr;
 };
@@ -78,13 +82,12 @@ private:
 void tst_frmCredits::initTestCase()
 {
     QVERIFY(m_settingsDir.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsDir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
+    m_settings = std::make_unique<ScopedIniSettings>(m_settingsDir.path());
 }
 
 void tst_frmCredits::init()
 {
-    QSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane")).clear();
+    openUserSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane"))->clear();
     m_opener.shellOpened.clear();
     m_opener.navigated.clear();
     m_previousOpener = LinkOpener::setInstance(&m_opener);
@@ -247,7 +250,7 @@ void tst_frmCredits::logoClickOpensMakersSite()
     QFETCH(QUrl, expected);
 
     if (setting.isValid())
-        QSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane")).setValue("Credits/MakersAddress", setting);
+        openUserSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane"))->setValue("Credits/MakersAddress", setting);
 
     QScopedPointer<frmCredits> window(new frmCredits);
     window->show();

@@ -66,6 +66,7 @@ class tst_frmMain : public QObject {
     Q_OBJECT
 private slots:
     void startsCoveredAndLean();
+    void startShowsTheStoredPath();
     void controlsStandInPlace_data();
     void controlsStandInPlace();
     void slotRowsStandInPlace_data();
@@ -96,6 +97,15 @@ private slots:
     void chooserKeepsItsChoice();
     void closingTheChooserEndsTheProgram();
 };
+
+void tst_frmMain::startShowsTheStoredPath()
+{
+    MainWindowFixture fx;
+    openUserSettings(LokalizacjaOrganization, LokalizacjaApplication)
+        ->setValue(QStringLiteral("Options/Lokalizacja"), QStringLiteral("C:\\Games\\game.exe"));
+    auto window = fx.makeWindow();
+    QCOMPARE(window->Lokalizacja()->text(), QStringLiteral("C:\\Games\\game.exe"));
+}
 
 void tst_frmMain::startsCoveredAndLean()
 {

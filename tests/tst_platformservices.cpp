@@ -20,6 +20,9 @@ class tst_PlatformServices : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
+    void userSettingsAreNativeOutsideTests();
+    void scopedIniSettingsNestAndRestore();
     void lokalizacjaDefaultsWhenMissing();
     void lokalizacjaReadAndNeverWritten();
     void lokalizacjaWithCommasStaysOnePath();
@@ -33,13 +36,49 @@ private slots:
     void messagesArePlainText();
 
 private:
+    QString lokalizacjaFile() const { return ini_->filePath(LokalizacjaOrganization, LokalizacjaApplication); }
+
     std::unique_ptr<QTemporaryDir> settingsDir_;
+    std::unique_ptr<ScopedIniSettings> ini_;
 };
 
 void tst_PlatformServices::init()
 {
     settingsDir_ = std::make_unique<QTemporaryDir>();
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_->path());
+    ini_ = std::make_unique<ScopedIniSettings>(settingsDir_->path());
+}
+
+void tst_PlatformServices::cleanup()
+{
+    ini_.reset();
+    settingsDir_.reset();
+}
+
+// The program itself reads the user's own settings: the registry on Windows.
+// Only the place is looked at here, nothing is read or written.
+void tst_PlatformServices::userSettingsAreNativeOutsideTests()
+{
+    ini_.reset();
+    const auto settings = openUserSettings(LokalizacjaOrganization, LokalizacjaApplication);
+    QCOMPARE(settings->format(), QSettings::NativeFormat);
+    QCOMPARE(settings->scope(), QSettings::UserScope);
+    QCOMPARE(settings->organizationName(), QStringLiteral("VB and VBA Program Settings"));
+    QCOMPARE(settings->applicationName(), QStringLiteral("Tolm11"));
+}
+
+void tst_PlatformServices::scopedIniSettingsNestAndRestore()
+{
+    const QString outerFile = lokalizacjaFile();
+    QTemporaryDir inner;
+    {
+        const ScopedIniSettings nested(inner.path());
+        QCOMPARE(openUserSettings(LokalizacjaOrganization, LokalizacjaApplication)->fileName(),
+                 nested.filePath(LokalizacjaOrganization, LokalizacjaApplication));
+        QVERIFY(nested.filePath(LokalizacjaOrganization, LokalizacjaApplication).startsWith(inner.path()));
+    }
+    const auto settings = openUserSettings(LokalizacjaOrganization, LokalizacjaApplication);
+    QCOMPARE(settings->format(), QSettings::IniFormat);
+    QCOMPARE(settings->fileName(), outerFile);
 }
 
 void tst_PlatformServices::lokalizacjaDefaultsWhenMissing()
@@ -51,11 +90,11 @@ void tst_PlatformServices::lokalizacjaDefaultsWhenMissing()
 void tst_PlatformServices::lokalizacjaReadAndNeverWritten()
 {
     {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VB and VBA Program Settings"),
-                           QStringLiteral("Tolm11"));
-        settings.setValue(QStringLiteral("Options/Lokalizacja"), QStringLiteral("C:\\Games\\game.exe"));
+        const auto settings = openUserSettings(LokalizacjaOrganization, LokalizacjaApplication);
+        settings->setValue(QStringLiteral("Options/Lokalizacja"), QStringLiteral("C:\\Games\\game.exe"));
     }
-    const QString file = settingsDir_->filePath(QStringLiteral("VB and VBA Program Settings/Tolm11.conf"));
+    const QString file = lokalizacjaFile();
+    QVERIFY(QFileInfo::exists(file));
     const QDateTime before = QFileInfo(file).lastModified();
     QCOMPARE(readLokalizacja(), QStringLiteral("C:\\Games\\game.exe"));
     QCOMPARE(QFileInfo(file).lastModified(), before);
@@ -63,7 +102,7 @@ void tst_PlatformServices::lokalizacjaReadAndNeverWritten()
 
 void tst_PlatformServices::lokalizacjaWithCommasStaysOnePath()
 {
-    const QString file = settingsDir_->filePath(QStringLiteral("VB and VBA Program Settings/Tolm11.conf"));
+    const QString file = lokalizacjaFile();
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     QFile ini(file);
     QVERIFY(ini.open(QIODevice::WriteOnly));
