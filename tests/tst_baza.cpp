@@ -7,8 +7,6 @@
 #include <QTest>
 
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -54,6 +52,8 @@ std::filesystem::path fs(const QString& path) { return std::filesystem::path(pat
 
 } // namespace
 
+Q_DECLARE_METATYPE(HeldByAnotherProgram::Sharing)
+
 class TestBaza : public QObject {
     Q_OBJECT
 private slots:
@@ -73,6 +73,8 @@ private slots:
     void zapiszNeverCreatesOrExtends_data();
     void zapiszNeverCreatesOrExtends();
     void readOnlyFileLoadsButDoesNotSave();
+    void fileInUseByAnotherProgram_data();
+    void fileInUseByAnotherProgram();
     void nonAsciiPathRoundTrip();
     void changedOnDiskNoticesOtherWriters();
     void changedOnDiskNoticesAReplacedFile();
@@ -167,14 +169,18 @@ void TestBaza::failingWczytajLeavesRecordUnchanged_data()
     QTest::newRow("folder") << "folder" << "it is a folder, not a file";
     QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
     QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
+#ifndef Q_OS_WIN
     QTest::newRow("named pipe, no writer") << "pipe" << "it is not a regular file";
+#endif
 }
 
 void TestBaza::failingWczytajLeavesRecordUnchanged()
 {
     QFETCH(QString, name);
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
+#ifndef Q_OS_WIN
     QVERIFY(::mkfifo(QFile::encodeName(file("pipe")).constData(), 0600) == 0);
+#endif
     makeExe(file("short.exe"), factoryBytes(), BlockEnd - 1);
     makeExe(file("empty.exe"), factoryBytes(), 0);
 
@@ -197,6 +203,9 @@ void TestBaza::failingWczytajLeavesRecordUnchanged()
 
 void TestBaza::unreadableFileDoesNotLoad()
 {
+#ifdef Q_OS_WIN
+    QSKIP("A file no one may read needs an access list on Windows; fileInUseByAnotherProgram covers the unreadable file there");
+#else
     const QString path = makeExe(file("locked.exe"), factoryBytes());
     QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0000) == 0);
@@ -210,6 +219,7 @@ void TestBaza::unreadableFileDoesNotLoad()
         return b.LastError() == "permission denied" ? 0 : 3;
     });
     QCOMPARE(rc, 0);
+#endif
 }
 
 void TestBaza::zapiszChangesExactlyTheBlock()
@@ -285,8 +295,7 @@ void TestBaza::readOnlyFileLoadsButDoesNotSave()
 {
     const QString path = makeExe(file("game.exe"), factoryBytes());
     const QByteArray before = contents(path);
-    QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+    QVERIFY(makeReadOnly(dir_->path(), path));
     const int rc = runUnprivileged([&] {
         Baza b;
         if (!b.Wczytaj(fs(path)))
@@ -298,6 +307,48 @@ void TestBaza::readOnlyFileLoadsButDoesNotSave()
     });
     QCOMPARE(rc, 0);
     QVERIFY(contents(path) == before);
+}
+
+void TestBaza::fileInUseByAnotherProgram_data()
+{
+    QTest::addColumn<HeldByAnotherProgram::Sharing>("sharing");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("held with no sharing: neither loads nor saves") << HeldByAnotherProgram::Sharing::Nothing << false;
+    QTest::newRow("held sharing reading: loads, does not save") << HeldByAnotherProgram::Sharing::ReadOnly << true;
+}
+
+// What the user meets on Windows while the game runs: its executable is open
+// without write sharing.
+void TestBaza::fileInUseByAnotherProgram()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Sharing modes are Windows'");
+#endif
+    QFETCH(HeldByAnotherProgram::Sharing, sharing);
+    QFETCH(bool, loads);
+    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QByteArray before = contents(path);
+    Baza b;
+    b.setAsia(9);
+    {
+        const HeldByAnotherProgram game(path, sharing);
+        QVERIFY(game.isOpen());
+        QCOMPARE(b.Wczytaj(fs(path)), loads);
+        if (loads) {
+            QVERIFY(b.bytes() == factoryBytes());
+            b.setEurope(5);
+            QVERIFY(!b.Zapisz(fs(path)));
+        } else {
+            QCOMPARE(b.Asia(), std::uint8_t(9));
+            QVERIFY(!b.Loaded());
+        }
+        QCOMPARE(QString::fromStdString(b.LastError()), QStringLiteral("the file is in use by another program"));
+    }
+    QVERIFY(contents(path) == before);
+    if (loads) {
+        QVERIFY(b.Zapisz(fs(path))); // once the game has closed it
+        QCOMPARE(int(contents(path).at(BlockOffset)), 5);
+    }
 }
 
 void TestBaza::nonAsciiPathRoundTrip()

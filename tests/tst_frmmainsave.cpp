@@ -12,8 +12,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -46,6 +44,7 @@ private slots:
     void failingSaveKeepsEverything_data();
     void failingSaveKeepsEverything();
     void readOnlyFileSaveFails();
+    void gameRunningSaveFails();
     void changedOnDiskAsksFirst_data();
     void changedOnDiskAsksFirst();
     void originalSettingsAfterLoad();
@@ -182,8 +181,7 @@ void tst_frmMainSave::readOnlyFileSaveFails()
     auto window = fx.makeWindow();
     const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
     const QByteArray before = fx.contents(path);
-    QVERIFY(::chmod(QFile::encodeName(fx.dir.path()).constData(), 0755) == 0);
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+    QVERIFY(makeReadOnly(fx.dir.path(), path));
     fx.dropFiles(*window, {path});
     window->UpDown(8)->stepBy(1);
     const Baza::Bytes record = window->baza().bytes();
@@ -199,6 +197,35 @@ void tst_frmMainSave::readOnlyFileSaveFails()
     });
     QCOMPARE(rc, 0);
     QCOMPARE(fx.contents(path), before);
+}
+
+// On Windows the running game keeps its executable open without write
+// sharing: Save says so and keeps the edit, and works once the game is gone.
+void tst_frmMainSave::gameRunningSaveFails()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Sharing modes are Windows'");
+#endif
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    const QByteArray before = fx.contents(path);
+    fx.dropFiles(*window, {path});
+    window->UpDown(8)->stepBy(1);
+    const Baza::Bytes record = window->baza().bytes();
+    {
+        const HeldByAnotherProgram game(path, HeldByAnotherProgram::Sharing::ReadOnly);
+        QVERIFY(game.isOpen());
+        trigger(*window, "Cmd_Zapisz");
+        QCOMPARE(fx.messages.informations.size(), 1);
+        QCOMPARE(fx.messages.informations.front(), QStringLiteral("Could not save ") + path +
+                                                       QStringLiteral(":\nthe file is in use by another program"));
+        QCOMPARE(fx.contents(path), before);
+        QCOMPARE(window->baza().bytes(), record);
+    }
+    trigger(*window, "Cmd_Zapisz");
+    QCOMPARE(fx.messages.informations.last(), Saved);
+    QCOMPARE(fx.contents(path), fx.withBlock(before, record));
 }
 
 void tst_frmMainSave::changedOnDiskAsksFirst_data()

@@ -623,30 +623,38 @@ void tst_Raster::measureWrapsAtSpaces()
     QCOMPARE(differences(s, Surface(10, 10)), QList<QPoint>()); // measuring draws nothing
 }
 
+// The box is sized from the font's own metrics, so that the first line fits
+// on one line with whatever face the system gives for the test font.
 void tst_Raster::textIsCentredPerLine()
 {
     const QFont font = testFont();
-    Surface centred(120, 40);
-    centred.setFont(font);
-    centred.setTextColor(White);
-    const QFontMetrics metrics(font, &centred.image());
     const QString first = u"Wide line"_qs;
     const QString second = u"ab"_qs;
-    Rect rect{10, 2, 110, 40};
+    Surface probe(1, 1);
+    const QFontMetrics metrics(font, &probe.image());
+    const int average = metrics.averageCharWidth();
+    const int width = metrics.horizontalAdvance(first) + 3 * average; // room to spare on both sides
+    const int surfaceWidth = 10 + width + 2 * average + 10;
+    const int surfaceHeight = 2 + 3 * metrics.height();
+
+    Surface centred(surfaceWidth, surfaceHeight);
+    centred.setFont(font);
+    centred.setTextColor(White);
+    Rect rect{10, 2, 10 + average + width + average, surfaceHeight};
     DrawTextParams params{20, 1, 1, 1, 0};
     drawTextEx(centred, first + u'\n' + second, rect, TextWordBreak | TextCenter | TextVCenter, &params);
 
-    Surface placed(120, 40);
+    Surface placed(surfaceWidth, surfaceHeight);
     placed.setFont(font);
     placed.setTextColor(White);
-    const int left = 10 + metrics.averageCharWidth();
-    const int width = 100 - 2 * metrics.averageCharWidth();
-    Rect line1{left + (width - metrics.horizontalAdvance(first)) / 2, 2, 120, 40};
-    Rect line2{left + (width - metrics.horizontalAdvance(second)) / 2, 2 + metrics.height(), 120, 40};
+    const int left = 10 + average;
+    Rect line1{left + (width - metrics.horizontalAdvance(first)) / 2, 2, surfaceWidth, surfaceHeight};
+    Rect line2{left + (width - metrics.horizontalAdvance(second)) / 2, 2 + metrics.height(), surfaceWidth,
+               surfaceHeight};
     drawTextEx(placed, first, line1, 0);
     drawTextEx(placed, second, line2, 0);
 
-    QVERIFY(!differences(centred, Surface(120, 40)).isEmpty());
+    QVERIFY(!differences(centred, Surface(surfaceWidth, surfaceHeight)).isEmpty());
     QCOMPARE(differences(centred, placed), QList<QPoint>());
 }
 
