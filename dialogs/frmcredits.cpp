@@ -16,7 +16,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -108,8 +107,8 @@ frmCredits::~frmCredits()
 
 QString frmCredits::makersAddress()
 {
-    const auto settings = openUserSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane"));
-    const QString address = settings->value(MakersAddressKey).toString().trimmed();
+    const QString address =
+        readUserSetting(QStringLiteral("Torvane"), QStringLiteral("Torvane"), MakersAddressKey).toString().trimmed();
     return address.isEmpty() ? DefaultMakersAddress : address;
 }
 

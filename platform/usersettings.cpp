@@ -5,6 +5,11 @@
 
 #include <utility>
 
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace {
 
 // Set while a ScopedIniSettings lives.
@@ -24,6 +29,22 @@ std::unique_ptr<QSettings> openUserSettings(const QString& organization, const Q
     return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, organization, application);
 }
 
+QVariant readUserSetting(const QString& organization, const QString& application, const QString& key,
+                         const QVariant& fallback)
+{
+#ifdef Q_OS_WIN
+    if (iniFolder.isEmpty()) {
+        const QString path = QStringLiteral("Software\\") + organization + u'\\' + application;
+        HKEY handle = nullptr;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t*>(path.utf16()), 0, KEY_READ, &handle) !=
+            ERROR_SUCCESS)
+            return fallback;
+        RegCloseKey(handle);
+    }
+#endif
+    return openUserSettings(organization, application)->value(key, fallback);
+}
+
 ScopedIniSettings::ScopedIniSettings(const QString& folder)
     : folder_(folder), previous_(std::exchange(iniFolder, folder))
 {
@@ -38,8 +59,8 @@ QString ScopedIniSettings::filePath(const QString& organization, const QString& 
 
 QString readLokalizacja()
 {
-    const auto settings = openUserSettings(LokalizacjaOrganization, LokalizacjaApplication);
-    const QVariant value = settings->value(QStringLiteral("Options/Lokalizacja"), LokalizacjaDefault);
+    const QVariant value = readUserSetting(LokalizacjaOrganization, LokalizacjaApplication,
+                                           QStringLiteral("Options/Lokalizacja"), LokalizacjaDefault);
     // An ini file reads an unquoted "a, b" as a list; a path may hold commas.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1String(", "));

@@ -13,6 +13,12 @@
 // never touch the real settings (QSettings::setPath cannot move the registry).
 std::unique_ptr<QSettings> openUserSettings(const QString& organization, const QString& application);
 
+// One value of the user's settings, or fallback when there is none. Reading
+// leaves nothing behind: QSettings would create the registry key it reads
+// from, so on Windows a missing key is answered with fallback at once.
+QVariant readUserSetting(const QString& organization, const QString& application, const QString& key,
+                         const QVariant& fallback = {});
+
 class ScopedIniSettings
 {
 public:
