@@ -64,18 +64,17 @@ bool checkTarget(HANDLE h, std::uint64_t end, Stamp& stamp, std::string& error)
     return true;
 }
 
-// The stamp of a closed file, read by its path. An unreadable one is left
-// empty, so that the next changed-on-disk check asks rather than stays silent.
-void stampAfterClose(const std::filesystem::path& path, Stamp& stamp)
+// The stamp of a file after its writing handle has closed, through a handle
+// that only reads attributes. An unreadable one is left empty, so that the
+// next changed-on-disk check asks rather than stays silent.
+void stampAfterClose(const std::filesystem::path& path, std::uint64_t end, Stamp& stamp)
 {
     stamp = Stamp{};
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
-        return;
-    const std::uint64_t size = (std::uint64_t(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    const std::int64_t ticks = (std::int64_t(data.ftLastWriteTime.dwHighDateTime) << 32)
-        | data.ftLastWriteTime.dwLowDateTime;
-    stamp = Stamp{size, ticks * 100};
+    Handle file(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::string ignored;
+    if (file.get() == INVALID_HANDLE_VALUE || !checkTarget(file.get(), end, stamp, ignored))
+        stamp = Stamp{};
 }
 
 HANDLE openFile(const std::filesystem::path& path, DWORD access, std::string& error)
@@ -160,7 +159,7 @@ bool writeAt(const std::filesystem::path& path, std::uint64_t offset, std::span<
     // NTFS settles the last-write time only when the writing handle closes, so
     // a time read through the handle could differ from the one seen later and
     // make our own save look like someone else's change.
-    stampAfterClose(path, stamp);
+    stampAfterClose(path, offset + data.size(), stamp);
     return true;
 }
 
