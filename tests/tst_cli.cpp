@@ -7,8 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <grp.h>
 #include <unistd.h>
+#endif
 
 // Runs the built torvane-cli as a whole process: arguments in, exit status,
 // standard output, standard error and the whole file afterwards out.
@@ -277,10 +279,14 @@ void TestCli::invocation()
         QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                                       | QFile::ReadOther | QFile::ExeOther));
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadOther));
+#ifndef Q_OS_WIN
+        // Windows has no user switch: there the read-only attribute holds for
+        // everyone, and scripts/windows runs the tests as an ordinary user.
         cli.setChildProcessModifier([] {
             if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
                 ::_exit(99);
         });
+#endif
     }
     args.replaceInStrings(QStringLiteral("FILE"), file);
     cli.start(QStringLiteral(TORVANE_CLI), args);

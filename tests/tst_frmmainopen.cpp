@@ -34,11 +34,11 @@ QString accessibleName(QObject* object)
     return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
 }
 
+// Into the fixture's own settings file, never the user's.
 void writeLokalizacjaSetting(const QString& value)
 {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VB and VBA Program Settings"),
-                       QStringLiteral("Tolm11"));
-    settings.setValue(QStringLiteral("Options/Lokalizacja"), value);
+    openUserSettings(LokalizacjaOrganization, LokalizacjaApplication)
+        ->setValue(QStringLiteral("Options/Lokalizacja"), value);
 }
 
 // Restores the current folder that a test moved.
@@ -106,6 +106,8 @@ void tst_frmMainOpen::commandLine()
     fx.makeExe(QStringLiteral("short.exe"), {}, 4096);
     arguments.replaceInStrings(QStringLiteral("@"), fx.dir.path());
     messages.replaceInStrings(QStringLiteral("@"), fx.dir.path());
+    for (QString& message : messages)
+        message = QDir::toNativeSeparators(message); // the window shows paths as the system writes them
     auto window = fx.makeWindow();
     window->show();
 
@@ -117,11 +119,11 @@ void tst_frmMainOpen::commandLine()
     if (loaded.isEmpty()) {
         QCOMPARE(window->Lokalizacja()->text(), messages.isEmpty() || messages == QStringList{OneFile}
                                                     ? QStringLiteral("Lokalizacja...")
-                                                    : fx.dir.filePath(QStringLiteral("other.exe")));
+                                                    : QDir::toNativeSeparators(fx.dir.filePath(QStringLiteral("other.exe"))));
         QVERIFY(!window->Picture1()->isHidden());
         return;
     }
-    QCOMPARE(window->Lokalizacja()->text(), fx.dir.filePath(loaded));
+    QCOMPARE(window->Lokalizacja()->text(), QDir::toNativeSeparators(fx.dir.filePath(loaded)));
     QCOMPARE(window->baza().bytes(), withSlot(factoryBytes(), 2, 6));
     QCOMPARE(window->txt(2)->text(), QStringLiteral("6"));
     QVERIFY(window->Picture1()->isHidden());
@@ -179,7 +181,8 @@ void tst_frmMainOpen::openExeLoadsTheChosenFile()
              (QStringList{QStringLiteral("Game executable (*.exe)"), QStringLiteral("All files (*)")}));
     QCOMPARE(window->baza().bytes(), expected);
     const bool loadsChosen = answer == QLatin1String("second.exe");
-    QCOMPARE(window->Lokalizacja()->text(), loadsChosen ? fx.dir.filePath(answer) : shownBefore);
+    QCOMPARE(window->Lokalizacja()->text(),
+             loadsChosen ? QDir::toNativeSeparators(fx.dir.filePath(answer)) : shownBefore);
     QCOMPARE(window->Picture1()->isHidden(), loadsChosen || loadFirst);
     QCOMPARE(window->List1()->count(), loadsChosen || loadFirst ? SlotCount : 0);
     QVERIFY(fx.messages.informations.isEmpty());
@@ -210,7 +213,7 @@ void tst_frmMainOpen::openExeStartsInTheShownFolder()
     folder.replace(QStringLiteral("@"), fx.dir.path());
     if (!setting.isEmpty())
         writeLokalizacjaSetting(setting);
-    const QString settingsFile = fx.dir.filePath(QStringLiteral("settings/VB and VBA Program Settings/Tolm11.conf"));
+    const QString settingsFile = fx.settings.filePath(LokalizacjaOrganization, LokalizacjaApplication);
     const QByteArray settingsBefore = fx.contents(settingsFile);
     auto window = fx.makeWindow();
     if (loadFirst)
