@@ -17,6 +17,9 @@
 
 namespace {
 
+// The built program, or where a test run copied it (scripts/windows).
+QString cliProgram() { return qEnvironmentVariable("TORVANE_TEST_CLI", QStringLiteral(TORVANE_CLI)); }
+
 constexpr qint64 BlockOffset = qint64(Baza::BlockPosition) - 1;
 constexpr qint64 FileSize = qint64(Baza::BlockEnd) + 4096;
 
@@ -289,7 +292,7 @@ void TestCli::invocation()
 #endif
     }
     args.replaceInStrings(QStringLiteral("FILE"), file);
-    cli.start(QStringLiteral(TORVANE_CLI), args);
+    cli.start(cliProgram(), args);
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     const QString stdOut = QString::fromUtf8(cli.readAllStandardOutput());
@@ -318,7 +321,7 @@ void TestCli::invocation()
 void TestCli::helpNamesCommandsAndExitStatuses()
 {
     QProcess cli;
-    cli.start(QStringLiteral(TORVANE_CLI), {QStringLiteral("--help")});
+    cli.start(cliProgram(), {QStringLiteral("--help")});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(cli.readAllStandardError(), QByteArray());
