@@ -365,6 +365,8 @@ void Button_XP::pointerMoved(short Button, short Shift, float X, float Y)
         QCoreApplication::processEvents();
         if (!alive)
             return;
+        // A click may follow: the sound back end loads now, not at the click.
+        SoundPlayer::instance().prepare();
     }
     emit MouseMove(Button, Shift, X, Y);
 }
@@ -453,6 +455,7 @@ void Button_XP::focusInEvent(QFocusEvent*)
 {
     HasFocus = true;
     redraw();
+    SoundPlayer::instance().prepare(); // the space bar clicks too
 }
 
 void Button_XP::focusOutEvent(QFocusEvent*)

@@ -16,6 +16,12 @@ public:
 
     virtual void play(const QString& path) = 0;
 
+    // A hint that play() may follow soon (the pointer reached a control that
+    // clicks): a player that loads its back end on first need may load it now,
+    // from the event loop, so that the first click is not late. Players that
+    // are always ready ignore it.
+    virtual void prepare() {}
+
     static SoundPlayer& instance();
     static SoundPlayer* setInstance(SoundPlayer* player);
 

@@ -1,4 +1,5 @@
 #include "soundplayer_win.h"
+#include "soundplayer_backend.h"
 
 #include <QDir>
 
@@ -30,4 +31,9 @@ SoundPlayer& winmmSoundPlayer()
 {
     static WinmmSoundPlayer player;
     return player;
+}
+
+SoundPlayer& defaultSoundPlayer()
+{
+    return winmmSoundPlayer();
 }

@@ -19,8 +19,10 @@ struct Recorder final : SoundPlayer, LinkOpener, PointerProbe
 {
     QStringList log;
     QWidget* under = nullptr;
+    int prepared = 0;
 
     void play(const QString& path) override { log << QStringLiteral("sound ") + path; }
+    void prepare() override { ++prepared; }
     bool openWithShell(const QUrl& address) override
     {
         log << QStringLiteral("shell ") + address.toString();
@@ -219,6 +221,8 @@ private slots:
     void hoverPictureSwap_data();
     void hoverPictureSwap();
     void hoverTimerRunsOnlyWhileOver();
+    void defaultProbeEndsTheHoverFromLeaveEvents();
+    void pointerEntryAndFocusPrepareTheSound();
     void mouseTrackingIsOnOncePolished();
     void handlerMayDestroyTheButton_data();
     void handlerMayDestroyTheButton();
@@ -547,6 +551,46 @@ void tst_ButtonInput::hoverTimerRunsOnlyWhileOver()
     QTRY_VERIFY(!Button_XPTestAccess::isHoverTimerRunning(h.button));
     QVERIFY(!Button_XPTestAccess::isHovering(h.button));
     QCOMPARE(h.rec.log.count(QStringLiteral("MouseOut 0")), 1);
+}
+
+// With the program's own probe the pointer is driven through the window
+// system's events only; the platform's cursor position never moves, so the
+// hover is ended by the leave Qt sends, not by asking where the cursor is.
+void tst_ButtonInput::defaultProbeEndsTheHoverFromLeaveEvents()
+{
+    Recorder rec;
+    SoundPlayer* previousSound = SoundPlayer::setInstance(&rec);
+    QWidget window;
+    window.resize(200, 100);
+    auto* button = new Button_XP(&window);
+    button->InitProperties();
+    button->setGeometry(10, 10, 80, 30);
+    connect(button, &Button_XP::MouseOut, [&rec](short) { rec.log << QStringLiteral("MouseOut"); });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseMove(window.windowHandle(), QPoint(50, 25));
+    QVERIFY(button->isHoveringFlag());
+    QVERIFY(button->isHoverTimerRunning());
+    button->hoverTimerTick(); // still over it: nothing changes
+    QVERIFY(button->isHoveringFlag());
+
+    QTest::mouseMove(window.windowHandle(), QPoint(150, 70));
+    QTRY_VERIFY(!button->isHoverTimerRunning());
+    QVERIFY(!button->isHoveringFlag());
+    QCOMPARE(rec.log, QStringList{QStringLiteral("MouseOut")});
+    SoundPlayer::setInstance(previousSound);
+}
+
+void tst_ButtonInput::pointerEntryAndFocusPrepareTheSound()
+{
+    Harness h;
+    h.run({"pointer off", "move 100 10"});
+    QCOMPARE(h.rec.prepared, 0);
+    h.run({"pointer on", "move 10 10", "move 12 10"});
+    QCOMPARE(h.rec.prepared, 1); // once per entry, not per move
+    h.run({"focusin"});
+    QCOMPARE(h.rec.prepared, 2);
 }
 
 void tst_ButtonInput::mouseTrackingIsOnOncePolished()

@@ -17,8 +17,11 @@ class tst_SoundPlayer : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
+    void backEndLoadsOnFirstNeed();
+    void playsTheFileThroughTheBackEnd();
     void resolvesAgainstCurrentFolder_data();
     void resolvesAgainstCurrentFolder();
     void defaultPlayerIgnoresUnplayablePaths_data();
@@ -29,7 +32,10 @@ private slots:
 
 private:
     void writeFile(const QString& relative, const QByteArray& bytes);
+    QByteArray played() const;
 
+    QTemporaryDir sink_;
+    QString capture_;
     QTemporaryDir dir_;
     QString savedCurrent_;
 };
@@ -43,7 +49,67 @@ public:
     QStringList played;
 };
 
+// 64 samples of 16-bit mono sound, 8000 per second.
+QByteArray samples()
+{
+    QByteArray data;
+    for (int i = 0; i < 64; ++i) {
+        const qint16 sample = qint16((i % 16) * 1000 - 8000);
+        data.append(char(sample & 0xff)).append(char((sample >> 8) & 0xff));
+    }
+    return data;
+}
+
+QByteArray waveFile(const QByteArray& data)
+{
+    QByteArray file("RIFF");
+    const auto u32 = [&file](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            file.append(char((v >> (8 * i)) & 0xff));
+    };
+    const auto u16 = [&file](quint16 v) { file.append(char(v & 0xff)).append(char(v >> 8)); };
+    u32(quint32(36 + data.size()));
+    file.append("WAVEfmt ");
+    u32(16);
+    u16(1);        // PCM
+    u16(1);        // mono
+    u32(8000);     // frames per second
+    u32(16000);    // bytes per second
+    u16(2);        // bytes per frame
+    u16(16);       // bits per sample
+    file.append("data");
+    u32(quint32(data.size()));
+    return file + data;
+}
+
+bool backEndLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcanberra.so");
+}
+
 } // namespace
+
+// The sound library plays through ALSA into a file here, so the tests hear
+// what it plays and no test makes a sound. Set before the library loads.
+void tst_SoundPlayer::initTestCase()
+{
+    QVERIFY(sink_.isValid());
+    capture_ = sink_.filePath(QStringLiteral("played.raw"));
+    QFile config(sink_.filePath(QStringLiteral("asound.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write("pcm.!default {\n    type file\n    slave.pcm { type null }\n    file \"" + capture_.toUtf8() +
+                 "\"\n    format \"raw\"\n}\n");
+    config.close();
+    qputenv("ALSA_CONFIG_PATH", QFile::encodeName(config.fileName()));
+    qputenv("CANBERRA_DRIVER", "alsa");
+}
+
+QByteArray tst_SoundPlayer::played() const
+{
+    QFile file(capture_);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void tst_SoundPlayer::init()
 {
@@ -52,6 +118,8 @@ void tst_SoundPlayer::init()
     QVERIFY(QDir::setCurrent(dir_.path()));
     writeFile(QStringLiteral("resources/click.wav"), QByteArray("RIFF----WAVE", 12));
     writeFile(QStringLiteral("resources/empty.wav"), QByteArray());
+    writeFile(QStringLiteral("resources/tone.wav"), waveFile(samples()));
+    QFile::remove(capture_);
 }
 
 void tst_SoundPlayer::cleanup()
@@ -65,6 +133,32 @@ void tst_SoundPlayer::writeFile(const QString& relative, const QByteArray& bytes
     QFile file(dir_.filePath(relative));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Nothing of the sound library is in the process until a control asks for
+// it; this test runs first, before any other test plays.
+void tst_SoundPlayer::backEndLoadsOnFirstNeed()
+{
+#ifdef Q_OS_LINUX
+    QVERIFY(!backEndLoaded());
+    SoundPlayer::instance().play(QStringLiteral(".\\resources\\missing.wav"));
+    QVERIFY(!backEndLoaded());
+    SoundPlayer::instance().prepare();
+    QVERIFY(!backEndLoaded()); // loads from the event loop, not inside the call
+    QTRY_VERIFY(backEndLoaded());
+#else
+    QSKIP("the sound library is the Linux back end");
+#endif
+}
+
+void tst_SoundPlayer::playsTheFileThroughTheBackEnd()
+{
+#ifdef Q_OS_LINUX
+    SoundPlayer::instance().play(QStringLiteral(".\\resources\\tone.wav"));
+    QTRY_COMPARE(played(), samples());
+#else
+    QSKIP("the sound library is the Linux back end");
+#endif
 }
 
 void tst_SoundPlayer::resolvesAgainstCurrentFolder_data()
@@ -97,6 +191,7 @@ void tst_SoundPlayer::defaultPlayerIgnoresUnplayablePaths_data()
     QTest::newRow("empty") << QString();
     QTest::newRow("missing") << QStringLiteral(".\\resources\\missing.wav");
     QTest::newRow("not a wave file") << QStringLiteral(".\\resources\\click.wav");
+    QTest::newRow("empty file") << QStringLiteral(".\\resources\\empty.wav");
 }
 
 void tst_SoundPlayer::defaultPlayerIgnoresUnplayablePaths()
@@ -104,6 +199,9 @@ void tst_SoundPlayer::defaultPlayerIgnoresUnplayablePaths()
     QFETCH(QString, path);
     SoundPlayer::instance().play(path); // must neither throw nor crash
     QCoreApplication::processEvents();
+    // The library reads the file before it opens the sound device: nothing
+    // was opened, so nothing can play later either.
+    QVERIFY(!QFile::exists(capture_));
 }
 
 void tst_SoundPlayer::replacementTakesOverAndGivesBack()

@@ -5,7 +5,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    libcanberra-dev libcanberra0 libcanberra-pulse
     libgl-dev libvulkan-dev libxkbcommon-dev
     fonts-liberation2 fonts-dejavu-core
     libbenchmark-dev
