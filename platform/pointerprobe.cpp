@@ -4,20 +4,73 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace {
 
-// Qt only knows its own windows: a window of another program that covers the
-// control is not seen here, and the pointer then still counts as over the
-// control until it reaches one of our windows or the bare screen.
-class CursorPointerProbe final : public PointerProbe
+bool isControlOrPart(const QWidget* widget, const QWidget* control)
+{
+    return widget && control && (widget == control || control->isAncestorOf(widget));
+}
+
+// Qt keeps, from the window system's enter and leave notices, which widgets
+// the pointer is over (QWidget::underMouse()). While a mouse button is held,
+// Qt holds the enter and leave events back until the release and sends every
+// move to the widget that took the press; the probe then judges from the
+// position of the last mouse event, seen through an event filter on the
+// application. Neither way asks the window system anything.
+//
+// The window system's notices also cover windows of other programs: a window
+// that comes between the pointer and the control counts as elsewhere.
+class EventPointerProbe final : public QObject, public PointerProbe
 {
 public:
-    QWidget* widgetUnderPointer() const override
+    EventPointerProbe()
     {
-        return QApplication::widgetAt(QCursor::pos());
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->installEventFilter(this);
     }
+
+    // Asks the window system where the pointer is; the hover timer does not
+    // use it.
+    QWidget* widgetUnderPointer() const override { return QApplication::widgetAt(QCursor::pos()); }
+
+    bool isOver(const QWidget* control) const override
+    {
+        if (!control || !control->isVisible())
+            return false;
+        if (QGuiApplication::mouseButtons() == Qt::NoButton || !hasPosition_)
+            return control->underMouse();
+        QWidget* window = control->window();
+        const QPoint local = window->mapFromGlobal(lastPosition_);
+        if (!window->rect().contains(local))
+            return false;
+        return isControlOrPart(window->childAt(local), control);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            lastPosition_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            hasPosition_ = true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPoint lastPosition_;
+    bool hasPosition_ = false;
 };
 
 PointerProbe* replacement = nullptr;
@@ -26,15 +79,14 @@ PointerProbe* replacement = nullptr;
 
 bool PointerProbe::isOver(const QWidget* control) const
 {
-    const QWidget* under = widgetUnderPointer();
-    return under && control && (under == control || control->isAncestorOf(under));
+    return isControlOrPart(widgetUnderPointer(), control);
 }
 
 PointerProbe& PointerProbe::instance()
 {
-    static CursorPointerProbe defaultProbe;
     if (replacement)
         return *replacement;
+    static EventPointerProbe defaultProbe;
     return defaultProbe;
 }
 

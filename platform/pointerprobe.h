@@ -2,10 +2,11 @@
 
 class QWidget;
 
-// Answers the hover timer's question "which window is under the pointer
-// now?". The default asks Qt for the widget at the cursor position; tests put
-// a fake in its place with setInstance(), which returns the one it replaces;
-// setInstance(nullptr) restores the default.
+// Answers the hover timer's question "is the pointer still over this
+// control?". The default answers from the enter, leave and move events that
+// the program already receives, so asking costs no round trip to the window
+// system. Tests put a fake in its place with setInstance(), which returns the
+// one it replaces; setInstance(nullptr) restores the default.
 class PointerProbe
 {
 public:
@@ -20,8 +21,9 @@ public:
     // True when the pointer is over the control itself. Child widgets of the
     // control count as the control: they are parts drawn inside its window
     // (the control has no child windows of its own), while any other widget,
-    // including a sibling lying over the control, counts as elsewhere.
-    bool isOver(const QWidget* control) const;
+    // including a sibling lying over the control, counts as elsewhere. This
+    // base version asks widgetUnderPointer().
+    virtual bool isOver(const QWidget* control) const;
 
     static PointerProbe& instance();
     static PointerProbe* setInstance(PointerProbe* probe);

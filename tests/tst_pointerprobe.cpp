@@ -1,6 +1,5 @@
 #include "pointerprobe.h"
 
-#include <QCursor>
 #include <QWidget>
 #include <QtTest>
 
@@ -11,7 +10,10 @@ class tst_PointerProbe : public QObject
 private slots:
     void isOverCountsOnlyTheControlAndItsParts_data();
     void isOverCountsOnlyTheControlAndItsParts();
-    void defaultProbeFindsTheWidgetAtTheCursor();
+    void defaultProbeAnswersFromEnterAndLeave_data();
+    void defaultProbeAnswersFromEnterAndLeave();
+    void defaultProbeFollowsTheMoveWhileAButtonIsHeld();
+    void defaultProbeSeesThePointerLeaveForAnotherWindow();
 };
 
 namespace {
@@ -57,29 +59,86 @@ void tst_PointerProbe::isOverCountsOnlyTheControlAndItsParts()
     QCOMPARE(probe.isOver(&control), over);
 }
 
-void tst_PointerProbe::defaultProbeFindsTheWidgetAtTheCursor()
-{
+namespace {
+
+// A window with a control, a part inside it and a sibling that lies over the
+// control's right half.
+struct ProbeWindow {
     QWidget window;
-    window.setGeometry(100, 100, 200, 100);
-    QWidget control(&window);
-    control.setGeometry(10, 10, 50, 30);
-    QWidget cover(&window);
-    cover.setGeometry(120, 10, 50, 30);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget control{&window};
+    QWidget part{&control};
+    QWidget cover{&window};
 
-    QCursor::setPos(control.mapToGlobal(QPoint(5, 5)));
-    if (QCursor::pos() != control.mapToGlobal(QPoint(5, 5)))
-        QSKIP("this platform does not let the test move the pointer");
-    QVERIFY(PointerProbe::instance().isOver(&control));
+    ProbeWindow()
+    {
+        window.resize(200, 100);
+        control.setGeometry(10, 10, 60, 30);
+        part.setGeometry(0, 0, 10, 10);
+        cover.setGeometry(40, 10, 30, 30);
+        window.show();
+    }
+    // Through the window system's event queue only: the platform's cursor
+    // position stays where it was.
+    void moveTo(QPoint pos) { QTest::mouseMove(window.windowHandle(), pos); }
+};
 
-    // A widget raised over the control hides it from the pointer.
-    cover.move(control.pos());
-    cover.raise();
-    QVERIFY(!PointerProbe::instance().isOver(&control));
+} // namespace
 
-    QCursor::setPos(window.mapToGlobal(QPoint(150, 80)));
-    QVERIFY(!PointerProbe::instance().isOver(&control));
+void tst_PointerProbe::defaultProbeAnswersFromEnterAndLeave_data()
+{
+    QTest::addColumn<QPoint>("pointer");
+    QTest::addColumn<bool>("over");
+    QTest::newRow("the control") << QPoint(25, 25) << true;
+    QTest::newRow("a part inside the control") << QPoint(15, 15) << true;
+    QTest::newRow("a sibling lying over it") << QPoint(55, 25) << false;
+    QTest::newRow("the window around it") << QPoint(150, 70) << false;
+}
+
+void tst_PointerProbe::defaultProbeAnswersFromEnterAndLeave()
+{
+    QFETCH(QPoint, pointer);
+    QFETCH(bool, over);
+
+    ProbeWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    // From elsewhere first, so that every row sees an entry or a leave.
+    w.moveTo(QPoint(150, 70));
+    QVERIFY(!PointerProbe::instance().isOver(&w.control));
+    w.moveTo(pointer);
+    QCOMPARE(PointerProbe::instance().isOver(&w.control), over);
+}
+
+// While a button is held the press keeps the mouse, and Qt sends no leave
+// until the release; the probe follows the moves instead.
+void tst_PointerProbe::defaultProbeFollowsTheMoveWhileAButtonIsHeld()
+{
+    ProbeWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.moveTo(QPoint(25, 25));
+    QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
+    QVERIFY(PointerProbe::instance().isOver(&w.control));
+    w.moveTo(QPoint(150, 70));
+    QVERIFY(!PointerProbe::instance().isOver(&w.control));
+    w.moveTo(QPoint(55, 25));
+    QVERIFY(!PointerProbe::instance().isOver(&w.control));
+    w.moveTo(QPoint(20, 30));
+    QVERIFY(PointerProbe::instance().isOver(&w.control));
+    QTest::mouseRelease(w.window.windowHandle(), Qt::LeftButton, {}, QPoint(20, 30));
+    QVERIFY(PointerProbe::instance().isOver(&w.control));
+}
+
+// The window system tells the window that the pointer went to a window of
+// another program lying over it; the last known position is still over the
+// control, and only the leave tells otherwise.
+void tst_PointerProbe::defaultProbeSeesThePointerLeaveForAnotherWindow()
+{
+    ProbeWindow w;
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    w.moveTo(QPoint(25, 25));
+    QVERIFY(PointerProbe::instance().isOver(&w.control));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(w.window.windowHandle(), &leave);
+    QVERIFY(!PointerProbe::instance().isOver(&w.control));
 }
 
 QTEST_MAIN(tst_PointerProbe)
