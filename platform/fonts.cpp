@@ -1,6 +1,5 @@
 #include "fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
@@ -11,10 +10,11 @@ namespace {
 const QStringList SansReplacements{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                    QStringLiteral("DejaVu Sans")};
 
-void substituteIfMissing(const QString &family)
+// Qt tries a face's substitutes only when the face itself is not installed,
+// so they are registered without looking first: asking whether a face exists
+// makes fontconfig resolve its aliases, one of the dearer steps of start-up.
+void registerSubstitutes(const QString &family)
 {
-    if (QFontDatabase::hasFamily(family))
-        return;
     QFont::insertSubstitutions(family, SansReplacements);
 }
 
@@ -23,8 +23,8 @@ void substituteIfMissing(const QString &family)
 void registerFontSubstitutes()
 {
     static const bool registered = [] {
-        substituteIfMissing(QStringLiteral("MS Sans Serif"));
-        substituteIfMissing(QStringLiteral("Arial"));
+        registerSubstitutes(QStringLiteral("MS Sans Serif"));
+        registerSubstitutes(QStringLiteral("Arial"));
         return true;
     }();
     (void)registered;

@@ -4,8 +4,8 @@
 #include <QString>
 
 // The windows are laid out for the classic Windows faces "MS Sans Serif" and
-// "Arial". Where those are not installed, Qt is told to use a face of about
-// the same width, so the fixed layouts keep their text inside the controls.
+// "Arial". Where those are not installed, Qt uses a face of about the same
+// width, so the fixed layouts keep their text inside the controls.
 // Call after the application object exists; later calls do nothing.
 void registerFontSubstitutes();
 
