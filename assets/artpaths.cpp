@@ -19,3 +19,13 @@ QString ArtPaths::logo()
 {
     return QStringLiteral(":/art/logo.png");
 }
+
+QString ArtPaths::splashPixels()
+{
+    return QStringLiteral(":/art/splash.tvsp");
+}
+
+QString ArtPaths::iconPixels()
+{
+    return QStringLiteral(":/art/torvane.tvpx");
+}

@@ -12,4 +12,8 @@ public:
     static QString background(); // main window panel, 990 x 382
     static QString icon();       // program icon, 256 x 256
     static QString logo();       // makers' logo on the credits window, 185 x 173
+
+    // The same pictures in forms shown without decoding, for start-up.
+    static QString splashPixels(); // SparsePicture
+    static QString iconPixels();   // loadPixelFile()
 };

@@ -8,7 +8,9 @@
 #include "frmversion.h"
 #include "leagueslot.h"
 #include "messagebox.h"
+#include "panelbevel.h"
 #include "picturebox.h"
+#include "pixelfile.h"
 #include "spinbutton.h"
 #include "storedbuttons.h"
 #include "tabstopdelegate.h"
@@ -54,22 +56,17 @@ QLabel* autoSizedLabel(QWidget* parent, const QString& name, const QString& text
     return label;
 }
 
-// The white client area with its bevelled panel picture.
+// The white client area with its bevelled panel, drawn rather than decoded.
 class BackgroundPanel : public QWidget {
 public:
-    explicit BackgroundPanel(QWidget* parent) : QWidget(parent), picture_(QStringLiteral(":/art/background.png")) {}
+    using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        if (!picture_.isNull())
-            painter.drawPixmap(0, 0, picture_);
+        drawBevelledPanel(painter, rect());
     }
-
-private:
-    QPixmap picture_;
 };
 
 // The labels of slots 11 to 19 skip the names that the legend and the edit
@@ -96,7 +93,8 @@ frmMain::frmMain(frmMainSeams seams)
 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Torvane v 1.0.4"));
-    setWindowIcon(QIcon(QStringLiteral(":/art/torvane.png")));
+    // The start-up pictures are stored as plain pixels: nothing to decode.
+    setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(QStringLiteral(":/art/torvane.tvpx")))));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(classicFont(QStringLiteral("MS Sans Serif"), 8));
@@ -221,7 +219,7 @@ void frmMain::createControls(QWidget* client)
     picture1_->setGeometry(twipsRect(0, 0, 14895, 5775));
     setWhiteBackground(picture1_);
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture1_->setPixmap(QPixmap(QStringLiteral(":/art/splash.png")));
+    picture1_->setSparsePicture(SparsePicture::load(QStringLiteral(":/art/splash.tvsp")));
     picture1_->setFocusPolicy(Qt::TabFocus);
     picture1_->setAccessibleName(QStringLiteral("Drop the game executable here"));
     connect(picture1_, &DropPicture::dropped, this, &frmMain::Picture1_Drop);

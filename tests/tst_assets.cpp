@@ -1,11 +1,16 @@
 #include "artpaths.h"
 #include "leagueslot.h"
+#include "panelbevel.h"
+#include "pixelfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
+#include <QResource>
 #include <QtEndian>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <vector>
@@ -26,6 +31,10 @@ private slots:
     void compiledPictures_data();
     void compiledPictures();
     void iconHasTransparentCorners();
+    void startUpPicturesMatchTheirPictures();
+    void malformedPixelFilesGiveNoPicture_data();
+    void malformedPixelFilesGiveNoPicture();
+    void drawnPanelMatchesTheBackgroundPicture();
     void mapPreviews_data();
     void mapPreviews();
     void sounds_data();
@@ -68,6 +77,114 @@ void tst_Assets::iconHasTransparentCorners()
     QCOMPARE(qAlpha(icon.pixel(255, 0)), 0);
     // the emblem itself is opaque in the middle
     QCOMPARE(qAlpha(icon.pixel(128, 100)), 255);
+}
+
+// The start-up pictures are shown from forms that need no decoding; they
+// must be the pictures themselves, and be used in place, not copied.
+void tst_Assets::startUpPicturesMatchTheirPictures()
+{
+    const QImage icon = loadPixelFile(ArtPaths::iconPixels());
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon == QImage(ArtPaths::icon()).convertToFormat(icon.format()));
+    const QResource iconResource(ArtPaths::iconPixels());
+    QCOMPARE(iconResource.compressionAlgorithm(), QResource::NoCompression);
+    QCOMPARE(icon.constBits(), iconResource.data() + 16);
+
+    const SparsePicture splash = SparsePicture::load(ArtPaths::splashPixels());
+    QCOMPARE(splash.size(), QSize(977, 377));
+    QVERIFY(splash.toImage() == QImage(ArtPaths::splash()).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(QResource(ArtPaths::splashPixels()).compressionAlgorithm(), QResource::NoCompression);
+}
+
+namespace {
+
+QByteArray le32(quint32 v)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(v, bytes.data());
+    return bytes;
+}
+
+QByteArray run(quint16 y, quint16 x, quint16 length)
+{
+    QByteArray bytes(8, '\0');
+    qToLittleEndian(y, bytes.data());
+    qToLittleEndian(x, bytes.data() + 2);
+    qToLittleEndian(length, bytes.data() + 4);
+    return bytes;
+}
+
+// Two pixels wide, one high: the ground white, one red run on the right.
+QByteArray sparseFile(quint32 width, quint32 height, const QByteArray& runs, quint32 count, int pixels)
+{
+    QByteArray bytes = "TVSP" + le32(width) + le32(height) + le32(0xffffffff) + le32(count) + runs;
+    for (int i = 0; i < pixels; ++i)
+        bytes += le32(0xffff0000);
+    return bytes;
+}
+
+QString writeTemporary(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(QStringLiteral("picture")));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(bytes);
+    return file.fileName();
+}
+
+} // namespace
+
+void tst_Assets::malformedPixelFilesGiveNoPicture_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("sparse");
+    const QByteArray header = "TVPX" + le32(2) + le32(1) + le32(4);
+    const QByteArray pixels = le32(0xffffffff) + le32(0xffff0000);
+    QTest::newRow("every pixel: well formed") << header + pixels << false;
+    QTest::newRow("every pixel: one byte short") << header + pixels.left(7) << false;
+    QTest::newRow("every pixel: one byte over") << header + pixels + 'x' << false;
+    QTest::newRow("every pixel: wrong magic") << "TVPY" + header.mid(4) + pixels << false;
+    QTest::newRow("every pixel: unknown format") << header.left(12) + le32(7) + pixels << false;
+    QTest::newRow("every pixel: zero width") << "TVPX" + le32(0) + le32(1) + le32(4) << false;
+    QTest::newRow("every pixel: header cut") << header.left(10) << false;
+    QTest::newRow("every pixel: empty") << QByteArray() << false;
+    QTest::newRow("sparse: well formed") << sparseFile(2, 1, run(0, 1, 1), 1, 1) << true;
+    QTest::newRow("sparse: run past the right edge") << sparseFile(2, 1, run(0, 1, 2), 1, 2) << true;
+    QTest::newRow("sparse: run below the last row") << sparseFile(2, 1, run(1, 1, 1), 1, 1) << true;
+    QTest::newRow("sparse: pixel missing") << sparseFile(2, 1, run(0, 1, 1), 1, 0) << true;
+    QTest::newRow("sparse: pixel over") << sparseFile(2, 1, run(0, 1, 1), 1, 2) << true;
+    QTest::newRow("sparse: run table cut") << sparseFile(2, 1, run(0, 1, 1).left(4), 1, 0) << true;
+    QTest::newRow("sparse: more runs than pixels") << sparseFile(2, 1, {}, 5, 0) << true;
+}
+
+void tst_Assets::malformedPixelFilesGiveNoPicture()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, sparse);
+    QTemporaryDir dir;
+    const QString path = writeTemporary(dir, bytes);
+    QVERIFY(!path.isEmpty());
+    const QImage image = sparse ? SparsePicture::load(path).toImage() : loadPixelFile(path);
+    if (QByteArray(QTest::currentDataTag()).endsWith("well formed")) {
+        QCOMPARE(image.size(), QSize(2, 1));
+        QCOMPARE(image.pixel(0, 0), 0xffffffffu);
+        QCOMPARE(image.pixel(1, 0), 0xffff0000u);
+    } else {
+        QVERIFY(image.isNull());
+    }
+}
+
+// The window's background is drawn in code; the picture it replaces stays
+// the reference, pixel for pixel.
+void tst_Assets::drawnPanelMatchesTheBackgroundPicture()
+{
+    const QImage picture = QImage(ArtPaths::background()).convertToFormat(QImage::Format_RGB32);
+    QImage drawn(picture.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    QPainter painter(&drawn);
+    drawBevelledPanel(painter, drawn.rect());
+    painter.end();
+    QVERIFY(drawn == picture);
 }
 
 void tst_Assets::mapPreviews_data()

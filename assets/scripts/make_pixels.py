@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""Writes the pictures shown at start-up in forms the program uses in place,
+without decoding (read by platform/pixelfile.cpp). All numbers little-endian.
+
+splash.tvsp, the splash on its white ground, keeps only the runs of each row
+that are not white ground (a run ends at 16 white pixels in a row):
+  "TVSP", width u32, height u32, ground colour u32 (0xAARRGGBB), run count u32,
+  per run: row u16, first column u16, length u16, 0 u16,
+  then the runs' pixels one after another, each u32 0xAARRGGBB.
+
+torvane.tvpx, the icon, keeps every pixel, premultiplied by its alpha:
+  "TVPX", width u32, height u32, QImage format u32 (6, ARGB32 premultiplied),
+  then the rows top to bottom, each pixel u32 0xAARRGGBB.
+
+Needs ImageMagick's convert to read the PNGs."""
+import os
+import struct
+import subprocess
+
+ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art")
+GROUND_GAP = 16
+
+
+def pixels(name):
+    """(width, height, list of rows of 0xAARRGGBB) of art/NAME.png."""
+    path = os.path.join(ART, name + ".png")
+    w, h = map(int, subprocess.check_output(["identify", "-format", "%w %h", path]).split())
+    raw = subprocess.check_output(["convert", path, "-depth", "8", "-alpha", "on", "BGRA:-"])
+    words = struct.unpack("<%dI" % (w * h), raw)
+    return w, h, [words[y * w:(y + 1) * w] for y in range(h)]
+
+
+def premultiplied(p):
+    """As Qt premultiplies (qPremultiply), so the result is Qt's to the bit."""
+    a = p >> 24
+
+    def channel(shift):
+        v = (p >> shift & 255) * a
+        return (v + (v >> 8) + 0x80) >> 8
+
+    return a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0)
+
+
+def runs(row, ground):
+    """(first column, length) of each stretch that is not ground."""
+    out, x, w = [], 0, len(row)
+    while x < w:
+        if row[x] == ground:
+            x += 1
+            continue
+        first = last = x
+        while x < w and x - last <= GROUND_GAP:
+            if row[x] != ground:
+                last = x
+            x += 1
+        out.append((first, last - first + 1))
+    return out
+
+
+def sparse(name, ground):
+    w, h, rows = pixels(name)
+    table, data = [], []
+    for y, row in enumerate(rows):
+        for first, length in runs(row, ground):
+            table.append(struct.pack("<HHHH", y, first, length, 0))
+            data.extend(row[first:first + length])
+    with open(os.path.join(ART, name + ".tvsp"), "wb") as f:
+        f.write(b"TVSP" + struct.pack("<IIII", w, h, ground, len(table)))
+        f.write(b"".join(table))
+        f.write(struct.pack("<%dI" % len(data), *data))
+
+
+def plain(name):
+    w, h, rows = pixels(name)
+    with open(os.path.join(ART, name + ".tvpx"), "wb") as f:
+        f.write(b"TVPX" + struct.pack("<III", w, h, 6))
+        for row in rows:
+            f.write(struct.pack("<%dI" % w, *map(premultiplied, row)))
+
+
+if __name__ == "__main__":
+    sparse("splash", 0xFFFFFFFF)
+    plain("torvane")
