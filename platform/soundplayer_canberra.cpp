@@ -10,6 +10,26 @@
 
 namespace {
 
+// ALSA reports through a handler of this C type (alsa/error.h).
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound server the library plays through ALSA, which reads its
+// configuration at the first sound (several milliseconds): it is read here,
+// ahead of the click. ALSA's complaints about a machine without a sound card
+// would otherwise go to the terminal at every click.
+void prepareAlsa()
+{
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa)
+        return;
+    if (auto setHandler = reinterpret_cast<int (*)(AlsaErrorHandler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(&ignoreAlsaError);
+    if (auto update = reinterpret_cast<int (*)()>(dlsym(alsa, "snd_config_update")))
+        update();
+}
+
 // The desktop's event sound library, libcanberra, plays the click through the
 // sound server (or ALSA) on threads of its own. It is opened with dlopen on
 // first need and not linked: a program that is never clicked loads no sound
@@ -91,6 +111,7 @@ private:
         if (api.create(&context) != CA_SUCCESS)
             return false;
         api.changeProps(context, CA_PROP_APPLICATION_NAME, "Torvane", static_cast<const char*>(nullptr));
+        prepareAlsa();
         // Connects to the sound server now rather than at the first click; a
         // failure here is retried by play() itself and ends in silence.
         api.open(context);
