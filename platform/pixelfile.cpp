@@ -88,7 +88,7 @@ SparsePicture SparsePicture::load(const QString& path)
             return {};
         total += length;
     }
-    if (bytes.size() != Header + count * RunSize + total * 4)
+    if (bytes.size() != Header + count * RunSize + total * 3)
         return {};
 
     SparsePicture picture;
@@ -97,7 +97,7 @@ SparsePicture SparsePicture::load(const QString& path)
     picture.runs_ = runs;
     picture.runCount_ = count;
     if (total > 0)
-        picture.pixels_ = nativeWords(QImage(runs + count * RunSize, int(total), 1, total * 4, QImage::Format_RGB32));
+        picture.pixels_ = QImage(runs + count * RunSize, int(total), 1, total * 3, QImage::Format_RGB888);
     picture.size_ = QSize(int(width), int(height));
     picture.ground_ = word(bytes, 12);
     return picture;

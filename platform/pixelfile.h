@@ -19,8 +19,8 @@ class QPoint;
 QImage loadPixelFile(const QString& path);
 
 // A picture on a plain ground ("TVSP") keeps only the runs of each row that
-// differ from the ground, so it takes the memory of its drawing, not of its
-// whole area. It is drawn, never turned into one image, except by toImage().
+// differ from the ground, three bytes a pixel, so it takes the memory of its
+// drawing, not of its whole area. It is drawn, never turned into one image, except by toImage().
 class SparsePicture {
 public:
     static SparsePicture load(const QString& path);
@@ -36,7 +36,7 @@ private:
     QByteArray owned_; // the bytes, for a file read into memory
     const uchar* runs_ = nullptr;
     quint32 runCount_ = 0;
-    QImage pixels_; // the runs' pixels one after another, as one row
+    QImage pixels_; // the runs' pixels one after another, as one RGB888 row
     QSize size_;
     QRgb ground_ = 0;
 };

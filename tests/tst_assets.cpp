@@ -119,7 +119,7 @@ QByteArray sparseFile(quint32 width, quint32 height, const QByteArray& runs, qui
 {
     QByteArray bytes = "TVSP" + le32(width) + le32(height) + le32(0xffffffff) + le32(count) + runs;
     for (int i = 0; i < pixels; ++i)
-        bytes += le32(0xffff0000);
+        bytes += QByteArray::fromHex("ff0000");
     return bytes;
 }
 

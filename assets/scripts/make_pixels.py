@@ -6,7 +6,7 @@ splash.tvsp, the splash on its white ground, keeps only the runs of each row
 that are not white ground (a run ends at 16 white pixels in a row):
   "TVSP", width u32, height u32, ground colour u32 (0xAARRGGBB), run count u32,
   per run: row u16, first column u16, length u16, 0 u16,
-  then the runs' pixels one after another, each u32 0xAARRGGBB.
+  then the runs' pixels one after another, three bytes each: red, green, blue.
 
 torvane.tvpx, the icon, keeps every pixel, premultiplied by its alpha:
   "TVPX", width u32, height u32, QImage format u32 (6, ARGB32 premultiplied),
@@ -67,7 +67,7 @@ def sparse(name, ground):
     with open(os.path.join(ART, name + ".tvsp"), "wb") as f:
         f.write(b"TVSP" + struct.pack("<IIII", w, h, ground, len(table)))
         f.write(b"".join(table))
-        f.write(struct.pack("<%dI" % len(data), *data))
+        f.write(b"".join(bytes((p >> 16 & 255, p >> 8 & 255, p & 255)) for p in data))
 
 
 def plain(name):
