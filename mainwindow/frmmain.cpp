@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -93,8 +94,12 @@ frmMain::frmMain(frmMainSeams seams)
 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Torvane v 1.0.4"));
-    // The start-up pictures are stored as plain pixels: nothing to decode.
-    setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(QStringLiteral(":/art/torvane.tvpx")))));
+    // The start-up pictures are stored as pixels: nothing to decode. The
+    // icon's 256 x 256 pixels go to the window system once the window is on
+    // its way to the screen, not ahead of it.
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(QStringLiteral(":/art/torvane.tvpx")))));
+    });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(classicFont(QStringLiteral("MS Sans Serif"), 8));
