@@ -570,14 +570,14 @@ void tst_ButtonInput::defaultProbeEndsTheHoverFromLeaveEvents()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QTest::mouseMove(window.windowHandle(), QPoint(50, 25));
-    QVERIFY(button->isHoveringFlag());
-    QVERIFY(button->isHoverTimerRunning());
-    button->hoverTimerTick(); // still over it: nothing changes
-    QVERIFY(button->isHoveringFlag());
+    QVERIFY(Button_XPTestAccess::isHovering(*button));
+    QVERIFY(Button_XPTestAccess::isHoverTimerRunning(*button));
+    Button_XPTestAccess::hoverTimerTick(*button); // still over it: nothing changes
+    QVERIFY(Button_XPTestAccess::isHovering(*button));
 
     QTest::mouseMove(window.windowHandle(), QPoint(150, 70));
-    QTRY_VERIFY(!button->isHoverTimerRunning());
-    QVERIFY(!button->isHoveringFlag());
+    QTRY_VERIFY(!Button_XPTestAccess::isHoverTimerRunning(*button));
+    QVERIFY(!Button_XPTestAccess::isHovering(*button));
     QCOMPARE(rec.log, QStringList{QStringLiteral("MouseOut")});
     SoundPlayer::setInstance(previousSound);
 }
