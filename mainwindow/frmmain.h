@@ -93,7 +93,7 @@ private:
     // Loading (frmmain_load.cpp).
     void Picture1_Drop(const QString& file);
     void openFiles(const QStringList& paths);
-    void loadExecutable(const QString& path);
+    bool loadExecutable(const QString& path);
     void FillFields();
     void showWrongVersion();
     void cmd_LoadNewExe_Click();

@@ -51,17 +51,19 @@ void frmMain::openFiles(const QStringList& paths)
     loadExecutable(QDir::toNativeSeparators(paths.front()));
 }
 
-// A file that cannot be read leaves everything as it was, without a message.
-void frmMain::loadExecutable(const QString& path)
+// A file that cannot be read leaves everything as it was, without a message:
+// the caller decides whether to say so.
+bool frmMain::loadExecutable(const QString& path)
 {
     if (!baza_.Wczytaj(std::filesystem::path(path.toStdU16String())))
-        return;
+        return false;
     list1_->clear();
     for (int i = 0; i < SlotCount; ++i)
         list1_->addItem(QString::fromStdString(listLine(i, baza_.slot(i))));
     lokalizacja_->setText(path);
     setCovered(false);
     FillFields();
+    return true;
 }
 
 // Fields first, then spin buttons from the fields' text. A value the spin
@@ -102,6 +104,12 @@ void frmMain::cmdOpenExe_Click()
     const QString file = fileDialogs_->openFile(
         this, QStringLiteral("Open Exe"), folder,
         {QStringLiteral("Game executable (*.exe)"), QStringLiteral("All files (*)")});
-    if (!file.isEmpty())
-        openFiles({file});
+    if (file.isEmpty())
+        return;
+    // A drop that cannot be read is ignored quietly; a file the user picked in
+    // the dialog gets an answer.
+    const QString path = QDir::toNativeSeparators(file);
+    if (!loadExecutable(path))
+        messages_->information(this, QStringLiteral("Could not open ") + path + QStringLiteral(":\n") +
+                                         QString::fromStdString(baza_.LastError()));
 }

@@ -150,13 +150,18 @@ void tst_frmMainOpen::openExeLoadsTheChosenFile_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("loadFirst");
     QTest::addColumn<Baza::Bytes>("expected");
+    QTest::addColumn<QString>("message");
     const Baza::Bytes first = withSlot(factoryBytes(), 0, 4);
     const Baza::Bytes second = withSlot(factoryBytes(), 7, 1);
-    QTest::newRow("chosen before any load") << "second.exe" << false << second;
-    QTest::newRow("chosen after a load") << "second.exe" << true << second;
-    QTest::newRow("cancelled before any load") << "" << false << Baza::Bytes{};
-    QTest::newRow("cancelled after a load") << "" << true << first;
-    QTest::newRow("unreadable after a load") << "short.exe" << true << first;
+    QTest::newRow("chosen before any load") << "second.exe" << false << second << "";
+    QTest::newRow("chosen after a load") << "second.exe" << true << second << "";
+    QTest::newRow("cancelled before any load") << "" << false << Baza::Bytes{} << "";
+    QTest::newRow("cancelled after a load") << "" << true << first << "";
+    // "@" stands for the test's folder.
+    QTest::newRow("unreadable after a load")
+        << "short.exe" << true << first << "Could not open @short.exe:\nthe file is too short to hold the table";
+    QTest::newRow("missing before any load")
+        << "gone.exe" << false << Baza::Bytes{} << "Could not open @gone.exe:\nno such file";
 }
 
 void tst_frmMainOpen::openExeLoadsTheChosenFile()
@@ -164,6 +169,7 @@ void tst_frmMainOpen::openExeLoadsTheChosenFile()
     QFETCH(QString, answer);
     QFETCH(bool, loadFirst);
     QFETCH(Baza::Bytes, expected);
+    QFETCH(QString, message);
     MainWindowFixture fx;
     auto window = fx.makeWindow();
     const QString first = fx.makeExe(QStringLiteral("first.exe"), withSlot(factoryBytes(), 0, 4));
@@ -185,7 +191,10 @@ void tst_frmMainOpen::openExeLoadsTheChosenFile()
              loadsChosen ? QDir::toNativeSeparators(fx.dir.filePath(answer)) : shownBefore);
     QCOMPARE(window->Picture1()->isHidden(), loadsChosen || loadFirst);
     QCOMPARE(window->List1()->count(), loadsChosen || loadFirst ? SlotCount : 0);
-    QVERIFY(fx.messages.informations.isEmpty());
+    const QStringList expectedMessages =
+        message.isEmpty() ? QStringList()
+                          : QStringList{message.replace(u'@', QDir::toNativeSeparators(fx.dir.path() + u'/'))};
+    QCOMPARE(fx.messages.informations, expectedMessages);
 }
 
 void tst_frmMainOpen::openExeStartsInTheShownFolder_data()
