@@ -19,7 +19,9 @@ QRect ClassicFrame::captionRect() const
 
 // The groove is two one-pixel rings: the outer one sunken (midlight at the
 // top and left, a lighter midlight at the bottom and right), the inner one
-// raised (the same two colours swapped). The caption's box is cut out of it.
+// raised (the same two colours swapped). The top and left edges are drawn
+// last, so they own the top-right and bottom-left corners. The caption's box
+// is cut out of the groove.
 void ClassicFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -32,10 +34,10 @@ void ClassicFrame::paintEvent(QPaintEvent*)
     const QRect outer = rect().adjusted(0, GrooveTop, 0, 0);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     const auto ring = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
         painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
         painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
     };
     ring(outer, dark, light);
     ring(inner, light, dark);

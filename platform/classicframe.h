@@ -24,7 +24,7 @@ public:
     // The caption's box starts this far from the frame's left edge and keeps
     // this much room on either side of the text, where the groove is left out.
     static constexpr int CaptionLeft = 6;
-    static constexpr int CaptionPadding = 2;
+    static constexpr int CaptionPadding = 4;
 
     // The part of the frame the caption covers, in frame coordinates.
     QRect captionRect() const;

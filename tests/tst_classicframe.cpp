@@ -44,10 +44,14 @@ void tst_ClassicFrame::grooveRingsAndCaptionGap()
     const int top = ClassicFrame::GrooveTop;
 
     QCOMPARE(caption.left(), ClassicFrame::CaptionLeft);
-    QCOMPARE(caption.width(), frame.fontMetrics().horizontalAdvance(QStringLiteral("Save")) + 4);
+    QCOMPARE(caption.width(), frame.fontMetrics().horizontalAdvance(QStringLiteral("Save")) + 2 * ClassicFrame::CaptionPadding);
 
     QCOMPARE(image.pixelColor(0, top), Midlight);
-    QCOMPARE(image.pixelColor(0, 39), light); // outer bottom-left corner belongs to the bottom edge
+    // The top and left edges own the top-right and bottom-left corners.
+    QCOMPARE(image.pixelColor(0, 39), Midlight);
+    QCOMPARE(image.pixelColor(119, top), Midlight);
+    QCOMPARE(image.pixelColor(1, 38), light);
+    QCOMPARE(image.pixelColor(118, top + 1), light);
     QCOMPARE(image.pixelColor(1, top + 1), light);
     QCOMPARE(image.pixelColor(119, 20), light);
     QCOMPARE(image.pixelColor(118, 20), Midlight);
