@@ -8,8 +8,11 @@
 class ArtPaths
 {
 public:
-    static QString splash();     // drop target picture, 977 x 377
-    static QString background(); // main window panel, 990 x 382
+    // The drop target picture, 977 x 377, and the main window's panel,
+    // 990 x 382: the program shows splashPixels and draws the panel; the
+    // tests check both against these.
+    static QString splash();
+    static QString background();
     static QString icon();       // program icon, 256 x 256
     static QString logo();       // makers' logo on the credits window, 185 x 173
 

@@ -1,5 +1,6 @@
 #include "storedbuttons.h"
 
+#include "button_xp.h"
 #include "stdfont.h"
 
 namespace {
@@ -41,4 +42,13 @@ PropertyBag storedButtonSettings(StoredButton button)
         return settings("Accept", storedFont("Arial", 9.75));
     }
     return {};
+}
+
+Button_XP* createStoredButton(QWidget* parent, StoredButton button, const char* name, const QRect& geometry)
+{
+    auto* created = new Button_XP(parent);
+    created->setObjectName(QLatin1String(name));
+    created->setGeometry(geometry);
+    created->ReadProperties(storedButtonSettings(button));
+    return created;
 }

@@ -1,27 +1,25 @@
 #include "frmcredits.h"
 
+#include "artpaths.h"
 #include "classicframe.h"
 #include "fonts.h"
 #include "linkopener.h"
 #include "twips.h"
 #include "usersettings.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QUrl>
 
 namespace {
 
-const QString ProgramIcon = QStringLiteral(":/art/torvane.png");
-const QString LogoPicture = QStringLiteral(":/art/logo.png");
 const QString MakersAddressKey = QStringLiteral("Credits/MakersAddress");
 
 // Typos and trailing spaces are part of the history as it has always been shown.
@@ -60,12 +58,6 @@ const QStringList VersionHistory{
     QString(),
     QStringLiteral("Thanks to all Torvane testers!"),
 };
-
-// The layout is kept in twips, as the window was designed.
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
 
 QFont labelFont()
 {
@@ -118,7 +110,7 @@ void frmCredits::createPicture()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twipsRect(0, 120, 2775, 2655));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(QPixmap(LogoPicture)); // null, and so empty, if the resource is missing
+    Picture1->setPixmap(QPixmap(ArtPaths::logo())); // null, and so empty, if the resource is missing
     Picture1->setCursor(Qt::PointingHandCursor);
     Picture1->installEventFilter(this);
 }
@@ -155,16 +147,15 @@ void frmCredits::setUpWindow()
     setWindowTitle(QStringLiteral("Credits"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    if (QFile::exists(ProgramIcon))
-        setWindowIcon(QIcon(ProgramIcon));
+    if (QFile::exists(ArtPaths::icon()))
+        setWindowIcon(QIcon(ArtPaths::icon()));
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_DeleteOnClose);
     // Only the main window decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     setFixedSize(twips(5940), twips(2850));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnFirstShow(this);
 }
 
 void frmCredits::closeEvent(QCloseEvent *event)

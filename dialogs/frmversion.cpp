@@ -2,15 +2,15 @@
 
 #include "fonts.h"
 #include "button_xp.h"
+#include "endprogram.h"
 #include "storedbuttons.h"
 #include "twips.h"
+#include "windowplacement.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -38,10 +38,8 @@ constexpr int OptionHeight = 255;
 } // namespace
 
 frmVersion::frmVersion(QWidget* mainWindow, std::function<void()> endProgram)
-    : QWidget(nullptr), mainWindow_(mainWindow), endProgram_(std::move(endProgram))
+    : QWidget(nullptr), mainWindow_(mainWindow), endProgram_(endProgramOr(std::move(endProgram)))
 {
-    if (!endProgram_)
-        endProgram_ = [] { QCoreApplication::exit(0); };
     setObjectName(QStringLiteral("frmVersion"));
     setWindowTitle(QStringLiteral("Change Version Exe..."));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -50,11 +48,11 @@ frmVersion::frmVersion(QWidget* mainWindow, std::function<void()> endProgram)
 
     txt_ = new QLineEdit(this);
     txt_->setObjectName(QStringLiteral("txt"));
-    txt_->setGeometry(twips(120), twips(1680), twips(1095), twips(330));
+    txt_->setGeometry(twipsRect(120, 1680, 1095, 330));
     txt_->setAlignment(Qt::AlignCenter);
     txt_->setVisible(false);
 
-    accept_ = createButton("cmd_Accept", 120, 1680, 2655, 375);
+    accept_ = createStoredButton(this, StoredButton::cmd_Accept, "cmd_Accept", twipsRect(120, 1680, 2655, 375));
     connect(accept_, &Button_XP::Click, this, &frmVersion::cmd_Accept_Click);
     createOptions();
 
@@ -63,16 +61,7 @@ frmVersion::frmVersion(QWidget* mainWindow, std::function<void()> endProgram)
     for (std::size_t i = 1; i < options_.size(); ++i)
         setTabOrder(options_[i - 1], options_[i]);
     accept_->setFocus();
-}
-
-// Caption and font come from the button's stored settings.
-Button_XP* frmVersion::createButton(const char* name, int left, int top, int width, int height)
-{
-    auto* button = new Button_XP(this);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(twips(left), twips(top), twips(width), twips(height));
-    button->ReadProperties(storedButtonSettings(StoredButton::cmd_Accept));
-    return button;
+    centreOnFirstShow(this);
 }
 
 // One group: choosing an option clears the others. None is chosen at first.
@@ -106,16 +95,6 @@ void frmVersion::cmd_Accept_Click()
     if (mainWindow_)
         mainWindow_->show();
     hide();
-}
-
-void frmVersion::showEvent(QShowEvent* event)
-{
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    QWidget::showEvent(event);
 }
 
 void frmVersion::closeEvent(QCloseEvent* event)

@@ -31,11 +31,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void createOptions();
-    Button_XP* createButton(const char* name, int left, int top, int width, int height);
     void cmd_Accept_Click();
 
     QWidget* mainWindow_;
@@ -43,5 +41,4 @@ private:
     QLineEdit* txt_ = nullptr;
     Button_XP* accept_ = nullptr;
     std::array<QRadioButton*, 8> options_{};
-    bool placed_ = false;
 };

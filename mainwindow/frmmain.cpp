@@ -1,8 +1,10 @@
 #include "frmmain.h"
 
+#include "artpaths.h"
 #include "button_xp.h"
 #include "classicframe.h"
 #include "droppicture.h"
+#include "endprogram.h"
 #include "filedialog.h"
 #include "fonts.h"
 #include "frmversion.h"
@@ -16,10 +18,10 @@
 #include "tabstopdelegate.h"
 #include "twips.h"
 #include "usersettings.h"
+#include "windowplacement.h"
 
 #include <QCloseEvent>
 #include <QMimeData>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -27,18 +29,12 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 
 namespace {
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
 
 void setWhiteBackground(QWidget* widget)
 {
@@ -79,7 +75,7 @@ constexpr std::array<int, SlotCount> LabelNumbers{1,  2,  3,  4,  5,  6,  7,  8,
 
 frmMain::frmMain(frmMainSeams seams)
     : pictures_(std::move(seams.programFolder)), messages_(seams.messages), fileDialogs_(seams.fileDialogs),
-      endProgram_(std::move(seams.endProgram))
+      endProgram_(endProgramOr(std::move(seams.endProgram)))
 {
     if (!messages_) {
         ownMessages_ = std::make_unique<QtMessageBox>();
@@ -89,8 +85,6 @@ frmMain::frmMain(frmMainSeams seams)
         ownFileDialogs_ = std::make_unique<QtFileDialog>();
         fileDialogs_ = ownFileDialogs_.get();
     }
-    if (!endProgram_)
-        endProgram_ = [] { QCoreApplication::exit(0); };
 
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Torvane v 1.0.4"));
@@ -98,7 +92,7 @@ frmMain::frmMain(frmMainSeams seams)
     // icon's 256 x 256 pixels go to the window system once the window is on
     // its way to the screen, not ahead of it.
     QTimer::singleShot(0, this, [this] {
-        setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(QStringLiteral(":/art/torvane.tvpx")))));
+        setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(ArtPaths::iconPixels()))));
     });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -114,6 +108,7 @@ frmMain::frmMain(frmMainSeams seams)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A file dropped anywhere on the window loads, not only on the drop target.
     setAcceptDrops(true);
+    centreOnFirstShow(this);
 
     Form_Load();
 }
@@ -157,18 +152,6 @@ void frmMain::openMenuFromKeyboard()
         menuBar()->setActiveAction(menus.front());
 }
 
-// The window keeps its buttons as stored settings and loads them; the caption
-// and font come from there.
-Button_XP* frmMain::createButton(QWidget* parent, StoredButton stored, const char* name, int left, int top, int width,
-                                 int height)
-{
-    auto* button = new Button_XP(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(twipsRect(left, top, width, height));
-    button->ReadProperties(storedButtonSettings(stored));
-    return button;
-}
-
 void frmMain::createControls(QWidget* client)
 {
     list1_ = new QListWidget(client);
@@ -198,10 +181,10 @@ void frmMain::createControls(QWidget* client)
     lokalizacja_->setAccessibleName(QStringLiteral("Executable"));
     // Drops on it go to the window; a disabled box would swallow them.
     lokalizacja_->setAcceptDrops(false);
-    zapisz_ = createButton(frame1, StoredButton::Zapisz, "Zapisz", 2280, 600, 1575, 375);
+    zapisz_ = createStoredButton(frame1, StoredButton::Zapisz, "Zapisz", twipsRect(2280, 600, 1575, 375));
     connect(zapisz_, &Button_XP::Click, this, &frmMain::Save);
 
-    cmdOrginal_ = createButton(client, StoredButton::Cmd_Orginal, "Cmd_Orginal", 5640, 3600, 1695, 375);
+    cmdOrginal_ = createStoredButton(client, StoredButton::Cmd_Orginal, "Cmd_Orginal", twipsRect(5640, 3600, 1695, 375));
     connect(cmdOrginal_, &Button_XP::Click, this, &frmMain::Cmd_Orginal_Click);
 
     label18_ = autoSizedLabel(client, QStringLiteral("Label18"), QStringLiteral("..."));
@@ -224,7 +207,7 @@ void frmMain::createControls(QWidget* client)
     picture1_->setGeometry(twipsRect(0, 0, 14895, 5775));
     setWhiteBackground(picture1_);
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture1_->setSparsePicture(SparsePicture::load(QStringLiteral(":/art/splash.tvsp")));
+    picture1_->setSparsePicture(SparsePicture::load(ArtPaths::splashPixels()));
     picture1_->setFocusPolicy(Qt::TabFocus);
     picture1_->setAccessibleName(QStringLiteral("Drop the game executable here"));
     connect(picture1_, &DropPicture::dropped, this, &frmMain::Picture1_Drop);
@@ -337,21 +320,3 @@ void frmMain::closeEvent(QCloseEvent* event)
     endProgram_();
 }
 
-QPoint frmMain::placedTopLeft(const QSize& frame, const QRect& available)
-{
-    const QPoint centred = available.center() - QRect(QPoint(), frame).center();
-    return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
-}
-
-// Centred on the screen the first time it shows; afterwards it keeps its place.
-// A window larger than the screen (a large scale factor) hangs off the right
-// and bottom edges, never off the left or top, where the menu is.
-void frmMain::showEvent(QShowEvent* event)
-{
-    if (!placed_) {
-        placed_ = true;
-        if (const QScreen* screen = this->screen())
-            move(placedTopLeft(frameGeometry().size(), screen->availableGeometry()));
-    }
-    QMainWindow::showEvent(event);
-}

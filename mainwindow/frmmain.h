@@ -48,10 +48,6 @@ public:
     // as a drop of them would be. None: nothing happens.
     void openAtStart(const QStringList& paths);
 
-    // Where a window frame of the given size goes: centred on the available
-    // area, but never with its top-left corner (and so the menu) off it.
-    static QPoint placedTopLeft(const QSize& frame, const QRect& available);
-
     DropPicture* Picture1() const { return picture1_; }
     QListWidget* List1() const { return list1_; }
     QLineEdit* txt(int index) const { return txt_.at(std::size_t(index)); }
@@ -71,7 +67,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -84,8 +79,6 @@ private:
     void createControls(QWidget* client);
     void createSlotRows(QWidget* client);
     QLabel* createLegend(QGroupBox* frame);
-    Button_XP* createButton(QWidget* parent, StoredButton stored, const char* name, int left, int top, int width,
-                            int height);
     void setFocusOrder();
     void Form_Load();
     void setCovered(bool covered);
@@ -132,7 +125,6 @@ private:
     std::array<SpinButton*, 20> upDown_{};
     // The focus policy each editor control has while the drop target is away.
     QHash<QWidget*, Qt::FocusPolicy> editorFocus_;
-    bool placed_ = false;
 
     std::unique_ptr<frmVersion> version_;
     QPointer<QWidget> credits_;

@@ -97,6 +97,17 @@ public:
         return std::make_unique<frmMain>(frmMainSeams{dir.path(), &messages, [this] { ++endCalls; }, &fileDialog});
     }
 
+    // A window that has loaded `block` from a dropped game.exe; gameExe() is
+    // that file's path.
+    std::unique_ptr<frmMain> loadedWindow(const Baza::Bytes& block = factoryBytes())
+    {
+        auto window = makeWindow();
+        dropFiles(*window, {makeExe(QStringLiteral("game.exe"), block)});
+        return window;
+    }
+
+    QString gameExe() const { return QDir::toNativeSeparators(dir.filePath(QStringLiteral("game.exe"))); }
+
     // A sparse executable-shaped file with the block at its place and marker
     // bytes around it, so that a stray write shows in a whole-file compare.
     // The path has native separators, as the window shows it.

@@ -32,11 +32,6 @@ public:
     QList<QUrl> navigated;
 };
 
-QRect fromTwips(int left, int top, int width, int height)
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
-
 template <typename T> T *control(const QWidget *window, const char *name)
 {
     return window->findChild<T *>(QString::fromLatin1(name));
@@ -118,9 +113,9 @@ void tst_frmCredits::controlGeometry_data()
     QTest::addColumn<QString>("parentName");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Picture1") << "Picture1" << "frmCredits" << fromTwips(0, 120, 2775, 2655);
-    QTest::newRow("Frame1") << "Frame1" << "frmCredits" << fromTwips(2760, 1920, 3135, 855);
-    QTest::newRow("Text1") << "Text1" << "frmCredits" << fromTwips(2880, 360, 2895, 1455);
+    QTest::newRow("Picture1") << "Picture1" << "frmCredits" << twipsRect(0, 120, 2775, 2655);
+    QTest::newRow("Frame1") << "Frame1" << "frmCredits" << twipsRect(2760, 1920, 3135, 855);
+    QTest::newRow("Text1") << "Text1" << "frmCredits" << twipsRect(2880, 360, 2895, 1455);
 }
 
 void tst_frmCredits::controlGeometry()
@@ -146,11 +141,11 @@ void tst_frmCredits::labels_data()
     QTest::addColumn<QRect>("box");
 
     QTest::newRow("Label1 version") << "Label1" << "frmCredits" << "Torvane version 1.0.3"
-                                    << fromTwips(2880, 120, 2790, 195);
+                                    << twipsRect(2880, 120, 2790, 195);
     QTest::newRow("Label16 author") << "Label16" << "Frame1" << "Made by the Torvane team"
-                                    << fromTwips(120, 240, 2790, 195);
+                                    << twipsRect(120, 240, 2790, 195);
     QTest::newRow("Label17 thanks") << "Label17" << "Frame1" << "Thanks to testers and artists"
-                                    << fromTwips(120, 600, 2895, 195);
+                                    << twipsRect(120, 600, 2895, 195);
 }
 
 void tst_frmCredits::labels()

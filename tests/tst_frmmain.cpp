@@ -47,11 +47,6 @@ Baza::Bytes withSlot(Baza::Bytes block, int slot, std::uint8_t value)
     return block;
 }
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
-
 QList<int> spinValues(const frmMain& window)
 {
     QList<int> values;
@@ -272,8 +267,7 @@ void tst_frmMain::menusHaveTheirCaptions()
 void tst_frmMain::listShowsTabsAsColumns()
 {
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
+    auto window = fx.loadedWindow();
     const QFontMetrics metrics(window->List1()->font());
     const int tab = metrics.averageCharWidth() * 8;
     const auto width = [&](const QString& part) { return metrics.horizontalAdvance(part); };
@@ -288,10 +282,9 @@ void tst_frmMain::listShowsTabsAsColumns()
 void tst_frmMain::goodBlockLoads()
 {
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
     const Baza::Bytes block{3, 1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 1};
-    const QString path = fx.makeExe(QStringLiteral("game.exe"), block);
-    fx.dropFiles(*window, {path});
+    auto window = fx.loadedWindow(block);
+    const QString path = fx.gameExe();
 
     QVERIFY(window->Picture1()->isHidden());
     QCOMPARE(listRows(*window), expectedRows(block));
@@ -421,10 +414,9 @@ void tst_frmMain::oneFileOnly()
 void tst_frmMain::unreadableDropKeepsTheLoadedBlock()
 {
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
     const Baza::Bytes block = withSlot(factoryBytes(), 3, 7);
-    const QString path = fx.makeExe(QStringLiteral("game.exe"), block);
-    fx.dropFiles(*window, {path});
+    auto window = fx.loadedWindow(block);
+    const QString path = fx.gameExe();
     window->findChild<QAction*>(QStringLiteral("cmd_LoadNewExe"))->trigger();
     QVERIFY(!window->Picture1()->isHidden());
 
@@ -479,9 +471,8 @@ void tst_frmMain::spinBeforeAnyLoadShowsTheSlot()
 void tst_frmMain::loadNewExeOnlyCoversTheWindow()
 {
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
-    fx.dropFiles(*window, {path});
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
     window->UpDown(6)->stepBy(1);
     const Baza::Bytes record = window->baza().bytes();
     const QStringList rows = listRows(*window);
@@ -520,8 +511,7 @@ void tst_frmMain::editCaptions()
     QFETCH(int, slot);
     QFETCH(QString, caption);
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
+    auto window = fx.loadedWindow();
     const int before = window->UpDown(slot)->value();
     window->UpDown(slot)->stepBy(-1);
     QCOMPARE(window->Label18()->text(), caption);
@@ -532,8 +522,7 @@ void tst_frmMain::editCaptions()
 void tst_frmMain::spinAtTenChangesNothing()
 {
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
+    auto window = fx.loadedWindow();
     const QStringList rows = listRows(*window);
     const int loads = window->previewPictures().loadCount();
     QTest::keyClick(window->UpDown(13), Qt::Key_Up);
@@ -578,8 +567,7 @@ void tst_frmMain::typingIntoFieldsChangesNothing()
     QFETCH(int, field);
     QFETCH(QString, typed);
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
+    auto window = fx.loadedWindow();
     const QString before = window->txt(field)->text();
     QTest::keyClicks(window->txt(field), typed);
     QTest::keyClick(window->txt(field), Qt::Key_Backspace);
@@ -604,8 +592,7 @@ void tst_frmMain::fieldKeyFilter()
     QFETCH(int, field);
     QFETCH(bool, copies);
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), withSlot(factoryBytes(), field, 7))});
+    auto window = fx.loadedWindow(withSlot(factoryBytes(), field, 7));
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     window->txt(field)->selectAll();
     QTest::keyClick(window->txt(field), Qt::Key_C, Qt::ControlModifier);

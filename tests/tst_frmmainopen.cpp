@@ -1,6 +1,7 @@
 #include "frmmainfixture.h"
 #include "frmversion.h"
 #include "spinbutton.h"
+#include "windowplacement.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -451,8 +452,7 @@ void tst_frmMainOpen::accessibleNames()
 void tst_frmMainOpen::previewNamesItsMap()
 {
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
+    auto window = fx.loadedWindow();
     window->UpDown(4)->stepBy(1);
     QCOMPARE(accessibleName(window->Image1()), QStringLiteral("Map preview: France"));
     window->UpDown(13)->stepBy(-1);
@@ -477,7 +477,7 @@ void tst_frmMainOpen::placedTopLeft()
     QFETCH(QSize, frame);
     QFETCH(QRect, available);
     QFETCH(QPoint, topLeft);
-    QCOMPARE(frmMain::placedTopLeft(frame, available), topLeft);
+    QCOMPARE(centredTopLeft(frame, available), topLeft);
 }
 
 // The offscreen screen is narrower than the window, as a large scale factor

@@ -66,10 +66,9 @@ void tst_frmMainSave::saveWritesTheBlock()
 {
     QFETCH(bool, byButton);
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
     const QByteArray before = fx.contents(path);
-    fx.dropFiles(*window, {path});
     window->UpDown(4)->stepBy(1);
     window->UpDown(17)->stepBy(1);
     window->UpDown(17)->stepBy(1);
@@ -88,10 +87,9 @@ void tst_frmMainSave::saveWritesTheBlock()
 void tst_frmMainSave::saveAfterLoadNewExe()
 {
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
     const QByteArray before = fx.contents(path);
-    fx.dropFiles(*window, {path});
     window->UpDown(0)->stepBy(1);
     trigger(*window, "cmd_LoadNewExe");
     trigger(*window, "Cmd_Zapisz");
@@ -140,9 +138,8 @@ void tst_frmMainSave::failingSaveKeepsEverything()
 {
     QFETCH(QString, damage);
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
-    fx.dropFiles(*window, {path});
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
     window->UpDown(6)->stepBy(1);
     const Baza::Bytes record = window->baza().bytes();
     const QStringList rows = [&] {
@@ -207,10 +204,9 @@ void tst_frmMainSave::gameRunningSaveFails()
     QSKIP("Sharing modes are Windows'");
 #endif
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
     const QByteArray before = fx.contents(path);
-    fx.dropFiles(*window, {path});
     window->UpDown(8)->stepBy(1);
     const Baza::Bytes record = window->baza().bytes();
     {
@@ -242,9 +238,8 @@ void tst_frmMainSave::changedOnDiskAsksFirst()
     QFETCH(bool, answer);
     QFETCH(bool, replaced);
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
-    const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
-    fx.dropFiles(*window, {path});
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
     window->UpDown(1)->stepBy(1);
     if (replaced) {
         // Same bytes, same time: only which file it is tells them apart.
@@ -276,11 +271,10 @@ void tst_frmMainSave::changedOnDiskAsksFirst()
 void tst_frmMainSave::originalSettingsAfterLoad()
 {
     MainWindowFixture fx;
-    auto window = fx.makeWindow();
     const Baza::Bytes block{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-    const QString path = fx.makeExe(QStringLiteral("game.exe"), block);
+    auto window = fx.loadedWindow(block);
+    const QString path = fx.gameExe();
     const QByteArray before = fx.contents(path);
-    fx.dropFiles(*window, {path});
     window->UpDown(3)->stepBy(1);
     const QString caption = window->Label18()->text();
     const QSize preview = window->Image1()->pixmap().size();

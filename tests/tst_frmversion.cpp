@@ -6,15 +6,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-namespace {
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twips(left), twips(top), twips(width), twips(height)};
-}
-
-} // namespace
-
 class tst_frmVersion : public QObject {
     Q_OBJECT
 private slots:
