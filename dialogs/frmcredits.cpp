@@ -20,8 +20,6 @@
 
 namespace {
 
-const QString MakersAddressKey = QStringLiteral("Credits/MakersAddress");
-
 // Typos and trailing spaces are part of the history as it has always been shown.
 const QStringList VersionHistory{
     QStringLiteral("Readmy:"),
@@ -95,13 +93,6 @@ frmCredits::frmCredits(QWidget *mainWindow)
 frmCredits::~frmCredits()
 {
     enableMainWindow();
-}
-
-QString frmCredits::makersAddress()
-{
-    const QString address =
-        readUserSetting(QStringLiteral("Torvane"), QStringLiteral("Torvane"), MakersAddressKey).toString().trimmed();
-    return address.isEmpty() ? DefaultMakersAddress : address;
 }
 
 void frmCredits::createPicture()
@@ -183,5 +174,5 @@ bool frmCredits::eventFilter(QObject *watched, QEvent *event)
 
 void frmCredits::openMakersSite()
 {
-    LinkOpener::instance().openWithShell(QUrl::fromUserInput(makersAddress()));
+    LinkOpener::instance().openWithShell(QUrl::fromUserInput(readMakersAddress()));
 }

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 
 // The credits window: the program's name and version, the version history,
 // the author and thanks lines and the makers' logo, which opens the makers'
-// web site when clicked.
+// web site (readMakersAddress) when clicked.
 //
 // It is a top-level window with no Qt parent: the main window disables itself
 // while this window is open, and a disabled parent would disable this window
@@ -21,16 +21,9 @@ class frmCredits : public QWidget {
     Q_OBJECT
 
 public:
-    // Used when the settings name no address of their own.
-    static inline const QString DefaultMakersAddress = QStringLiteral("https://torvane.example.org/");
-
     // `mainWindow` is the window to enable again on closing; it may be null.
     explicit frmCredits(QWidget *mainWindow = nullptr);
     ~frmCredits() override;
-
-    // The address the logo opens: the setting Credits/MakersAddress of the
-    // Torvane settings, or DefaultMakersAddress when it is absent or blank.
-    static QString makersAddress();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -66,3 +66,12 @@ QString readLokalizacja()
         return value.toStringList().join(QLatin1String(", "));
     return value.toString();
 }
+
+QString readMakersAddress()
+{
+    const QString address =
+        readUserSetting(QStringLiteral("Torvane"), QStringLiteral("Torvane"), QStringLiteral("Credits/MakersAddress"))
+            .toString()
+            .trimmed();
+    return address.isEmpty() ? MakersAddressDefault : address;
+}

@@ -44,3 +44,11 @@ QString readLokalizacja();
 inline const QString LokalizacjaDefault = QStringLiteral("Lokalizacja...");
 inline const QString LokalizacjaOrganization = QStringLiteral("VB and VBA Program Settings");
 inline const QString LokalizacjaApplication = QStringLiteral("Tolm11");
+
+// The address the credits window's logo opens: the setting
+// Credits/MakersAddress of the program's own settings (organization and
+// application "Torvane"), trimmed, or MakersAddressDefault when it is absent
+// or blank. Nothing here writes it.
+QString readMakersAddress();
+
+inline const QString MakersAddressDefault = QStringLiteral("https://torvane.example.org/");
