@@ -19,9 +19,12 @@ public:
     virtual bool navigate(const QUrl &address);
 
     // Never null: falls back to a default instance that uses QDesktopServices.
+    // Tests put a recorder in its place with a ScopedService<LinkOpener>.
     static LinkOpener &instance();
 
-    // Installs `opener` (not owned; null restores the default) and returns the
-    // one it replaces, so a test can put it back.
+private:
+    template <typename Service> friend class ScopedService;
+    // Installs `opener` (not owned; null: the default) and returns the one it
+    // replaces.
     static LinkOpener *setInstance(LinkOpener *opener);
 };

@@ -5,8 +5,7 @@ class QWidget;
 // Answers the hover timer's question "is the pointer still over this
 // control?". The default answers from the enter, leave and move events that
 // the program already receives, so asking costs no round trip to the window
-// system. Tests put a fake in its place with setInstance(), which returns the
-// one it replaces; setInstance(nullptr) restores the default.
+// system. Tests put a fake in its place with a ScopedService<PointerProbe>.
 class PointerProbe
 {
 public:
@@ -26,5 +25,10 @@ public:
     virtual bool isOver(const QWidget* control) const;
 
     static PointerProbe& instance();
+
+private:
+    template <typename Service> friend class ScopedService;
+    // Installs `probe` (not owned; null: the default) and returns the one it
+    // replaces.
     static PointerProbe* setInstance(PointerProbe* probe);
 };

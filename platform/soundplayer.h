@@ -7,8 +7,7 @@
 // playable file gives silence and never an error.
 //
 // The controls always go through SoundPlayer::instance(), so a test can put a
-// recording player in its place with setInstance(), which returns the one it
-// replaces; setInstance(nullptr) restores the default.
+// recording player in its place with a ScopedService<SoundPlayer>.
 class SoundPlayer
 {
 public:
@@ -23,7 +22,6 @@ public:
     virtual void prepare() {}
 
     static SoundPlayer& instance();
-    static SoundPlayer* setInstance(SoundPlayer* player);
 
     // The stored paths use backslashes (".\resources\click.wav"); they are
     // turned into this platform's separators and a relative path is taken
@@ -34,4 +32,10 @@ public:
     // Returns the absolute path of a readable file, or an empty string.
     // An empty programFolder means the folder of the running executable.
     static QString resolvePath(const QString& path, const QString& programFolder = {});
+
+private:
+    template <typename Service> friend class ScopedService;
+    // Installs `player` (not owned; null: the default) and returns the one it
+    // replaces.
+    static SoundPlayer* setInstance(SoundPlayer* player);
 };

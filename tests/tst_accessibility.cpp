@@ -1,5 +1,6 @@
 #include "button_xp.h"
 #include "button_xp_accessible.h"
+#include "scopedservice.h"
 #include "soundplayer.h"
 #include "spinbutton.h"
 #include "spinbutton_accessible.h"
@@ -74,7 +75,7 @@ void tst_Accessibility::buttonIsAPushButtonNamedByItsCaption()
 void tst_Accessibility::pressActionClicksLikeTheSpaceBar()
 {
     SilentPlayer player;
-    SoundPlayer* previous = SoundPlayer::setInstance(&player);
+    const ScopedService<SoundPlayer> sound(player);
     Button_XP button;
     button.InitProperties();
     QSignalSpy clicks(&button, &Button_XP::Click);
@@ -107,7 +108,6 @@ void tst_Accessibility::pressActionClicksLikeTheSpaceBar()
     button.setEnabled(false);
     QCoreApplication::sendPostedEvents();
     QCOMPARE(clicks.count(), 1);
-    SoundPlayer::setInstance(previous);
 }
 
 void tst_Accessibility::buttonReportsFocusedAndDisabled()

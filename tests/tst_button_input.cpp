@@ -2,6 +2,7 @@
 #include "button_xp_testaccess.h"
 #include "linkopener.h"
 #include "pointerprobe.h"
+#include "scopedservice.h"
 #include "soundplayer.h"
 
 #include <QKeyEvent>
@@ -51,20 +52,11 @@ class Harness
 public:
     Harness()
     {
-        previousSound_ = SoundPlayer::setInstance(&rec);
-        previousLinks_ = LinkOpener::setInstance(&rec);
-        previousProbe_ = PointerProbe::setInstance(&rec);
         button.setObjectName(QStringLiteral("Button_XP1"));
         button.InitProperties();
         button.resize(80, 30);
         button.ensurePolished();
         record();
-    }
-    ~Harness()
-    {
-        SoundPlayer::setInstance(previousSound_);
-        LinkOpener::setInstance(previousLinks_);
-        PointerProbe::setInstance(previousProbe_);
     }
 
     // Steps, one per string: "press left 10 10", "press left+shift 10 10",
@@ -191,9 +183,10 @@ private:
     }
 
     Qt::MouseButtons held_;
-    SoundPlayer* previousSound_ = nullptr;
-    LinkOpener* previousLinks_ = nullptr;
-    PointerProbe* previousProbe_ = nullptr;
+    // After the button, so that they give the services back before it goes.
+    ScopedService<SoundPlayer> sound_{rec};
+    ScopedService<LinkOpener> links_{rec};
+    ScopedService<PointerProbe> probe_{rec};
 };
 
 const QString Sound = QStringLiteral("sound .\\resources\\click.wav");
@@ -559,7 +552,7 @@ void tst_ButtonInput::hoverTimerRunsOnlyWhileOver()
 void tst_ButtonInput::defaultProbeEndsTheHoverFromLeaveEvents()
 {
     Recorder rec;
-    SoundPlayer* previousSound = SoundPlayer::setInstance(&rec);
+    const ScopedService<SoundPlayer> sound(rec);
     QWidget window;
     window.resize(200, 100);
     auto* button = new Button_XP(&window);
@@ -579,7 +572,6 @@ void tst_ButtonInput::defaultProbeEndsTheHoverFromLeaveEvents()
     QTRY_VERIFY(!Button_XPTestAccess::isHoverTimerRunning(*button));
     QVERIFY(!Button_XPTestAccess::isHovering(*button));
     QCOMPARE(rec.log, QStringList{QStringLiteral("MouseOut")});
-    SoundPlayer::setInstance(previousSound);
 }
 
 void tst_ButtonInput::pointerEntryAndFocusPrepareTheSound()
@@ -623,8 +615,8 @@ void tst_ButtonInput::handlerMayDestroyTheButton()
     QFETCH(QStringList, steps);
 
     Recorder rec;
-    SoundPlayer* previousSound = SoundPlayer::setInstance(&rec);
-    PointerProbe* previousProbe = PointerProbe::setInstance(&rec);
+    const ScopedService<SoundPlayer> sound(rec);
+    const ScopedService<PointerProbe> probe(rec);
     QWidget elsewhere;
     QPointer<Button_XP> button = new Button_XP;
     button->InitProperties();
@@ -666,8 +658,6 @@ void tst_ButtonInput::handlerMayDestroyTheButton()
         }
     }
     QTRY_VERIFY(button.isNull());
-    SoundPlayer::setInstance(previousSound);
-    PointerProbe::setInstance(previousProbe);
 }
 
 QTEST_MAIN(tst_ButtonInput)

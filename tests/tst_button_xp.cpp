@@ -2,6 +2,7 @@
 #include "button_xp_testaccess.h"
 #include "propertybag.h"
 #include "pointerprobe.h"
+#include "scopedservice.h"
 #include "storedbuttons.h"
 
 #include <QMouseEvent>
@@ -666,15 +667,13 @@ class PointerOver : public PointerProbe {
 public:
     explicit PointerOver(QWidget* widget)
         : widget_(widget)
-        , previous_(PointerProbe::setInstance(this))
     {
     }
-    ~PointerOver() override { PointerProbe::setInstance(previous_); }
     QWidget* widgetUnderPointer() const override { return widget_; }
 
 private:
     QWidget* widget_;
-    PointerProbe* previous_;
+    ScopedService<PointerProbe> inPlace_{*this};
 };
 
 // While the pointer is over the button it shows its hover picture; saving

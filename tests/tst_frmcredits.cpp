@@ -1,5 +1,6 @@
 #include "frmcredits.h"
 #include "linkopener.h"
+#include "scopedservice.h"
 #include "twips.h"
 #include "usersettings.h"
 
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -71,7 +73,7 @@ private:
     QTemporaryDir m_settingsDir;
     std::unique_ptr<ScopedIniSettings> m_settings;
     RecordingOpener m_opener;
-    LinkOpener *m_previousOpener = nullptr;
+    std::optional<ScopedService<LinkOpener>> m_openerInPlace;
 };
 
 void tst_frmCredits::initTestCase()
@@ -85,12 +87,12 @@ void tst_frmCredits::init()
     openUserSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane"))->clear();
     m_opener.shellOpened.clear();
     m_opener.navigated.clear();
-    m_previousOpener = LinkOpener::setInstance(&m_opener);
+    m_openerInPlace.emplace(m_opener);
 }
 
 void tst_frmCredits::cleanup()
 {
-    LinkOpener::setInstance(m_previousOpener);
+    m_openerInPlace.reset();
 }
 
 void tst_frmCredits::windowIsFixedAtItsClientSize()

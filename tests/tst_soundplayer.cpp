@@ -1,3 +1,4 @@
+#include "scopedservice.h"
 #include "soundplayer.h"
 #ifdef Q_OS_WIN
 #include "soundplayer_win.h"
@@ -208,10 +209,17 @@ void tst_SoundPlayer::replacementTakesOverAndGivesBack()
 {
     SoundPlayer& original = SoundPlayer::instance();
     RecordingPlayer recorder;
-    QCOMPARE(SoundPlayer::setInstance(&recorder), nullptr);
-    SoundPlayer::instance().play(QStringLiteral("a.wav"));
-    QCOMPARE(recorder.played, QStringList{QStringLiteral("a.wav")});
-    QCOMPARE(SoundPlayer::setInstance(nullptr), &recorder);
+    {
+        const ScopedService<SoundPlayer> inPlace(recorder);
+        SoundPlayer::instance().play(QStringLiteral("a.wav"));
+        QCOMPARE(recorder.played, QStringList{QStringLiteral("a.wav")});
+        RecordingPlayer inner;
+        {
+            const ScopedService<SoundPlayer> nested(inner);
+            QCOMPARE(&SoundPlayer::instance(), &inner);
+        }
+        QCOMPARE(&SoundPlayer::instance(), &recorder);
+    }
     QCOMPARE(&SoundPlayer::instance(), &original);
 }
 
