@@ -487,12 +487,12 @@ void Button_XP::setXPDefaultColors(bool New_XPDefaultColors)
 
 void Button_XP::setBackColor(OleColor New_BackColor)
 {
-    changeBaseColor(&Button_XP::BackColor_, BaseBackColor, New_BackColor);
+    changeBaseColor(&Button_XP::BackColor_, baseBackColor_, New_BackColor);
 }
 
 void Button_XP::setForeColor(OleColor New_ForeColor)
 {
-    changeBaseColor(&Button_XP::ForeColor_, BaseForeColor, New_ForeColor);
+    changeBaseColor(&Button_XP::ForeColor_, baseForeColor_, New_ForeColor);
 }
 
 void Button_XP::setSoundOver(const QVariant& New_SoundOver)
@@ -586,8 +586,8 @@ void Button_XP::ReadProperties(const PropertyBag& PropBag)
     };
     read(Property::Load::LoadEarly);
     Picture_ = NormalPicture;
-    BaseBackColor = BackColor_;
-    BaseForeColor = ForeColor_;
+    baseBackColor_ = BackColor_;
+    baseForeColor_ = ForeColor_;
     const Property& pointerImage = propertyOf(&Button_XP::MouseIcon_);
     setMouseIcon(fromStored<PictureRef>(
         PropBag.ReadProperty(QLatin1String(pointerImage.key), storedDefault(pointerImage))));

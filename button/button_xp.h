@@ -179,7 +179,7 @@ protected:
 
 private:
     void OverTimer_Timer();
-    // Derives AccessKey from Caption and hands it to the toolkit.
+    // Derives accessKey_ from Caption and hands it to the toolkit.
     void SetAccessKey();
 
     // Interaction flags and the last press, all zero when created.
@@ -194,12 +194,12 @@ private:
     // Polls for the pointer leaving; 10 ms, stopped when created.
     QTimer OverTimer;
     // Lower-case access key from Caption; null when there is none.
-    QChar AccessKey;
-    QShortcut* AccessShortcut = nullptr;
-    bool capturedByDoubleClick = false; // grabMouse() taken by a double click
+    QChar accessKey_;
+    QShortcut* accessShortcut_ = nullptr;
+    bool capturedByDoubleClick_ = false; // grabMouse() taken by a double click
     // Set by tests: runs just before each redraw the input handling asks
     // for, while the flags hold the look it will draw.
-    std::function<void()> inputRedrawObserver;
+    std::function<void()> inputRedrawObserver_;
 
     void AccessKeyPress();
     void pressButton(short Button, short Shift, float X, float Y);
@@ -218,9 +218,9 @@ private:
         quint64 timestamp = 0;
         quint64 serial = 0;
     };
-    std::optional<PendingKeyRelease> pendingRelease;
-    quint64 releaseSerial = 0;
-    bool keyReleasesMayBeRepeats = platformRepeatsKeyReleases(); // tests switch it
+    std::optional<PendingKeyRelease> pendingRelease_;
+    quint64 releaseSerial_ = 0;
+    bool keyReleasesMayBeRepeats_ = platformRepeatsKeyReleases(); // tests switch it
     bool isInside(float X, float Y) const;
     void redraw(); // every redraw of the input handling goes through here
 
@@ -228,7 +228,7 @@ private:
     static QChar deriveAccessKey(const QString& caption);
 
 public:
-    QChar accessKey() const { return AccessKey; }
+    QChar accessKey() const { return accessKey_; }
     // The accessibility press action: the space bar's release path (flags
     // cleared, click sound, Click, link, MouseUp 1, 0, 0, 0), no key events.
     void pressAsSpaceBar();
@@ -333,8 +333,8 @@ private:
     StdFont* g_Font = nullptr;
     // The base control's colours: BackColor and ForeColor give them, and
     // style 2 recolours the background while drawing.
-    OleColor BaseBackColor = vbButtonFace;
-    OleColor BaseForeColor = vbButtonText;
+    OleColor baseBackColor_ = vbButtonFace;
+    OleColor baseForeColor_ = vbButtonText;
     bool designMode_ = false;
     bool defaultButton_ = false;
     bool applyingFont_ = false; // set while g_Font is given to the base control

@@ -70,7 +70,7 @@ void Button_XP::DrawCaption()
     Face.setTextColor(translate(vbButtonShadow));
     Rect dark = CaptionRect;
     drawTextEx(Face, Caption_, dark, CaptionFormat, &TextParams);
-    Face.setTextColor(translate(BaseForeColor));
+    Face.setTextColor(translate(baseForeColor_));
 }
 
 void Button_XP::DrawPicture()

@@ -183,20 +183,20 @@ QChar Button_XP::deriveAccessKey(const QString& caption)
 
 void Button_XP::SetAccessKey()
 {
-    AccessKey = deriveAccessKey(Caption_);
-    if (AccessKey.isNull()) {
-        if (AccessShortcut)
-            AccessShortcut->setKey(QKeySequence());
+    accessKey_ = deriveAccessKey(Caption_);
+    if (accessKey_.isNull()) {
+        if (accessShortcut_)
+            accessShortcut_->setKey(QKeySequence());
         return;
     }
-    if (!AccessShortcut) {
-        AccessShortcut = new QShortcut(this);
-        connect(AccessShortcut, &QShortcut::activated, this, &Button_XP::AccessKeyPress);
+    if (!accessShortcut_) {
+        accessShortcut_ = new QShortcut(this);
+        connect(accessShortcut_, &QShortcut::activated, this, &Button_XP::AccessKeyPress);
     }
     // Qt reports access keys as Alt with the key; the key itself is the
     // character's upper-case code.
-    const auto key = static_cast<Qt::Key>(AccessKey.toUpper().unicode());
-    AccessShortcut->setKey(QKeySequence(QKeyCombination(Qt::AltModifier, key)));
+    const auto key = static_cast<Qt::Key>(accessKey_.toUpper().unicode());
+    accessShortcut_->setKey(QKeySequence(QKeyCombination(Qt::AltModifier, key)));
 }
 
 void Button_XP::AccessKeyPress()
@@ -219,8 +219,8 @@ void Button_XP::GoToURL()
 
 void Button_XP::redraw()
 {
-    if (inputRedrawObserver)
-        inputRedrawObserver();
+    if (inputRedrawObserver_)
+        inputRedrawObserver_();
     Refresh();
 }
 
@@ -325,8 +325,8 @@ void Button_XP::mousePressEvent(QMouseEvent* event)
 
 void Button_XP::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (capturedByDoubleClick) {
-        capturedByDoubleClick = false;
+    if (capturedByDoubleClick_) {
+        capturedByDoubleClick_ = false;
         releaseMouse();
     }
     const QPointF pos = event->position();
@@ -338,7 +338,7 @@ void Button_XP::mouseReleaseEvent(QMouseEvent* event)
 void Button_XP::mouseDoubleClickEvent(QMouseEvent*)
 {
     grabMouse();
-    capturedByDoubleClick = true;
+    capturedByDoubleClick_ = true;
     pressButton(LastButton, LastShift, LastX, LastY);
 }
 
@@ -373,9 +373,9 @@ void Button_XP::pointerMoved(short Button, short Shift, float X, float Y)
 
 void Button_XP::keyPressEvent(QKeyEvent* event)
 {
-    if (pendingRelease) {
-        if (pendingRelease->key == event->key() && pendingRelease->timestamp == event->timestamp()) {
-            pendingRelease.reset(); // one auto-repeat step: the key is still held
+    if (pendingRelease_) {
+        if (pendingRelease_->key == event->key() && pendingRelease_->timestamp == event->timestamp()) {
+            pendingRelease_.reset(); // one auto-repeat step: the key is still held
         } else {
             const QPointer<Button_XP> alive(this);
             flushPendingRelease();
@@ -409,25 +409,25 @@ void Button_XP::keyReleaseEvent(QKeyEvent* event)
     flushPendingRelease();
     if (!alive)
         return; // a handler of the earlier release destroyed the button
-    if (!keyReleasesMayBeRepeats) {
+    if (!keyReleasesMayBeRepeats_) {
         keyReleased(keyCode(event->key(), event->modifiers()), shiftCode(event->modifiers()));
         return;
     }
-    pendingRelease = PendingKeyRelease{event->key(), event->modifiers(), event->timestamp(), ++releaseSerial};
+    pendingRelease_ = PendingKeyRelease{event->key(), event->modifiers(), event->timestamp(), ++releaseSerial_};
     // The pair's press is sent together with the release; this only covers
     // the time it takes to reach us.
-    QTimer::singleShot(std::chrono::milliseconds(50), this, [this, serial = releaseSerial] {
-        if (pendingRelease && pendingRelease->serial == serial)
+    QTimer::singleShot(std::chrono::milliseconds(50), this, [this, serial = releaseSerial_] {
+        if (pendingRelease_ && pendingRelease_->serial == serial)
             flushPendingRelease();
     });
 }
 
 void Button_XP::flushPendingRelease()
 {
-    if (!pendingRelease)
+    if (!pendingRelease_)
         return;
-    const PendingKeyRelease release = *pendingRelease;
-    pendingRelease.reset();
+    const PendingKeyRelease release = *pendingRelease_;
+    pendingRelease_.reset();
     keyReleased(keyCode(release.key, release.modifiers), shiftCode(release.modifiers));
 }
 

@@ -90,7 +90,7 @@ void Button_XP::Refresh()
         Face = Surface(width(), height());
     Face.setFont(font());
 
-    fillRect(Face, Face.rect(), translate(BaseBackColor));
+    fillRect(Face, Face.rect(), translate(baseBackColor_));
     PaintBackground();
     if (ButtonStyle_ != Plain)
         PaintFrame();
@@ -125,7 +125,7 @@ void Button_XP::applySize()
 
 void Button_XP::setBaseBackColor(OleColor color)
 {
-    BaseBackColor = color;
+    baseBackColor_ = color;
     fillRect(Face, Face.rect(), translate(color));
 }
 
@@ -162,7 +162,7 @@ void Button_XP::PaintFrame()
 {
     const int W = Face.width();
     const int H = Face.height();
-    const OleColor base = translate(BaseBackColor);
+    const OleColor base = translate(baseBackColor_);
     const auto raised = [&] {
         if (BEVEL_ >= 2) {
             RaisedBevel(base, BEVEL_, BEVELDEPTH_);

@@ -78,7 +78,7 @@ QLabel *makeAutoSizedLabel(QWidget *parent, const QString &name, const QString &
 
 frmCredits::frmCredits(QWidget *mainWindow)
     : QWidget(nullptr)
-    , m_mainWindow(mainWindow)
+    , mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmCredits"));
     setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -157,8 +157,8 @@ void frmCredits::closeEvent(QCloseEvent *event)
 
 void frmCredits::enableMainWindow()
 {
-    if (m_mainWindow)
-        m_mainWindow->setEnabled(true);
+    if (mainWindow_)
+        mainWindow_->setEnabled(true);
 }
 
 bool frmCredits::eventFilter(QObject *watched, QEvent *event)

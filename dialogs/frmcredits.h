@@ -37,7 +37,7 @@ private:
     void openMakersSite();
     void enableMainWindow();
 
-    QPointer<QWidget> m_mainWindow;
+    QPointer<QWidget> mainWindow_;
     QLabel *Picture1 = nullptr;
     QLabel *Label1 = nullptr;
     QGroupBox *Frame1 = nullptr;

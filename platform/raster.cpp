@@ -50,24 +50,24 @@ void putValue(Surface& s, int x, int y, std::uint32_t value)
 class KindConverter {
 public:
     KindConverter(const Surface& destination, const Surface& source)
-        : m_mode(!source.isMonochrome() && destination.isMonochrome() ? Mode::ToMono
+        : mode_(!source.isMonochrome() && destination.isMonochrome() ? Mode::ToMono
                  : source.isMonochrome() && !destination.isMonochrome() ? Mode::ToColour
                                                                           : Mode::Same)
-        , m_sourceBk(toQRgb(source.bkColor()))
-        , m_zero(toQRgb(destination.textColor()))
-        , m_one(toQRgb(destination.bkColor()))
+        , sourceBk_(toQRgb(source.bkColor()))
+        , zero_(toQRgb(destination.textColor()))
+        , one_(toQRgb(destination.bkColor()))
     {
     }
 
     enum class Mode { Same, ToMono, ToColour };
-    Mode mode() const { return m_mode; }
+    Mode mode() const { return mode_; }
 
-    std::uint32_t toMono(std::uint32_t p) const { return (p | Opaque) == m_sourceBk ? MonoWhite : MonoBlack; }
-    std::uint32_t toColour(std::uint32_t p) const { return p == MonoWhite ? m_one : m_zero; }
+    std::uint32_t toMono(std::uint32_t p) const { return (p | Opaque) == sourceBk_ ? MonoWhite : MonoBlack; }
+    std::uint32_t toColour(std::uint32_t p) const { return p == MonoWhite ? one_ : zero_; }
 
     std::uint32_t operator()(std::uint32_t p) const
     {
-        switch (m_mode) {
+        switch (mode_) {
         case Mode::ToMono:
             return toMono(p);
         case Mode::ToColour:
@@ -79,10 +79,10 @@ public:
     }
 
 private:
-    Mode m_mode;
-    std::uint32_t m_sourceBk;
-    std::uint32_t m_zero;
-    std::uint32_t m_one;
+    Mode mode_;
+    std::uint32_t sourceBk_;
+    std::uint32_t zero_;
+    std::uint32_t one_;
 };
 
 inline std::uint32_t applyRop(Rop rop, std::uint32_t d, std::uint32_t s)
@@ -145,23 +145,23 @@ void vline(Surface& s, int x, int yFrom, int yTo, std::uint32_t value) // [yFrom
 // ---- Surface ------------------------------------------------------------
 
 Surface::Surface(int width, int height, Kind kind)
-    : m_image(width > 0 && height > 0 && qint64(width) * height <= MaxPixels
+    : image_(width > 0 && height > 0 && qint64(width) * height <= MaxPixels
                   ? QImage(width, height, QImage::Format_RGB32)
                   : QImage())
-    , m_kind(kind)
+    , kind_(kind)
 {
-    if (!m_image.isNull())
-        m_image.fill(MonoBlack);
+    if (!image_.isNull())
+        image_.fill(MonoBlack);
 }
 
 Surface::Surface(const QImage& image)
-    : m_image(image.convertToFormat(QImage::Format_RGB32))
+    : image_(image.convertToFormat(QImage::Format_RGB32))
 {
     // RGB32 promises an alpha of 255 in every word; the word-wise
     // operations and pixel() rely on it.
-    for (int y = 0; y < m_image.height(); ++y) {
+    for (int y = 0; y < image_.height(); ++y) {
         auto* line = row(*this, y);
-        for (int x = 0; x < m_image.width(); ++x)
+        for (int x = 0; x < image_.width(); ++x)
             line[x] |= Opaque;
     }
 }
@@ -180,17 +180,17 @@ ColorRef Surface::pixel(int x, int y) const
 
 ColorRef Surface::setBkColor(ColorRef colour)
 {
-    return std::exchange(m_bkColor, colour);
+    return std::exchange(bkColor_, colour);
 }
 
 ColorRef Surface::setTextColor(ColorRef colour)
 {
-    return std::exchange(m_textColor, colour);
+    return std::exchange(textColor_, colour);
 }
 
 std::uint32_t Surface::storedValue(ColorRef colour) const
 {
-    if (m_kind == Kind::Colour)
+    if (kind_ == Kind::Colour)
         return toQRgb(colour);
     const int luminance = (30 * redOf(colour) + 59 * greenOf(colour) + 11 * blueOf(colour)) / 100;
     return luminance >= 128 ? MonoWhite : MonoBlack;

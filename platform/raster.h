@@ -90,55 +90,55 @@ public:
     // CreateCompatibleBitmap); attributes are those of a new surface.
     static Surface compatibleWith(const Surface& other, int width, int height);
 
-    bool isNull() const { return m_image.isNull(); }
-    bool isMonochrome() const { return m_kind == Kind::Monochrome; }
-    Kind kind() const { return m_kind; }
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
+    bool isNull() const { return image_.isNull(); }
+    bool isMonochrome() const { return kind_ == Kind::Monochrome; }
+    Kind kind() const { return kind_; }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
     Rect rect() const { return {0, 0, width(), height()}; }
 
     // The pixels, for showing the finished image or for QPainter-based code.
     // Writers into a monochrome surface must keep its two-value invariant.
-    QImage& image() { return m_image; }
-    const QImage& image() const { return m_image; }
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
 
     // Colour value at (x, y); a monochrome pixel reads as Black or White.
     // Outside the surface: Black.
     ColorRef pixel(int x, int y) const;
 
     // SetBkColor / SetTextColor: each returns the previous value.
-    ColorRef bkColor() const { return m_bkColor; }
+    ColorRef bkColor() const { return bkColor_; }
     ColorRef setBkColor(ColorRef colour);
-    ColorRef textColor() const { return m_textColor; }
+    ColorRef textColor() const { return textColor_; }
     ColorRef setTextColor(ColorRef colour);
 
-    const QFont& font() const { return m_font; }
-    void setFont(const QFont& font) { m_font = font; }
+    const QFont& font() const { return font_; }
+    void setFont(const QFont& font) { font_ = font; }
 
     // The pen selected into the surface: black until a line selects another,
     // then the colour of the last drawLine()/selectPen(), which stays
     // selected until the next one replaces it.
-    ColorRef penColor() const { return m_penColor; }
-    void selectPen(ColorRef colour) { m_penColor = colour; }
+    ColorRef penColor() const { return penColor_; }
+    void selectPen(ColorRef colour) { penColor_ = colour; }
 
     // Current position for lineTo().
-    void moveTo(int x, int y) { m_posX = x; m_posY = y; }
-    int currentX() const { return m_posX; }
-    int currentY() const { return m_posY; }
+    void moveTo(int x, int y) { posX_ = x; posY_ = y; }
+    int currentX() const { return posX_; }
+    int currentY() const { return posY_; }
 
     // The 32-bit value a colour is stored as on this surface (the luminance
     // rule above on a monochrome surface).
     std::uint32_t storedValue(ColorRef colour) const;
 
 private:
-    QImage m_image;
-    Kind m_kind = Kind::Colour;
-    ColorRef m_bkColor = White;
-    ColorRef m_textColor = Black;
-    ColorRef m_penColor = Black;
-    QFont m_font;
-    int m_posX = 0;
-    int m_posY = 0;
+    QImage image_;
+    Kind kind_ = Kind::Colour;
+    ColorRef bkColor_ = White;
+    ColorRef textColor_ = Black;
+    ColorRef penColor_ = Black;
+    QFont font_;
+    int posX_ = 0;
+    int posY_ = 0;
 };
 
 // ---- Lines, rectangles, pixels ------------------------------------------

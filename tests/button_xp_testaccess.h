@@ -31,11 +31,11 @@ public:
     // flags hold the look it will draw.
     static void setInputRedrawObserver(Button_XP& button, std::function<void()> observer)
     {
-        button.inputRedrawObserver = std::move(observer);
+        button.inputRedrawObserver_ = std::move(observer);
     }
     // Whether key releases wait for a possible repeat pair (on by default on X11).
     static void setKeyReleasesMayBeRepeats(Button_XP& button, bool mayBeRepeats)
     {
-        button.keyReleasesMayBeRepeats = mayBeRepeats;
+        button.keyReleasesMayBeRepeats_ = mayBeRepeats;
     }
 };

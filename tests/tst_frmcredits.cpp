@@ -70,29 +70,29 @@ private slots:
     void reopenedWindowShowsSameContent();
 
 private:
-    QTemporaryDir m_settingsDir;
-    std::unique_ptr<ScopedIniSettings> m_settings;
-    RecordingOpener m_opener;
-    std::optional<ScopedService<LinkOpener>> m_openerInPlace;
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<ScopedIniSettings> settings_;
+    RecordingOpener opener_;
+    std::optional<ScopedService<LinkOpener>> openerInPlace_;
 };
 
 void tst_frmCredits::initTestCase()
 {
-    QVERIFY(m_settingsDir.isValid());
-    m_settings = std::make_unique<ScopedIniSettings>(m_settingsDir.path());
+    QVERIFY(settingsDir_.isValid());
+    settings_ = std::make_unique<ScopedIniSettings>(settingsDir_.path());
 }
 
 void tst_frmCredits::init()
 {
     openUserSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane"))->clear();
-    m_opener.shellOpened.clear();
-    m_opener.navigated.clear();
-    m_openerInPlace.emplace(m_opener);
+    opener_.shellOpened.clear();
+    opener_.navigated.clear();
+    openerInPlace_.emplace(opener_);
 }
 
 void tst_frmCredits::cleanup()
 {
-    m_openerInPlace.reset();
+    openerInPlace_.reset();
 }
 
 void tst_frmCredits::windowIsFixedAtItsClientSize()
@@ -256,8 +256,8 @@ void tst_frmCredits::logoClickOpensMakersSite()
 
     QTest::mouseClick(picture, Qt::LeftButton);
 
-    QCOMPARE(m_opener.shellOpened, QList<QUrl>{expected});
-    QVERIFY(m_opener.navigated.isEmpty());
+    QCOMPARE(opener_.shellOpened, QList<QUrl>{expected});
+    QVERIFY(opener_.navigated.isEmpty());
 }
 
 void tst_frmCredits::otherButtonsOnLogoOpenNothing()
@@ -270,7 +270,7 @@ void tst_frmCredits::otherButtonsOnLogoOpenNothing()
     QTest::mouseClick(picture, Qt::RightButton);
     QTest::mouseClick(window.data(), Qt::LeftButton, {}, QPoint(300, 4));
 
-    QVERIFY(m_opener.shellOpened.isEmpty());
+    QVERIFY(opener_.shellOpened.isEmpty());
 }
 
 void tst_frmCredits::closingEnablesMainWindow_data()
