@@ -5,16 +5,15 @@
 // Where the program's artwork and data files live. The pictures are compiled
 // in as Qt resources; the map previews and the sounds are plain files that the
 // build copies beside the executable.
-class ArtPaths
-{
+class ArtPaths {
 public:
     // The drop target picture, 977 x 377, and the main window's panel,
     // 990 x 382: the program shows splashPixels and draws the panel; the
     // tests check both against these.
     static QString splash();
     static QString background();
-    static QString icon();       // program icon, 256 x 256
-    static QString logo();       // makers' logo on the credits window, 185 x 173
+    static QString icon(); // program icon, 256 x 256
+    static QString logo(); // makers' logo on the credits window, 185 x 173
 
     // The same pictures in forms shown without decoding, for start-up.
     static QString splashPixels(); // SparsePicture

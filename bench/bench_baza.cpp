@@ -16,7 +16,7 @@ namespace {
 std::filesystem::path sparseFile(std::uint64_t size)
 {
     const auto path = std::filesystem::temp_directory_path()
-        / ("torvane-bench-" + std::to_string(::getpid()) + "-" + std::to_string(size) + ".exe");
+                      / ("torvane-bench-" + std::to_string(::getpid()) + "-" + std::to_string(size) + ".exe");
     if (!std::filesystem::exists(path)) {
         const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY, 0644);
         if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0)

@@ -20,12 +20,30 @@ namespace {
 const QString VersionTag = QStringLiteral("030102-155");
 
 // The stored forms of the property types. Booleans are 16-bit, true being -1.
-QVariant toStored(bool value) { return QVariant::fromValue(qint16(value ? -1 : 0)); }
-QVariant toStored(int value) { return value; }
-QVariant toStored(short value) { return QVariant::fromValue(qint16(value)); }
-QVariant toStored(OleColor value) { return QVariant::fromValue(quint32(value)); }
-QVariant toStored(const QString& value) { return value; }
-QVariant toStored(const FontAttributes& value) { return QVariant::fromValue(value); }
+QVariant toStored(bool value)
+{
+    return QVariant::fromValue(qint16(value ? -1 : 0));
+}
+QVariant toStored(int value)
+{
+    return value;
+}
+QVariant toStored(short value)
+{
+    return QVariant::fromValue(qint16(value));
+}
+QVariant toStored(OleColor value)
+{
+    return QVariant::fromValue(quint32(value));
+}
+QVariant toStored(const QString& value)
+{
+    return value;
+}
+QVariant toStored(const FontAttributes& value)
+{
+    return QVariant::fromValue(value);
+}
 QVariant toStored(const PictureRef& picture)
 {
     // An empty picture object has nothing to store: it is saved as no picture.
@@ -62,7 +80,8 @@ Qt::CursorShape cursorShape(short pointer)
     switch (pointer) {
     case 2: return Qt::CrossCursor;
     case 3: return Qt::IBeamCursor;
-    case 5: case 15: return Qt::SizeAllCursor;
+    case 5:
+    case 15: return Qt::SizeAllCursor;
     case 6: return Qt::SizeBDiagCursor;
     case 7: return Qt::SizeVerCursor;
     case 8: return Qt::SizeFDiagCursor;
@@ -207,8 +226,7 @@ QVariant Button_XP::storedValue(const Property& property) const
     return std::visit(Overloaded{
                           [&](BaseState state) {
                               // The base control's font is always a copy of g_Font's attributes.
-                              return state == BaseState::Enabled ? toStored(Enabled())
-                                                                 : toStored(g_Font->attributes());
+                              return state == BaseState::Enabled ? toStored(Enabled()) : toStored(g_Font->attributes());
                           },
                           [&](auto member) { return toStored(this->*member); },
                       },
@@ -288,8 +306,7 @@ void Button_XP::changeBaseColor(OleColor Button_XP::*member, OleColor& baseColor
     noticeChange(property, [&baseColor, value] { baseColor = value; });
 }
 
-Button_XP::Button_XP(QWidget* parent)
-    : QWidget(parent)
+Button_XP::Button_XP(QWidget* parent) : QWidget(parent)
 {
     OverTimer.setInterval(10);
     connect(&OverTimer, &QTimer::timeout, this, &Button_XP::OverTimer_Timer);
@@ -323,9 +340,8 @@ void Button_XP::setFont(const StdFont& New_Font)
 {
     const Property& property = propertyOf(BaseState::Font);
     const FontAttributes& now = g_Font->attributes();
-    if (returnsEarly(property, New_Font.Name() == now.Name && New_Font.Size() == now.Size
-                                   && New_Font.Bold() == now.Bold && New_Font.Italic() == now.Italic
-                                   && New_Font.Underline() == now.Underline
+    if (returnsEarly(property, New_Font.Name() == now.Name && New_Font.Size() == now.Size && New_Font.Bold() == now.Bold
+                                   && New_Font.Italic() == now.Italic && New_Font.Underline() == now.Underline
                                    && New_Font.Strikethrough() == now.Strikethrough))
         return;
     g_Font->setName(New_Font.Name());
@@ -347,8 +363,7 @@ void Button_XP::g_Font_FontChanged()
 
 void Button_XP::setMousePointer(int New_MousePointer)
 {
-    if (New_MousePointer < std::numeric_limits<short>::min()
-        || New_MousePointer > std::numeric_limits<short>::max())
+    if (New_MousePointer < std::numeric_limits<short>::min() || New_MousePointer > std::numeric_limits<short>::max())
         throw std::overflow_error("Overflow");
     const Property& property = propertyOf(&Button_XP::MousePointer_);
     if (returnsEarly(property, short(New_MousePointer) == MousePointer_))
@@ -449,18 +464,13 @@ void Button_XP::setPictureSize(int New_PictureSize)
 {
     changeProperty(&Button_XP::PictureSize_, New_PictureSize, [this] {
         switch (PictureSize_) {
-        case 0:
-            PictureWidth_ = PictureHeight_ = 16;
-            break;
-        case 1:
-            PictureWidth_ = PictureHeight_ = 32;
-            break;
+        case 0: PictureWidth_ = PictureHeight_ = 16; break;
+        case 1: PictureWidth_ = PictureHeight_ = 32; break;
         case 2:
             PictureWidth_ = Picture_ ? OriginalPicSizeW : 32;
             PictureHeight_ = Picture_ ? OriginalPicSizeH : 32;
             break;
-        default:
-            break; // unknown sizes keep the current picture size
+        default: break; // unknown sizes keep the current picture size
         }
     });
 }
@@ -589,8 +599,8 @@ void Button_XP::ReadProperties(const PropertyBag& PropBag)
     baseBackColor_ = BackColor_;
     baseForeColor_ = ForeColor_;
     const Property& pointerImage = propertyOf(&Button_XP::MouseIcon_);
-    setMouseIcon(fromStored<PictureRef>(
-        PropBag.ReadProperty(QLatin1String(pointerImage.key), storedDefault(pointerImage))));
+    setMouseIcon(
+        fromStored<PictureRef>(PropBag.ReadProperty(QLatin1String(pointerImage.key), storedDefault(pointerImage))));
     read(Property::Load::LoadLate);
     applyMousePointer();
 
@@ -662,8 +672,7 @@ void Button_XP::changeEvent(QEvent* event)
         if (!applyingFont_)
             Refresh();
         break;
-    default:
-        break;
+    default: break;
     }
     QWidget::changeEvent(event);
 }

@@ -296,8 +296,8 @@ private:
     // Copies the sl..sr x st..sb block of source to destination at (dl, dt),
     // leaving the destination unchanged where the source has maskColor; the
     // background behind the block is read from reference at (dl, dt).
-    static void MaskedBlit(Surface& destination, const Surface& reference, Surface& source,
-                           int sl, int st, int sr, int sb, int dl, int dt, OleColor maskColor);
+    static void MaskedBlit(Surface& destination, const Surface& reference, Surface& source, int sl, int st, int sr,
+                           int sb, int dl, int dt, OleColor maskColor);
 
     // Properties.
     OleColor BackColor_ = vbButtonFace;

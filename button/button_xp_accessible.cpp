@@ -6,8 +6,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
-ButtonXpAccessible::ButtonXpAccessible(Button_XP* button)
-    : QAccessibleWidget(button, QAccessible::Button)
+ButtonXpAccessible::ButtonXpAccessible(Button_XP* button) : QAccessibleWidget(button, QAccessible::Button)
 {
 }
 
@@ -26,10 +25,10 @@ QString ButtonXpAccessible::text(QAccessible::Text t) const
     case QAccessible::Accelerator:
         if (button()->accessKey().isNull())
             return {};
-        return QKeySequence(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(button()->accessKey().toUpper().unicode())))
+        return QKeySequence(
+                   QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(button()->accessKey().toUpper().unicode())))
             .toString(QKeySequence::NativeText);
-    default:
-        return QAccessibleWidget::text(t);
+    default: return QAccessibleWidget::text(t);
     }
 }
 

@@ -6,8 +6,7 @@ class Button_XP;
 
 // How Button_XP looks to screen readers and test tools: a push button named
 // by its caption, with a press action that clicks it as the space bar does.
-class ButtonXpAccessible : public QAccessibleWidget
-{
+class ButtonXpAccessible : public QAccessibleWidget {
 public:
     explicit ButtonXpAccessible(Button_XP* button);
 

@@ -148,8 +148,8 @@ void Button_XP::DrawIconPicture(bool normal, const Rect& r, bool shadow)
     MaskedBlit(Face, Face, b, 0, 0, PictureWidth_, PictureHeight_, r.left, r.top, Black);
 }
 
-void Button_XP::MaskedBlit(Surface& destination, const Surface& reference, Surface& source, int sl, int st,
-                           int sr, int sb, int dl, int dt, OleColor maskColor)
+void Button_XP::MaskedBlit(Surface& destination, const Surface& reference, Surface& source, int sl, int st, int sr,
+                           int sb, int dl, int dt, OleColor maskColor)
 {
     // The transfer sizes are 16-bit: larger pictures are outside its range.
     const int w = qint16(sr - sl);

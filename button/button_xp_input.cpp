@@ -67,17 +67,28 @@ short shiftCode(Qt::KeyboardModifiers modifiers)
 short punctuationKeyCode(int key)
 {
     switch (key) {
-    case Qt::Key_Semicolon: case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal: case Qt::Key_Plus: return 187;
-    case Qt::Key_Comma: case Qt::Key_Less: return 188;
-    case Qt::Key_Minus: case Qt::Key_Underscore: return 189;
-    case Qt::Key_Period: case Qt::Key_Greater: return 190;
-    case Qt::Key_Slash: case Qt::Key_Question: return 191;
-    case Qt::Key_QuoteLeft: case Qt::Key_AsciiTilde: return 192;
-    case Qt::Key_BracketLeft: case Qt::Key_BraceLeft: return 219;
-    case Qt::Key_Backslash: case Qt::Key_Bar: return 220;
-    case Qt::Key_BracketRight: case Qt::Key_BraceRight: return 221;
-    case Qt::Key_Apostrophe: case Qt::Key_QuoteDbl: return 222;
+    case Qt::Key_Semicolon:
+    case Qt::Key_Colon: return 186;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return 187;
+    case Qt::Key_Comma:
+    case Qt::Key_Less: return 188;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return 189;
+    case Qt::Key_Period:
+    case Qt::Key_Greater: return 190;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return 191;
+    case Qt::Key_QuoteLeft:
+    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_BracketLeft:
+    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_Backslash:
+    case Qt::Key_Bar: return 220;
+    case Qt::Key_BracketRight:
+    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_Apostrophe:
+    case Qt::Key_QuoteDbl: return 222;
     case Qt::Key_ParenRight: return '0';
     case Qt::Key_Exclam: return '1';
     case Qt::Key_At: return '2';
@@ -100,7 +111,8 @@ short keypadKeyCode(int key)
     case Qt::Key_Asterisk: return 106;
     case Qt::Key_Plus: return 107;
     case Qt::Key_Minus: return 109;
-    case Qt::Key_Period: case Qt::Key_Comma: return 110; // the decimal key, by locale
+    case Qt::Key_Period:
+    case Qt::Key_Comma: return 110; // the decimal key, by locale
     case Qt::Key_Slash: return 111;
     default: return 0; // with NumLock off the keypad sends the plain keys
     }
@@ -118,9 +130,11 @@ short keyCode(int key, Qt::KeyboardModifiers modifiers)
         return static_cast<short>(112 + (key - Qt::Key_F1));
     switch (key) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
     case Qt::Key_Clear: return 12;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
@@ -138,7 +152,8 @@ short keyCode(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Print: return 44;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
-    case Qt::Key_Meta: case Qt::Key_Super_L: return 91;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L: return 91;
     case Qt::Key_Super_R: return 92;
     case Qt::Key_Menu: return 93;
     case Qt::Key_NumLock: return 144;
@@ -305,14 +320,13 @@ bool Button_XP::event(QEvent* event)
         // systems that report one whenever the pointer reaches a window.
         const QPointF pos = static_cast<QEnterEvent*>(event)->position();
         const QPointer<Button_XP> alive(this);
-        pointerMoved(heldButtonsCode(QGuiApplication::mouseButtons()),
-                     shiftCode(QGuiApplication::keyboardModifiers()), pos.x(), pos.y());
+        pointerMoved(heldButtonsCode(QGuiApplication::mouseButtons()), shiftCode(QGuiApplication::keyboardModifiers()),
+                     pos.x(), pos.y());
         if (!alive)
             return true; // an event handler destroyed the button
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return QWidget::event(event);
 }

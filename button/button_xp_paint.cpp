@@ -61,8 +61,7 @@ constexpr OleColor DefaultHoverColor = rgbColor(225, 153, 71);
 OleColor addChannels(OleColor rgb, int r, int g, int b)
 {
     const RgbChannels c = SplitRGB(rgb);
-    return rgbColor(std::min(255, int(c.red) + r), std::min(255, int(c.green) + g),
-                    std::min(255, int(c.blue) + b));
+    return rgbColor(std::min(255, int(c.red) + r), std::min(255, int(c.green) + g), std::min(255, int(c.blue) + b));
 }
 
 QImage parentPicture(const QWidget* parent)
@@ -346,7 +345,7 @@ void Button_XP::BuildRegion()
     const int W = ControlWidth;
     const int H = ControlHeight;
     // Each corner loses the corner pixel and its two neighbours.
-    const int cuts[8][4] = {{0, 0, 2, 1}, {0, H, 2, H - 1}, {W, 0, W - 2, 1}, {W, H, W - 2, H - 1},
+    const int cuts[8][4] = {{0, 0, 2, 1}, {0, H, 2, H - 1},     {W, 0, W - 2, 1}, {W, H, W - 2, H - 1},
                             {0, 1, 1, 2}, {0, H - 1, 1, H - 2}, {W, 1, W - 1, 2}, {W, H - 1, W - 1, H - 2}};
     ButtonRegion = createRectRgn(0, 0, W, H);
     QRegion work;

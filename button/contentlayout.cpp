@@ -6,10 +6,16 @@ namespace {
 
 constexpr int Gap = 4;
 
-Rect sized(int left, int top, int w, int h) { return {left, top, left + w, top + h}; }
+Rect sized(int left, int top, int w, int h)
+{
+    return {left, top, left + w, top + h};
+}
 
 // The start of a run of length `length` centred in [from, to).
-int centred(int from, int to, int length) { return from + ((to - from) - length) / 2; }
+int centred(int from, int to, int length)
+{
+    return from + ((to - from) - length) / 2;
+}
 
 } // namespace
 
@@ -18,8 +24,7 @@ Rect centredIn(const Rect& content, int w, int h)
     return sized(centred(content.left, content.right, w), centred(content.top, content.bottom, h), w, h);
 }
 
-ContentPlacement placeContent(const Rect& c, int pw, int ph, int tw, int th, int position,
-                              const Rect& previousPicture)
+ContentPlacement placeContent(const Rect& c, int pw, int ph, int tw, int th, int position, const Rect& previousPicture)
 {
     ContentPlacement p{previousPicture, centredIn(c, tw, th)};
     switch (position) {
@@ -39,8 +44,7 @@ ContentPlacement placeContent(const Rect& c, int pw, int ph, int tw, int th, int
         p.caption = sized(centred(c.left, c.right, tw), centred(c.top, c.bottom, th + Gap + ph), tw, th);
         p.picture = sized(centred(c.left, c.right, pw), p.caption.bottom + Gap, pw, ph);
         break;
-    default:
-        break;
+    default: break;
     }
     return p;
 }

@@ -18,5 +18,5 @@ raster::Rect centredIn(const raster::Rect& content, int w, int h);
 // position 0 (picture above), 1 (left), 2 (right) or 3 (below). For any other
 // position the caption is centred on its own and the picture keeps
 // previousPicture.
-ContentPlacement placeContent(const raster::Rect& content, int pw, int ph, int tw, int th,
-                              int position, const raster::Rect& previousPicture);
+ContentPlacement placeContent(const raster::Rect& content, int pw, int ph, int tw, int th, int position,
+                              const raster::Rect& previousPicture);

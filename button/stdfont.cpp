@@ -27,8 +27,7 @@ QFont FontAttributes::toQFont() const
     return font;
 }
 
-StdFont::StdFont(QObject* parent)
-    : QObject(parent)
+StdFont::StdFont(QObject* parent) : QObject(parent)
 {
 }
 

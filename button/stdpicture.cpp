@@ -29,6 +29,12 @@ StdPicture StdPicture::icon(const QImage& image)
     return p;
 }
 
-int StdPicture::Width() const { return pixelsToHimetric(image_.width()); }
+int StdPicture::Width() const
+{
+    return pixelsToHimetric(image_.width());
+}
 
-int StdPicture::Height() const { return pixelsToHimetric(image_.height()); }
+int StdPicture::Height() const
+{
+    return pixelsToHimetric(image_.height());
+}

@@ -34,12 +34,9 @@ PropertyBag settings(const char* caption, const FontAttributes& font)
 PropertyBag storedButtonSettings(StoredButton button)
 {
     switch (button) {
-    case StoredButton::Zapisz:
-        return settings("Save", storedFont("MS Sans Serif", 8.25));
-    case StoredButton::Cmd_Orginal:
-        return settings("Original Settings ", storedFont("MS Sans Serif", 8.25));
-    case StoredButton::cmd_Accept:
-        return settings("Accept", storedFont("Arial", 9.75));
+    case StoredButton::Zapisz: return settings("Save", storedFont("MS Sans Serif", 8.25));
+    case StoredButton::Cmd_Orginal: return settings("Original Settings ", storedFont("MS Sans Serif", 8.25));
+    case StoredButton::cmd_Accept: return settings("Accept", storedFont("Arial", 9.75));
     }
     return {};
 }

@@ -5,7 +5,10 @@
 
 namespace {
 
-int clampChannel(int value) { return std::clamp(value, 0, 255); }
+int clampChannel(int value)
+{
+    return std::clamp(value, 0, 255);
+}
 
 } // namespace
 

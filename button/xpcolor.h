@@ -11,7 +11,10 @@ class QPalette;
 // with index n (the COLOR_ constants of syscolors.h).
 using OleColor = std::uint32_t;
 
-constexpr OleColor systemColor(int index) { return 0x80000000u | OleColor(index); }
+constexpr OleColor systemColor(int index)
+{
+    return 0x80000000u | OleColor(index);
+}
 
 // The system colours the button's properties and drawing refer to.
 inline constexpr OleColor vbHighlight = systemColor(ColorHighlight);

@@ -30,8 +30,8 @@ int foreignVersion(const Invocation& inv, const Baza& baza, int slot)
 {
     const LeagueSlot& row = LeagueSlots[static_cast<std::size_t>(slot)];
     std::string message = std::string(Program) + inv.file + ": slot " + std::to_string(slot + 1) + " ("
-        + std::string(row.property) + ") holds " + std::to_string(baza.slot(slot))
-        + ", above the last map 10: this is not a version of the game Torvane can edit";
+                          + std::string(row.property) + ") holds " + std::to_string(baza.slot(slot))
+                          + ", above the last map 10: this is not a version of the game Torvane can edit";
     if (inv.command == Command::Set || inv.command == Command::Factory)
         message += "; nothing was written (--force writes anyway)";
     writeErr(message + "\n");
@@ -85,7 +85,6 @@ int runCli(const std::vector<std::string>& args)
         if (!baza.Zapisz(path))
             return fileFailure(inv.file, baza.LastError());
         return ExitDone;
-    default:
-        return ExitUsage;
+    default: return ExitUsage;
     }
 }

@@ -20,7 +20,16 @@ bool writeAll(int fd, std::string_view text)
 
 } // namespace
 
-bool writeOut(std::string_view text) { return writeAll(STDOUT_FILENO, text); }
-bool writeErr(std::string_view text) { return writeAll(STDERR_FILENO, text); }
+bool writeOut(std::string_view text)
+{
+    return writeAll(STDOUT_FILENO, text);
+}
+bool writeErr(std::string_view text)
+{
+    return writeAll(STDERR_FILENO, text);
+}
 
-std::filesystem::path pathFromArgument(const std::string& argument) { return argument; }
+std::filesystem::path pathFromArgument(const std::string& argument)
+{
+    return argument;
+}

@@ -57,8 +57,14 @@ bool writeAll(DWORD which, std::string_view text)
 
 } // namespace
 
-bool writeOut(std::string_view text) { return writeAll(STD_OUTPUT_HANDLE, text); }
-bool writeErr(std::string_view text) { return writeAll(STD_ERROR_HANDLE, text); }
+bool writeOut(std::string_view text)
+{
+    return writeAll(STD_OUTPUT_HANDLE, text);
+}
+bool writeErr(std::string_view text)
+{
+    return writeAll(STD_ERROR_HANDLE, text);
+}
 
 std::filesystem::path pathFromArgument(const std::string& argument)
 {

@@ -36,9 +36,8 @@ void appendJsonString(std::string& out, std::string_view text)
             valid = (next & 0xC0) == 0x80;
             code = (code << 6) | (next & 0x3F);
         }
-        valid = valid
-            && !(length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
-            && !(length == 4 && (code < 0x10000 || code > 0x10FFFF));
+        valid = valid && !(length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+                && !(length == 4 && (code < 0x10000 || code > 0x10FFFF));
         if (valid) {
             out.append(text.substr(i, static_cast<std::size_t>(length)));
             i += static_cast<std::size_t>(length);

@@ -64,9 +64,9 @@ QFont labelFont()
 
 // A label that takes the size of its text, placed with its top-left corner
 // where the layout puts it.
-QLabel *makeAutoSizedLabel(QWidget *parent, const QString &name, const QString &text, QPoint topLeftTwips)
+QLabel* makeAutoSizedLabel(QWidget* parent, const QString& name, const QString& text, QPoint topLeftTwips)
 {
-    auto *label = new QLabel(text, parent);
+    auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setFont(labelFont());
     label->adjustSize();
@@ -76,9 +76,7 @@ QLabel *makeAutoSizedLabel(QWidget *parent, const QString &name, const QString &
 
 } // namespace
 
-frmCredits::frmCredits(QWidget *mainWindow)
-    : QWidget(nullptr)
-    , mainWindow_(mainWindow)
+frmCredits::frmCredits(QWidget* mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmCredits"));
     setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -149,7 +147,7 @@ void frmCredits::setUpWindow()
     centreOnFirstShow(this);
 }
 
-void frmCredits::closeEvent(QCloseEvent *event)
+void frmCredits::closeEvent(QCloseEvent* event)
 {
     enableMainWindow();
     event->accept();
@@ -161,11 +159,11 @@ void frmCredits::enableMainWindow()
         mainWindow_->setEnabled(true);
 }
 
-bool frmCredits::eventFilter(QObject *watched, QEvent *event)
+bool frmCredits::eventFilter(QObject* watched, QEvent* event)
 {
     // A click is a left-button release over the picture, like a push button's.
     if (watched == Picture1 && event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && Picture1->rect().contains(mouse->position().toPoint()))
             openMakersSite();
     }

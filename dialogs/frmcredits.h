@@ -22,12 +22,12 @@ class frmCredits : public QWidget {
 
 public:
     // `mainWindow` is the window to enable again on closing; it may be null.
-    explicit frmCredits(QWidget *mainWindow = nullptr);
+    explicit frmCredits(QWidget* mainWindow = nullptr);
     ~frmCredits() override;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createPicture();
@@ -38,10 +38,10 @@ private:
     void enableMainWindow();
 
     QPointer<QWidget> mainWindow_;
-    QLabel *Picture1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QGroupBox *Frame1 = nullptr;
-    QLabel *Label17 = nullptr;
-    QLabel *Label16 = nullptr;
-    QPlainTextEdit *Text1 = nullptr;
+    QLabel* Picture1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label16 = nullptr;
+    QPlainTextEdit* Text1 = nullptr;
 };

@@ -34,7 +34,10 @@
 
 namespace {
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 void setWhiteBackground(QWidget* widget)
 {
@@ -68,8 +71,8 @@ protected:
 
 // The labels of slots 11 to 19 skip the names that the legend and the edit
 // caption took.
-constexpr std::array<int, SlotCount> LabelNumbers{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                                  12, 13, 14, 17, 19, 20, 21, 22, 23};
+constexpr std::array<int, SlotCount> LabelNumbers{1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                  11, 12, 13, 14, 17, 19, 20, 21, 22, 23};
 
 } // namespace
 
@@ -91,11 +94,10 @@ frmMain::frmMain(frmMainSeams seams)
     // The start-up pictures are stored as pixels: nothing to decode. The
     // icon's 256 x 256 pixels go to the window system once the window is on
     // its way to the screen, not ahead of it.
-    QTimer::singleShot(0, this, [this] {
-        setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(ArtPaths::iconPixels()))));
-    });
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QTimer::singleShot(0, this,
+                       [this] { setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(ArtPaths::iconPixels())))); });
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(classicFont(QStringLiteral("MS Sans Serif"), 8));
 
     auto* client = new BackgroundPanel(this);
@@ -184,7 +186,8 @@ void frmMain::createControls(QWidget* client)
     zapisz_ = createStoredButton(frame1, StoredButton::Zapisz, "Zapisz", twipsRect(2280, 600, 1575, 375));
     connect(zapisz_, &Button_XP::Click, this, &frmMain::Save);
 
-    cmdOrginal_ = createStoredButton(client, StoredButton::Cmd_Orginal, "Cmd_Orginal", twipsRect(5640, 3600, 1695, 375));
+    cmdOrginal_ = createStoredButton(client, StoredButton::Cmd_Orginal, "Cmd_Orginal",
+                                     twipsRect(5640, 3600, 1695, 375));
     connect(cmdOrginal_, &Button_XP::Click, this, &frmMain::Cmd_Orginal_Click);
 
     label18_ = autoSizedLabel(client, QStringLiteral("Label18"), QStringLiteral("..."));
@@ -319,4 +322,3 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
     endProgram_();
 }
-

@@ -26,9 +26,9 @@ class QMimeData;
 
 // What the main window needs from its surroundings, replaceable in tests.
 struct frmMainSeams {
-    QString programFolder;            // empty: the folder of the executable
+    QString programFolder;              // empty: the folder of the executable
     MessageBoxes* messages = nullptr;   // null: real modal message boxes
-    std::function<void()> endProgram; // empty: leave the event loop
+    std::function<void()> endProgram;   // empty: leave the event loop
     FileDialogs* fileDialogs = nullptr; // null: the platform's file dialog
 };
 

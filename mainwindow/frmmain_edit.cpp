@@ -58,14 +58,14 @@ void frmMain::showPreview(int texture)
     const MapTexture* map = mapTexture(texture);
     if (!map)
         return;
-    const QPixmap picture = pictures_.load(QString::fromUtf8(map->previewPicture.data(),
-                                                             qsizetype(map->previewPicture.size())));
+    const QPixmap picture = pictures_.load(
+        QString::fromUtf8(map->previewPicture.data(), qsizetype(map->previewPicture.size())));
     if (picture.isNull())
         return;
     image1_->setPixmap(picture);
     image1_->resize(picture.size());
-    image1_->setAccessibleName(QStringLiteral("Map preview: ") +
-                               QString::fromUtf8(map->regionLabel.data(), qsizetype(map->regionLabel.size())));
+    image1_->setAccessibleName(QStringLiteral("Map preview: ")
+                               + QString::fromUtf8(map->regionLabel.data(), qsizetype(map->regionLabel.size())));
 }
 
 // Field 0 lets every character through; the others only the digits 1 to 5

@@ -16,13 +16,14 @@ void frmMain::Save()
     }
     const QString path = lokalizacja_->text();
     const std::filesystem::path file(path.toStdU16String());
-    if (baza_.ChangedOnDisk(file) &&
-        !messages_->question(this, path + QStringLiteral("\n\nThis file has changed on disk since it was loaded. "
-                                                         "Overwrite its map texture table anyway?")))
+    if (baza_.ChangedOnDisk(file)
+        && !messages_->question(this, path
+                                          + QStringLiteral("\n\nThis file has changed on disk since it was loaded. "
+                                                           "Overwrite its map texture table anyway?")))
         return;
     if (!baza_.Zapisz(file)) {
-        messages_->information(this, QStringLiteral("Could not save ") + path + QStringLiteral(":\n") +
-                                         QString::fromStdString(baza_.LastError()));
+        messages_->information(this, QStringLiteral("Could not save ") + path + QStringLiteral(":\n")
+                                         + QString::fromStdString(baza_.LastError()));
         return;
     }
     messages_->information(this, QStringLiteral("Save Successfully"));
@@ -37,7 +38,10 @@ void frmMain::Cmd_Orginal_Click()
     FillFields();
 }
 
-void frmMain::cmdEnd_Click() { endProgram_(); }
+void frmMain::cmdEnd_Click()
+{
+    endProgram_();
+}
 
 // A new credits window each time; it enables this window again when it closes.
 void frmMain::cmdCredits_Click()

@@ -19,16 +19,26 @@
 void frmMain::Picture1_Drop(const QString& file)
 {
     const QStringList files = file.isEmpty() ? QStringList() : QStringList{file};
-    QMetaObject::invokeMethod(this, [this, files] { openFiles(files); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, files] { openFiles(files); }, Qt::QueuedConnection);
 }
 
 // The rest of the window takes drops like the drop target, so that a file
 // dropped on the editor loads too.
-void frmMain::dragEnterEvent(QDragEnterEvent* event) { DropPicture::acceptDrag(event); }
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    DropPicture::acceptDrag(event);
+}
 
-void frmMain::dragMoveEvent(QDragMoveEvent* event) { DropPicture::acceptDrag(event); }
+void frmMain::dragMoveEvent(QDragMoveEvent* event)
+{
+    DropPicture::acceptDrag(event);
+}
 
-void frmMain::dropEvent(QDropEvent* event) { Picture1_Drop(DropPicture::takeDrop(event)); }
+void frmMain::dropEvent(QDropEvent* event)
+{
+    Picture1_Drop(DropPicture::takeDrop(event));
+}
 
 // Relative paths count from the current folder at start, as a shell means them.
 void frmMain::openAtStart(const QStringList& paths)
@@ -38,7 +48,8 @@ void frmMain::openAtStart(const QStringList& paths)
     QStringList files;
     for (const QString& path : paths)
         files.append(path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
-    QMetaObject::invokeMethod(this, [this, files] { openFiles(files); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, files] { openFiles(files); }, Qt::QueuedConnection);
 }
 
 // A drop, the command line and the file dialog all load through here.
@@ -93,7 +104,10 @@ void frmMain::showWrongVersion()
     hide();
 }
 
-void frmMain::cmd_LoadNewExe_Click() { setCovered(true); }
+void frmMain::cmd_LoadNewExe_Click()
+{
+    setCovered(true);
+}
 
 // Starts in the folder of the executable shown, when there is one; the
 // setting it came from is only read, never written.
@@ -110,6 +124,6 @@ void frmMain::cmdOpenExe_Click()
     // the dialog gets an answer.
     const QString path = QDir::toNativeSeparators(file);
     if (!loadExecutable(path))
-        messages_->information(this, QStringLiteral("Could not open ") + path + QStringLiteral(":\n") +
-                                         QString::fromStdString(baza_.LastError()));
+        messages_->information(this, QStringLiteral("Could not open ") + path + QStringLiteral(":\n")
+                                         + QString::fromStdString(baza_.LastError()));
 }

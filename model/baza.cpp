@@ -9,9 +9,26 @@ bool Baza::Zmien_Dane(std::uint8_t Europe, std::uint8_t Africa, std::uint8_t Ame
 {
     if (!loaded_)
         return false;
-    const Bytes values{Europe,        Africa,  America,  Asia,         PrimerLeague, Ligue1,   SerieA,
-                       Eredvisie,     LigaBBVA, TolmLeague, D2,        OtherEuropean, OtherLatinAmerican,
-                       Libertadores,  UserData, unnamed,  unnamed1,    CL,           Libertadores2, unnamed3};
+    const Bytes values{Europe,
+                       Africa,
+                       America,
+                       Asia,
+                       PrimerLeague,
+                       Ligue1,
+                       SerieA,
+                       Eredvisie,
+                       LigaBBVA,
+                       TolmLeague,
+                       D2,
+                       OtherEuropean,
+                       OtherLatinAmerican,
+                       Libertadores,
+                       UserData,
+                       unnamed,
+                       unnamed1,
+                       CL,
+                       Libertadores2,
+                       unnamed3};
     for (std::size_t i = 0; i < BlockSize; ++i)
         slots_[i] = Get_Stat(values[i]);
     return true;

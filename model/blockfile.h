@@ -37,13 +37,13 @@ bool exists(const std::filesystem::path& path);
 // Reads exactly out.size() bytes at the zero-based offset of an existing
 // regular file, opened read-only. A file that ends before offset + size fails.
 // On failure returns false and puts a short reason into error.
-bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
-            Stamp& stamp, std::string& error);
+bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out, Stamp& stamp,
+            std::string& error);
 
 // Overwrites exactly data.size() bytes at the offset of an existing regular
 // file that already reaches offset + size: never creates, truncates or extends.
 // The bytes are flushed to the disk before it returns true.
-bool writeAt(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::uint8_t> data,
-             Stamp& stamp, std::string& error);
+bool writeAt(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::uint8_t> data, Stamp& stamp,
+             std::string& error);
 
 } // namespace blockfile

@@ -14,21 +14,14 @@ std::string reasonFor(int err)
 {
     switch (err) {
     case ENOENT:
-    case ENOTDIR:
-        return "no such file";
+    case ENOTDIR: return "no such file";
     case EACCES:
-    case EPERM:
-        return "permission denied";
-    case EISDIR:
-        return "it is a folder, not a file";
-    case EROFS:
-        return "the disk is read-only";
-    case ETXTBSY:
-        return "the file is in use by another program";
-    case ENOSPC:
-        return "the disk is full";
-    default:
-        return std::strerror(err);
+    case EPERM: return "permission denied";
+    case EISDIR: return "it is a folder, not a file";
+    case EROFS: return "the disk is read-only";
+    case ETXTBSY: return "the file is in use by another program";
+    case ENOSPC: return "the disk is full";
+    default: return std::strerror(err);
     }
 }
 
@@ -37,7 +30,11 @@ std::string reasonFor(int err)
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() { if (fd_ >= 0) ::close(fd_); }
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
@@ -103,8 +100,8 @@ bool exists(const std::filesystem::path& path)
     return validPath(path) && ::stat(path.c_str(), &st) == 0;
 }
 
-bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
-            Stamp& stamp, std::string& error)
+bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out, Stamp& stamp,
+            std::string& error)
 {
     // A folder opens read-only on POSIX; checkTarget turns it away.
     Descriptor file(openFile(path, O_RDONLY, error));
@@ -112,8 +109,7 @@ bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<s
         return false;
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t n = ::pread(file.get(), out.data() + done, out.size() - done,
-                                  static_cast<off_t>(offset + done));
+        const ssize_t n = ::pread(file.get(), out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
@@ -125,8 +121,8 @@ bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<s
     return true;
 }
 
-bool writeAt(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::uint8_t> data,
-             Stamp& stamp, std::string& error)
+bool writeAt(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::uint8_t> data, Stamp& stamp,
+             std::string& error)
 {
     // No O_CREAT and no O_TRUNC: only an existing file is ever written, in place.
     Descriptor file(openFile(path, O_RDWR, error));

@@ -12,31 +12,34 @@ std::string reasonFor(DWORD err)
     switch (err) {
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
-    case ERROR_INVALID_NAME:
-        return "no such file";
-    case ERROR_ACCESS_DENIED:
-        return "permission denied";
+    case ERROR_INVALID_NAME: return "no such file";
+    case ERROR_ACCESS_DENIED: return "permission denied";
     case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-        return "the file is in use by another program";
-    case ERROR_WRITE_PROTECT:
-        return "the disk is read-only";
+    case ERROR_LOCK_VIOLATION: return "the file is in use by another program";
+    case ERROR_WRITE_PROTECT: return "the disk is read-only";
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-        return "the disk is full";
-    default:
-        return "system error " + std::to_string(err);
+    case ERROR_HANDLE_DISK_FULL: return "the disk is full";
+    default: return "system error " + std::to_string(err);
     }
 }
 
 class Handle {
 public:
     explicit Handle(HANDLE h) : h_(h) {}
-    ~Handle() { if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_); }
+    ~Handle()
+    {
+        if (h_ != INVALID_HANDLE_VALUE)
+            CloseHandle(h_);
+    }
     Handle(const Handle&) = delete;
     Handle& operator=(const Handle&) = delete;
     HANDLE get() const { return h_; }
-    HANDLE release() { HANDLE h = h_; h_ = INVALID_HANDLE_VALUE; return h; }
+    HANDLE release()
+    {
+        HANDLE h = h_;
+        h_ = INVALID_HANDLE_VALUE;
+        return h;
+    }
 private:
     HANDLE h_;
 };
@@ -58,7 +61,7 @@ bool checkTarget(HANDLE h, std::uint64_t end, Stamp& stamp, std::string& error)
         return false;
     }
     const std::int64_t ticks = (std::int64_t(info.ftLastWriteTime.dwHighDateTime) << 32)
-        | info.ftLastWriteTime.dwLowDateTime;
+                               | info.ftLastWriteTime.dwLowDateTime;
     stamp = Stamp{size, ticks * 100, info.dwVolumeSerialNumber,
                   (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
     return true;
@@ -91,8 +94,8 @@ HANDLE openFile(const std::filesystem::path& path, DWORD access, std::string& er
         return INVALID_HANDLE_VALUE;
     }
     // Sharing read and write lets a file that the running game holds open be read.
-    HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         error = reasonFor(GetLastError());
     return h;
@@ -113,8 +116,8 @@ bool exists(const std::filesystem::path& path)
     return validPath(path) && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out,
-            Stamp& stamp, std::string& error)
+bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out, Stamp& stamp,
+            std::string& error)
 {
     Handle file(openFile(path, GENERIC_READ, error));
     if (file.get() == INVALID_HANDLE_VALUE || !checkTarget(file.get(), offset + out.size(), stamp, error))
@@ -132,8 +135,8 @@ bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<s
     return true;
 }
 
-bool writeAt(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::uint8_t> data,
-             Stamp& stamp, std::string& error)
+bool writeAt(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::uint8_t> data, Stamp& stamp,
+             std::string& error)
 {
     Handle file(openFile(path, GENERIC_READ | GENERIC_WRITE, error));
     if (file.get() == INVALID_HANDLE_VALUE || !checkTarget(file.get(), offset + data.size(), stamp, error))

@@ -16,7 +16,7 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+           && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 } // namespace
@@ -63,8 +63,9 @@ bool isNumber(std::string_view text)
     std::string_view digits(first, static_cast<std::size_t>(last - first));
     if (digits.front() == '+' || digits.front() == '-')
         digits.remove_prefix(1);
-    return !digits.empty()
-        && std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+    });
 }
 
 } // namespace

@@ -36,7 +36,10 @@ QString DropPicture::singleLocalFile(const QMimeData* data)
     return urls.front().toLocalFile();
 }
 
-void DropPicture::acceptDrag(QDropEvent* event) { acceptAsCopyOrLink(event); }
+void DropPicture::acceptDrag(QDropEvent* event)
+{
+    acceptAsCopyOrLink(event);
+}
 
 QString DropPicture::takeDrop(QDropEvent* event)
 {
@@ -49,8 +52,17 @@ QString DropPicture::takeDrop(QDropEvent* event)
     return acceptAsCopyOrLink(event) ? file : QString();
 }
 
-void DropPicture::dragEnterEvent(QDragEnterEvent* event) { acceptDrag(event); }
+void DropPicture::dragEnterEvent(QDragEnterEvent* event)
+{
+    acceptDrag(event);
+}
 
-void DropPicture::dragMoveEvent(QDragMoveEvent* event) { acceptDrag(event); }
+void DropPicture::dragMoveEvent(QDragMoveEvent* event)
+{
+    acceptDrag(event);
+}
 
-void DropPicture::dropEvent(QDropEvent* event) { emit dropped(takeDrop(event)); }
+void DropPicture::dropEvent(QDropEvent* event)
+{
+    emit dropped(takeDrop(event));
+}

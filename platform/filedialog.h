@@ -21,6 +21,5 @@ public:
 // The real, modal dialog: the desktop's own where Qt has one.
 class QtFileDialog : public FileDialogs {
 public:
-    QString openFile(QWidget* parent, const QString& title, const QString& folder,
-                     const QStringList& filters) override;
+    QString openFile(QWidget* parent, const QString& title, const QString& folder, const QStringList& filters) override;
 };

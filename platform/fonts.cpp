@@ -13,7 +13,7 @@ const QStringList SansReplacements{QStringLiteral("Liberation Sans"), QStringLit
 // Qt tries a face's substitutes only when the face itself is not installed,
 // so they are registered without looking first: asking whether a face exists
 // makes fontconfig resolve its aliases, one of the dearer steps of start-up.
-void registerSubstitutes(const QString &family)
+void registerSubstitutes(const QString& family)
 {
     QFont::insertSubstitutions(family, SansReplacements);
 }
@@ -30,7 +30,7 @@ void registerFontSubstitutes()
     (void)registered;
 }
 
-QFont classicFont(const QString &family, qreal pointSize, bool bold)
+QFont classicFont(const QString& family, qreal pointSize, bool bold)
 {
     registerFontSubstitutes();
     QFont font(family);

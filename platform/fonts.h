@@ -11,4 +11,4 @@ void registerFontSubstitutes();
 
 // A font of the given classic face and point size, with the substitutes
 // registered first. Point sizes such as 8.25 are kept as given.
-QFont classicFont(const QString &family, qreal pointSize, bool bold = false);
+QFont classicFont(const QString& family, qreal pointSize, bool bold = false);

@@ -4,9 +4,9 @@
 
 namespace {
 
-LinkOpener *installed = nullptr;
+LinkOpener* installed = nullptr;
 
-LinkOpener &defaultOpener()
+LinkOpener& defaultOpener()
 {
     static LinkOpener opener;
     return opener;
@@ -14,24 +14,24 @@ LinkOpener &defaultOpener()
 
 } // namespace
 
-bool LinkOpener::openWithShell(const QUrl &address)
+bool LinkOpener::openWithShell(const QUrl& address)
 {
     return address.isValid() && QDesktopServices::openUrl(address);
 }
 
-bool LinkOpener::navigate(const QUrl &address)
+bool LinkOpener::navigate(const QUrl& address)
 {
     return address.isValid() && QDesktopServices::openUrl(address);
 }
 
-LinkOpener &LinkOpener::instance()
+LinkOpener& LinkOpener::instance()
 {
     return installed ? *installed : defaultOpener();
 }
 
-LinkOpener *LinkOpener::setInstance(LinkOpener *opener)
+LinkOpener* LinkOpener::setInstance(LinkOpener* opener)
 {
-    LinkOpener *previous = installed;
+    LinkOpener* previous = installed;
     installed = opener;
     return previous;
 }

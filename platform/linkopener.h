@@ -12,19 +12,20 @@ public:
     // Hands the address to whatever the desktop registers for it (a mail
     // client for mailto:, a browser for http:). Returns false when no handler
     // took it.
-    virtual bool openWithShell(const QUrl &address);
+    virtual bool openWithShell(const QUrl& address);
 
     // Follows a hyperlink. Kept apart from openWithShell because callers
     // distinguish the two, even though both end up at the desktop by default.
-    virtual bool navigate(const QUrl &address);
+    virtual bool navigate(const QUrl& address);
 
     // Never null: falls back to a default instance that uses QDesktopServices.
     // Tests put a recorder in its place with a ScopedService<LinkOpener>.
-    static LinkOpener &instance();
+    static LinkOpener& instance();
 
 private:
-    template <typename Service> friend class ScopedService;
+    template <typename Service>
+    friend class ScopedService;
     // Installs `opener` (not owned; null: the default) and returns the one it
     // replaces.
-    static LinkOpener *setInstance(LinkOpener *opener);
+    static LinkOpener* setInstance(LinkOpener* opener);
 };

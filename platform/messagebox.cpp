@@ -6,9 +6,9 @@
 // or one holding "&lt;" must show as it is, tabs included.
 std::unique_ptr<QMessageBox> QtMessageBox::makeBox(QWidget* parent, const QString& text, bool question)
 {
-    auto box = std::make_unique<QMessageBox>(question ? QMessageBox::Question : QMessageBox::Information,
-                                             MessageTitle, QString(),
-                                             question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(question ? QMessageBox::Question : QMessageBox::Information, MessageTitle,
+                                             QString(), question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                                             parent);
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
     if (question) {

@@ -27,7 +27,10 @@ quint32 word(const QByteArray& bytes, qsizetype offset)
     return qFromLittleEndian<quint32>(bytes.constData() + offset);
 }
 
-quint16 half(const uchar* at) { return qFromLittleEndian<quint16>(at); }
+quint16 half(const uchar* at)
+{
+    return qFromLittleEndian<quint16>(at);
+}
 
 bool plausibleSize(quint32 width, quint32 height)
 {
@@ -59,8 +62,8 @@ QImage loadPixelFile(const QString& path)
     if (bytes.size() < Header || !bytes.startsWith("TVPX"))
         return {};
     const quint32 width = word(bytes, 4), height = word(bytes, 8), format = word(bytes, 12);
-    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
-        format != QImage::Format_ARGB32_Premultiplied)
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
         return {};
     if (!plausibleSize(width, height) || bytes.size() - Header != qsizetype(width) * height * 4)
         return {};

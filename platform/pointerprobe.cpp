@@ -25,8 +25,7 @@ bool isControlOrPart(const QWidget* widget, const QWidget* control)
 //
 // The window system's notices also cover windows of other programs: a window
 // that comes between the pointer and the control counts as elsewhere.
-class EventPointerProbe final : public QObject, public PointerProbe
-{
+class EventPointerProbe final : public QObject, public PointerProbe {
 public:
     EventPointerProbe()
     {
@@ -62,8 +61,7 @@ protected:
             lastPosition_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
             hasPosition_ = true;
             break;
-        default:
-            break;
+        default: break;
         }
         return QObject::eventFilter(watched, event);
     }

@@ -6,8 +6,7 @@ class QWidget;
 // control?". The default answers from the enter, leave and move events that
 // the program already receives, so asking costs no round trip to the window
 // system. Tests put a fake in its place with a ScopedService<PointerProbe>.
-class PointerProbe
-{
+class PointerProbe {
 public:
     virtual ~PointerProbe() = default;
 
@@ -27,7 +26,8 @@ public:
     static PointerProbe& instance();
 
 private:
-    template <typename Service> friend class ScopedService;
+    template <typename Service>
+    friend class ScopedService;
     // Installs `probe` (not owned; null: the default) and returns the one it
     // replaces.
     static PointerProbe* setInstance(PointerProbe* probe);

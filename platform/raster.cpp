@@ -26,8 +26,7 @@ const std::uint32_t* row(const Surface& s, int y)
 // r clipped to the surface; empty when nothing of it is inside.
 Rect clipped(const Surface& s, const Rect& r)
 {
-    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, s.width()),
-            std::min(r.bottom, s.height())};
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, s.width()), std::min(r.bottom, s.height())};
 }
 
 void fillValue(Surface& s, const Rect& r, std::uint32_t value)
@@ -50,12 +49,11 @@ void putValue(Surface& s, int x, int y, std::uint32_t value)
 class KindConverter {
 public:
     KindConverter(const Surface& destination, const Surface& source)
-        : mode_(!source.isMonochrome() && destination.isMonochrome() ? Mode::ToMono
-                 : source.isMonochrome() && !destination.isMonochrome() ? Mode::ToColour
-                                                                          : Mode::Same)
-        , sourceBk_(toQRgb(source.bkColor()))
-        , zero_(toQRgb(destination.textColor()))
-        , one_(toQRgb(destination.bkColor()))
+        : mode_(!source.isMonochrome() && destination.isMonochrome()   ? Mode::ToMono
+                : source.isMonochrome() && !destination.isMonochrome() ? Mode::ToColour
+                                                                       : Mode::Same),
+          sourceBk_(toQRgb(source.bkColor())), zero_(toQRgb(destination.textColor())),
+          one_(toQRgb(destination.bkColor()))
     {
     }
 
@@ -68,12 +66,9 @@ public:
     std::uint32_t operator()(std::uint32_t p) const
     {
         switch (mode_) {
-        case Mode::ToMono:
-            return toMono(p);
-        case Mode::ToColour:
-            return toColour(p);
-        case Mode::Same:
-            break;
+        case Mode::ToMono: return toMono(p);
+        case Mode::ToColour: return toColour(p);
+        case Mode::Same: break;
         }
         return p;
     }
@@ -88,14 +83,10 @@ private:
 inline std::uint32_t applyRop(Rop rop, std::uint32_t d, std::uint32_t s)
 {
     switch (rop) {
-    case Rop::SrcCopy:
-        return s;
-    case Rop::NotSrcCopy:
-        return ~s | Opaque;
-    case Rop::SrcAnd:
-        return d & s;
-    case Rop::SrcInvert:
-        return (d ^ s) | Opaque;
+    case Rop::SrcCopy: return s;
+    case Rop::NotSrcCopy: return ~s | Opaque;
+    case Rop::SrcAnd: return d & s;
+    case Rop::SrcInvert: return (d ^ s) | Opaque;
     }
     return d;
 }
@@ -115,18 +106,10 @@ void blitRows(Surface& destination, int dx, int dy, const QImage& from, int sx, 
         }
     };
     switch (rop) {
-    case Rop::SrcCopy:
-        run([](std::uint32_t, std::uint32_t s) { return s; });
-        break;
-    case Rop::NotSrcCopy:
-        run([](std::uint32_t, std::uint32_t s) { return ~s | Opaque; });
-        break;
-    case Rop::SrcAnd:
-        run([](std::uint32_t d, std::uint32_t s) { return d & s; });
-        break;
-    case Rop::SrcInvert:
-        run([](std::uint32_t d, std::uint32_t s) { return (d ^ s) | Opaque; });
-        break;
+    case Rop::SrcCopy: run([](std::uint32_t, std::uint32_t s) { return s; }); break;
+    case Rop::NotSrcCopy: run([](std::uint32_t, std::uint32_t s) { return ~s | Opaque; }); break;
+    case Rop::SrcAnd: run([](std::uint32_t d, std::uint32_t s) { return d & s; }); break;
+    case Rop::SrcInvert: run([](std::uint32_t d, std::uint32_t s) { return (d ^ s) | Opaque; }); break;
     }
 }
 
@@ -146,16 +129,15 @@ void vline(Surface& s, int x, int yFrom, int yTo, std::uint32_t value) // [yFrom
 
 Surface::Surface(int width, int height, Kind kind)
     : image_(width > 0 && height > 0 && qint64(width) * height <= MaxPixels
-                  ? QImage(width, height, QImage::Format_RGB32)
-                  : QImage())
-    , kind_(kind)
+                 ? QImage(width, height, QImage::Format_RGB32)
+                 : QImage()),
+      kind_(kind)
 {
     if (!image_.isNull())
         image_.fill(MonoBlack);
 }
 
-Surface::Surface(const QImage& image)
-    : image_(image.convertToFormat(QImage::Format_RGB32))
+Surface::Surface(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32))
 {
     // RGB32 promises an alpha of 255 in every word; the word-wise
     // operations and pixel() rely on it.
@@ -307,8 +289,7 @@ void drawFocusRect(Surface& surface, const Rect& r)
 
 // ---- Block transfers ----------------------------------------------------
 
-void bitBlt(Surface& destination, int dx, int dy, int w, int h, const Surface& source, int sx, int sy,
-            Rop rop)
+void bitBlt(Surface& destination, int dx, int dy, int w, int h, const Surface& source, int sx, int sy, Rop rop)
 {
     if (destination.isNull() || source.isNull() || w <= 0 || h <= 0)
         return;
@@ -345,8 +326,8 @@ void bitBlt(Surface& destination, int dx, int dy, int w, int h, const Surface& s
     }
 }
 
-void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh, const Surface& source, int sx,
-                int sy, int sw, int sh, Rop rop)
+void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh, const Surface& source, int sx, int sy, int sw,
+                int sh, Rop rop)
 {
     if (destination.isNull() || source.isNull() || dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0)
         return;

@@ -29,9 +29,18 @@ constexpr ColorRef rgb(int r, int g, int b)
 {
     return ColorRef(r & 0xFF) | (ColorRef(g & 0xFF) << 8) | (ColorRef(b & 0xFF) << 16);
 }
-constexpr int redOf(ColorRef c) { return int(c & 0xFF); }
-constexpr int greenOf(ColorRef c) { return int((c >> 8) & 0xFF); }
-constexpr int blueOf(ColorRef c) { return int((c >> 16) & 0xFF); }
+constexpr int redOf(ColorRef c)
+{
+    return int(c & 0xFF);
+}
+constexpr int greenOf(ColorRef c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int blueOf(ColorRef c)
+{
+    return int((c >> 16) & 0xFF);
+}
 
 // Opaque QRgb (alpha 255) of a colour value, and back (alpha ignored).
 constexpr QRgb toQRgb(ColorRef c)
@@ -122,7 +131,11 @@ public:
     void selectPen(ColorRef colour) { penColor_ = colour; }
 
     // Current position for lineTo().
-    void moveTo(int x, int y) { posX_ = x; posY_ = y; }
+    void moveTo(int x, int y)
+    {
+        posX_ = x;
+        posY_ = y;
+    }
     int currentX() const { return posX_; }
     int currentY() const { return posY_; }
 
@@ -188,15 +201,14 @@ enum class Rop : std::uint32_t {
 // - same kind: unchanged.
 // The block is clipped to both surfaces; w or h <= 0 draws nothing. Source
 // and destination may be the same surface (the source is read first).
-void bitBlt(Surface& destination, int dx, int dy, int w, int h,
-            const Surface& source, int sx, int sy, Rop rop);
+void bitBlt(Surface& destination, int dx, int dy, int w, int h, const Surface& source, int sx, int sy, Rop rop);
 
 // StretchBlt: the sw x sh source block scaled to dw x dh at (dx, dy) by
 // nearest neighbour: destination column i reads source column
 // sx + (i * sw) / dw, rows likewise (no smoothing, no mirroring; any size
 // <= 0 draws nothing). Kind conversion and rop as bitBlt.
-void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh,
-                const Surface& source, int sx, int sy, int sw, int sh, Rop rop);
+void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh, const Surface& source, int sx, int sy, int sw,
+                int sh, Rop rop);
 
 // ---- Pictures with DrawState semantics ----------------------------------
 
@@ -220,20 +232,19 @@ struct StateColours {
 // Mono draw only the ink and leave every other pixel of the destination as
 // it was. Ink of a bitmap: every pixel that is not the white background
 // (a colour pixel other than 0xFFFFFF, a monochrome pixel 0).
-void drawStateBitmap(Surface& destination, int x, int y, const Surface& bitmap,
-                     StateStyle style, const StateColours& colours = {});
+void drawStateBitmap(Surface& destination, int x, int y, const Surface& bitmap, StateStyle style,
+                     const StateColours& colours = {});
 
 // DrawState with DST_ICON. An icon is an ARGB image; Normal blends it over
 // the destination by its alpha. Ink of an icon: every pixel whose alpha is
 // not 0 (not fully transparent).
-void drawStateIcon(Surface& destination, int x, int y, const QImage& icon,
-                   StateStyle style, const StateColours& colours = {});
+void drawStateIcon(Surface& destination, int x, int y, const QImage& icon, StateStyle style,
+                   const StateColours& colours = {});
 
 // The toolkit's scaled picture painting (used for icons, keeping their
 // transparency): the source rectangle of image, alpha-blended and scaled
 // by nearest neighbour into target.
-void drawImageScaled(Surface& destination, const Rect& target, const QImage& image,
-                     const Rect& source);
+void drawImageScaled(Surface& destination, const Rect& target, const QImage& image, const Rect& source);
 
 // ---- Text ---------------------------------------------------------------
 
@@ -274,8 +285,7 @@ struct DrawTextParams {
 // - TextCalcRect draws nothing; it keeps left and top and sets
 //   right = left + margins + widest line, bottom = top + lines * height.
 // Drawn glyphs are not clipped to rect. Returns the height of the text.
-int drawTextEx(Surface& surface, const QString& text, Rect& rect, unsigned format,
-               DrawTextParams* params = nullptr);
+int drawTextEx(Surface& surface, const QString& text, Rect& rect, unsigned format, DrawTextParams* params = nullptr);
 
 // ---- Regions ------------------------------------------------------------
 

@@ -32,9 +32,8 @@ void drawInk(Surface& destination, int x, int y, const QImage& image, IsInk isIn
              const StateColours& colours)
 {
     auto paintInk = [&](int offset, ColorRef colour) {
-        forEachInk(image, isInk, [&](int px, int py) {
-            setPixel(destination, x + px + offset, y + py + offset, colour);
-        });
+        forEachInk(image, isInk,
+                   [&](int px, int py) { setPixel(destination, x + px + offset, y + py + offset, colour); });
     };
     if (style == StateStyle::Mono) {
         paintInk(0, colours.brush);
@@ -51,8 +50,7 @@ QRgb blend(QRgb over, QRgb under)
     if (a == 255)
         return over | 0xFF000000u;
     auto mix = [a](int s, int d) { return (s * a + d * (255 - a) + 127) / 255; };
-    return qRgb(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)),
-                mix(qBlue(over), qBlue(under)));
+    return qRgb(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)), mix(qBlue(over), qBlue(under)));
 }
 
 void blendPixel(Surface& destination, int x, int y, QRgb over)
@@ -93,7 +91,8 @@ void drawStateIcon(Surface& destination, int x, int y, const QImage& icon, State
         }
         return;
     }
-    drawInk(destination, x, y, argb, [](QRgb p) { return qAlpha(p) != 0; }, style, colours);
+    drawInk(
+        destination, x, y, argb, [](QRgb p) { return qAlpha(p) != 0; }, style, colours);
 }
 
 void drawImageScaled(Surface& destination, const Rect& target, const QImage& image, const Rect& source)

@@ -63,8 +63,8 @@ qsizetype skipWord(const QString& s, qsizetype pos, qsizetype end)
 // Greedy wrapping of one paragraph [begin, end) at spaces. The first word
 // of every line is taken whatever its width; spaces where a line breaks
 // belong to no line.
-void wrapParagraph(const QString& s, qsizetype begin, qsizetype end, const QFontMetrics& metrics,
-                   int width, std::vector<Line>& lines)
+void wrapParagraph(const QString& s, qsizetype begin, qsizetype end, const QFontMetrics& metrics, int width,
+                   std::vector<Line>& lines)
 {
     qsizetype pos = begin;
     do {
@@ -108,8 +108,8 @@ std::vector<Line> layoutLines(const QString& s, unsigned format, const QFontMetr
     return lines;
 }
 
-void drawLines(Surface& surface, const ShownText& shown, const std::vector<Line>& lines,
-               const QFontMetrics& metrics, int firstTop, int left, int width, bool centre)
+void drawLines(Surface& surface, const ShownText& shown, const std::vector<Line>& lines, const QFontMetrics& metrics,
+               int firstTop, int left, int width, bool centre)
 {
     struct Underline {
         int x;
@@ -131,8 +131,7 @@ void drawLines(Surface& surface, const ShownText& shown, const std::vector<Line>
             for (qsizetype i = 0; i < line.length; ++i) {
                 if (shown.underlined[std::size_t(line.start + i)])
                     underlines.push_back({x + metrics.horizontalAdvance(text.left(i)),
-                                          baseline + metrics.underlinePos(),
-                                          metrics.horizontalAdvance(text.at(i))});
+                                          baseline + metrics.underlinePos(), metrics.horizontalAdvance(text.at(i))});
             }
             top += metrics.height();
         }

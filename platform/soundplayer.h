@@ -8,8 +8,7 @@
 //
 // The controls always go through SoundPlayer::instance(), so a test can put a
 // recording player in its place with a ScopedService<SoundPlayer>.
-class SoundPlayer
-{
+class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
 
@@ -34,7 +33,8 @@ public:
     static QString resolvePath(const QString& path, const QString& programFolder = {});
 
 private:
-    template <typename Service> friend class ScopedService;
+    template <typename Service>
+    friend class ScopedService;
     // Installs `player` (not owned; null: the default) and returns the one it
     // replaces.
     static SoundPlayer* setInstance(SoundPlayer* player);

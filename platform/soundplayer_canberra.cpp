@@ -13,7 +13,9 @@ namespace {
 // ALSA reports through a handler of this C type (alsa/error.h).
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
 
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...)
+{
+}
 
 // Without a sound server the library plays through ALSA, which reads its
 // configuration at the first sound (several milliseconds): it is read here,
@@ -35,8 +37,7 @@ void prepareAlsa()
 // first need and not linked: a program that is never clicked loads no sound
 // library at all, and start-up stays as light as a window without sound.
 // Without the library every sound is silence.
-class CanberraSoundPlayer final : public SoundPlayer
-{
+class CanberraSoundPlayer final : public SoundPlayer {
 public:
     ~CanberraSoundPlayer() override
     {
@@ -102,10 +103,10 @@ private:
         if (!library)
             return false;
         Api api;
-        if (!resolve(library, "ca_context_create", api.create) || !resolve(library, "ca_context_destroy", api.destroy) ||
-            !resolve(library, "ca_context_change_props", api.changeProps) ||
-            !resolve(library, "ca_context_open", api.open) || !resolve(library, "ca_context_play", api.play) ||
-            !resolve(library, "ca_context_cancel", api.cancel))
+        if (!resolve(library, "ca_context_create", api.create) || !resolve(library, "ca_context_destroy", api.destroy)
+            || !resolve(library, "ca_context_change_props", api.changeProps)
+            || !resolve(library, "ca_context_open", api.open) || !resolve(library, "ca_context_play", api.play)
+            || !resolve(library, "ca_context_cancel", api.cancel))
             return false;
         ca_context* context = nullptr;
         if (api.create(&context) != CA_SUCCESS)

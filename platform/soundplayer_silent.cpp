@@ -4,8 +4,7 @@
 namespace {
 
 // For platforms without a sound back end of their own: every sound is silence.
-class SilentSoundPlayer final : public SoundPlayer
-{
+class SilentSoundPlayer final : public SoundPlayer {
 public:
     void play(const QString&) override {}
 };

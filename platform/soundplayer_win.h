@@ -10,8 +10,7 @@
 // waiting (SND_ASYNC), from the named file (SND_FILENAME), and never falls back
 // to the system's default sound (SND_NODEFAULT); a new sound cuts off the one
 // still playing, which is what PlaySoundW does with every asynchronous call.
-class WinmmSoundPlayer final : public SoundPlayer
-{
+class WinmmSoundPlayer final : public SoundPlayer {
 public:
     // What reaches winmm: the absolute file name with backslashes and the
     // PlaySoundW flags. The default calls PlaySoundW; tests pass a recorder.

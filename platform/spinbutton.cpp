@@ -182,14 +182,9 @@ void SpinButton::stopRepeat()
 void SpinButton::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Up:
-        stepBy(1);
-        break;
-    case Qt::Key_Down:
-        stepBy(-1);
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_Up: stepBy(1); break;
+    case Qt::Key_Down: stepBy(-1); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 

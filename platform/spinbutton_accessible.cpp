@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-SpinButtonAccessible::SpinButtonAccessible(SpinButton* spin)
-    : QAccessibleWidget(spin, QAccessible::SpinBox)
+SpinButtonAccessible::SpinButtonAccessible(SpinButton* spin) : QAccessibleWidget(spin, QAccessible::SpinBox)
 {
 }
 

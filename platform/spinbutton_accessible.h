@@ -7,8 +7,7 @@ class SpinButton;
 // How a SpinButton looks to screen readers and test tools: a spin box that
 // reports its value and range and steps by 1 through its increase and
 // decrease actions, stopping at the ends of the range like the arrows do.
-class SpinButtonAccessible : public QAccessibleWidget, public QAccessibleValueInterface
-{
+class SpinButtonAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit SpinButtonAccessible(SpinButton* spin);
 

@@ -39,8 +39,8 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
     const QFontMetrics metrics(opt.font);
-    const QList<int> offsets =
-        partOffsets(text, [&](const QString& part) { return metrics.horizontalAdvance(part); }, tabWidthFor(metrics));
+    const QList<int> offsets = partOffsets(
+        text, [&](const QString& part) { return metrics.horizontalAdvance(part); }, tabWidthFor(metrics));
     const QStringList parts = text.split(QLatin1Char('\t'));
     const bool selected = opt.state & QStyle::State_Selected;
     painter->save();
@@ -59,8 +59,8 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     initStyleOption(&opt, index);
     const QFontMetrics metrics(opt.font);
     const QString text = opt.text;
-    const QList<int> offsets =
-        partOffsets(text, [&](const QString& part) { return metrics.horizontalAdvance(part); }, tabWidthFor(metrics));
+    const QList<int> offsets = partOffsets(
+        text, [&](const QString& part) { return metrics.horizontalAdvance(part); }, tabWidthFor(metrics));
     const int width = offsets.last() + metrics.horizontalAdvance(text.section(QLatin1Char('\t'), -1));
     return {width + 2 * TextMargin, metrics.height()};
 }

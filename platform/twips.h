@@ -6,7 +6,10 @@
 // 15 twips make one pixel.
 inline constexpr int TwipsPerPixel = 15;
 
-constexpr int twips(int value) { return value / TwipsPerPixel; }
+constexpr int twips(int value)
+{
+    return value / TwipsPerPixel;
+}
 
 // A rectangle given in twips, in pixels; each value is rounded down on its own.
 inline QRect twipsRect(int left, int top, int width, int height)

@@ -36,8 +36,8 @@ QVariant readUserSetting(const QString& organization, const QString& application
     if (iniFolder.isEmpty()) {
         const QString path = QStringLiteral("Software\\") + organization + u'\\' + application;
         HKEY handle = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t*>(path.utf16()), 0, KEY_READ, &handle) !=
-            ERROR_SUCCESS)
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t*>(path.utf16()), 0, KEY_READ, &handle)
+            != ERROR_SUCCESS)
             return fallback;
         RegCloseKey(handle);
     }
@@ -50,7 +50,10 @@ ScopedIniSettings::ScopedIniSettings(const QString& folder)
 {
 }
 
-ScopedIniSettings::~ScopedIniSettings() { iniFolder = previous_; }
+ScopedIniSettings::~ScopedIniSettings()
+{
+    iniFolder = previous_;
+}
 
 QString ScopedIniSettings::filePath(const QString& organization, const QString& application) const
 {
@@ -69,9 +72,9 @@ QString readLokalizacja()
 
 QString readMakersAddress()
 {
-    const QString address =
-        readUserSetting(QStringLiteral("Torvane"), QStringLiteral("Torvane"), QStringLiteral("Credits/MakersAddress"))
-            .toString()
-            .trimmed();
+    const QString address = readUserSetting(QStringLiteral("Torvane"), QStringLiteral("Torvane"),
+                                            QStringLiteral("Credits/MakersAddress"))
+                                .toString()
+                                .trimmed();
     return address.isEmpty() ? MakersAddressDefault : address;
 }

@@ -19,8 +19,7 @@ std::unique_ptr<QSettings> openUserSettings(const QString& organization, const Q
 QVariant readUserSetting(const QString& organization, const QString& application, const QString& key,
                          const QVariant& fallback = {});
 
-class ScopedIniSettings
-{
+class ScopedIniSettings {
 public:
     explicit ScopedIniSettings(const QString& folder);
     ~ScopedIniSettings();

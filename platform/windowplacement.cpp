@@ -36,4 +36,7 @@ QPoint centredTopLeft(const QSize& frame, const QRect& available)
     return {std::max(centred.x(), available.left()), std::max(centred.y(), available.top())};
 }
 
-void centreOnFirstShow(QWidget* window) { new FirstShowCentring(window); }
+void centreOnFirstShow(QWidget* window)
+{
+    new FirstShowCentring(window);
+}

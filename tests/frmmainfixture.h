@@ -76,7 +76,10 @@ inline Baza::Bytes factoryBytes()
 
 // Preview picture k is (40 + k) x (30 + k) pixels, so its size tells which one
 // the preview shows.
-inline QSize previewSize(int texture) { return {40 + texture, 30 + texture}; }
+inline QSize previewSize(int texture)
+{
+    return {40 + texture, 30 + texture};
+}
 
 class MainWindowFixture {
 public:

@@ -12,16 +12,14 @@
 
 namespace {
 
-struct SilentPlayer final : SoundPlayer
-{
+struct SilentPlayer final : SoundPlayer {
     QStringList played;
     void play(const QString& path) override { played << path; }
 };
 
 } // namespace
 
-class tst_Accessibility : public QObject
-{
+class tst_Accessibility : public QObject {
     Q_OBJECT
 
 private slots:
@@ -48,12 +46,18 @@ void tst_Accessibility::buttonIsAPushButtonNamedByItsCaption_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("plain") << "Save" << "Save";
-    QTest::newRow("trailing space kept") << "Original Settings " << "Original Settings ";
-    QTest::newRow("access key marker") << "&Save" << "Save";
-    QTest::newRow("literal ampersand") << "Salt && Pepper" << "Salt & Pepper";
-    QTest::newRow("literal then marker") << "A&&B&C" << "A&BC";
-    QTest::newRow("closing marker") << "Save&" << "Save";
+    QTest::newRow("plain") << "Save"
+                           << "Save";
+    QTest::newRow("trailing space kept") << "Original Settings "
+                                         << "Original Settings ";
+    QTest::newRow("access key marker") << "&Save"
+                                       << "Save";
+    QTest::newRow("literal ampersand") << "Salt && Pepper"
+                                       << "Salt & Pepper";
+    QTest::newRow("literal then marker") << "A&&B&C"
+                                         << "A&BC";
+    QTest::newRow("closing marker") << "Save&"
+                                    << "Save";
 }
 
 void tst_Accessibility::buttonIsAPushButtonNamedByItsCaption()

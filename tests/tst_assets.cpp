@@ -23,8 +23,7 @@
 // The artwork reaches the program two ways: compiled-in resources, and the
 // Maps/ and resources/ folders the build copies beside the executable. These
 // tests load each file the way the program will and check what it relies on.
-class tst_Assets : public QObject
-{
+class tst_Assets : public QObject {
     Q_OBJECT
 
 private slots:
@@ -229,8 +228,8 @@ void tst_Assets::sounds()
     QCOMPARE(bytes.mid(8, 8), QByteArray("WAVEfmt "));
     const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
     const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(bytes.constData() + at); };
-    QCOMPARE(u16(20), quint16(1));  // PCM
-    QCOMPARE(u16(22), quint16(1));  // mono
+    QCOMPARE(u16(20), quint16(1)); // PCM
+    QCOMPARE(u16(22), quint16(1)); // mono
     const quint32 rate = u32(24);
     QVERIFY(rate == 22050 || rate == 44100);
     QCOMPARE(u16(34), quint16(16));
@@ -246,9 +245,12 @@ void tst_Assets::programVersionInformation_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::newRow("product name") << "ProductName" << "Torvane";
-    QTest::newRow("product version") << "ProductVersion" << "1.0.4";
-    QTest::newRow("file version") << "FileVersion" << "1.0.4";
+    QTest::newRow("product name") << "ProductName"
+                                  << "Torvane";
+    QTest::newRow("product version") << "ProductVersion"
+                                     << "1.0.4";
+    QTest::newRow("file version") << "FileVersion"
+                                  << "1.0.4";
 }
 
 // What Explorer shows in the program's properties.
@@ -286,7 +288,8 @@ void tst_Assets::programIcon()
     QSKIP("Icon resources are Windows'");
 #else
     const std::wstring program = QDir::toNativeSeparators(appDir() + QStringLiteral("/torvane.exe")).toStdWString();
-    HMODULE module = LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HMODULE module = LoadLibraryExW(program.c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     QVERIFY(module);
     const HICON icon = static_cast<HICON>(LoadImageW(module, L"IDI_ICON1", IMAGE_ICON, 32, 32, 0));
     QVERIFY2(icon, "torvane.exe has no icon IDI_ICON1");

@@ -47,7 +47,10 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-std::filesystem::path fs(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+std::filesystem::path fs(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
 
 
 } // namespace
@@ -164,13 +167,19 @@ void TestBaza::failingWczytajLeavesRecordUnchanged_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing.exe" << "no such file";
-    QTest::newRow("empty path") << "" << "no such file";
-    QTest::newRow("folder") << "folder" << "it is a folder, not a file";
-    QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
-    QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
+    QTest::newRow("missing") << "missing.exe"
+                             << "no such file";
+    QTest::newRow("empty path") << ""
+                                << "no such file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder, not a file";
+    QTest::newRow("one byte short") << "short.exe"
+                                    << "the file is too short to hold the table";
+    QTest::newRow("empty file") << "empty.exe"
+                                << "the file is too short to hold the table";
 #ifndef Q_OS_WIN
-    QTest::newRow("named pipe, no writer") << "pipe" << "it is not a regular file";
+    QTest::newRow("named pipe, no writer") << "pipe"
+                                           << "it is not a regular file";
 #endif
 }
 
@@ -204,7 +213,8 @@ void TestBaza::failingWczytajLeavesRecordUnchanged()
 void TestBaza::unreadableFileDoesNotLoad()
 {
 #ifdef Q_OS_WIN
-    QSKIP("A file no one may read needs an access list on Windows; fileInUseByAnotherProgram covers the unreadable file there");
+    QSKIP(
+        "A file no one may read needs an access list on Windows; fileInUseByAnotherProgram covers the unreadable file there");
 #else
     const QString path = makeExe(file("locked.exe"), factoryBytes());
     QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
@@ -267,10 +277,14 @@ void TestBaza::zapiszNeverCreatesOrExtends_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing.exe" << "no such file";
-    QTest::newRow("folder") << "folder" << "it is a folder, not a file";
-    QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
-    QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
+    QTest::newRow("missing") << "missing.exe"
+                             << "no such file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder, not a file";
+    QTest::newRow("one byte short") << "short.exe"
+                                    << "the file is too short to hold the table";
+    QTest::newRow("empty file") << "empty.exe"
+                                << "the file is too short to hold the table";
 }
 
 void TestBaza::zapiszNeverCreatesOrExtends()

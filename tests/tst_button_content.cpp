@@ -110,16 +110,15 @@ void tst_ButtonContent::placeContent_data()
     QTest::addColumn<Rect>("picture");
     QTest::addColumn<Rect>("caption");
 
-    const Rect wide{4, 4, 96, 36};  // a 100 x 40 button
-    const Rect tall{4, 4, 96, 76};  // a 100 x 80 button
+    const Rect wide{4, 4, 96, 36}; // a 100 x 40 button
+    const Rect tall{4, 4, 96, 76}; // a 100 x 80 button
     QTest::newRow("left of the caption") << wide << 30 << 1 << Rect{17, 4, 49, 36} << Rect{53, 13, 83, 26};
     QTest::newRow("right of the caption") << wide << 30 << 2 << Rect{51, 4, 83, 36} << Rect{17, 13, 47, 26};
     QTest::newRow("above the caption") << tall << 30 << 0 << Rect{34, 15, 66, 47} << Rect{35, 51, 65, 64};
     QTest::newRow("below the caption") << tall << 30 << 3 << Rect{34, 32, 66, 64} << Rect{35, 15, 65, 28};
     // 92 - (61 + 4 + 32) = -5 halves to -2, not -3.
     QTest::newRow("negative margin truncates") << wide << 61 << 1 << Rect{2, 4, 34, 36} << Rect{38, 13, 99, 26};
-    QTest::newRow("unknown position keeps the picture") << wide << 30 << 9 << Rect{1, 2, 3, 4}
-                                                        << Rect{35, 13, 65, 26};
+    QTest::newRow("unknown position keeps the picture") << wide << 30 << 9 << Rect{1, 2, 3, 4} << Rect{35, 13, 65, 26};
 }
 
 void tst_ButtonContent::placeContent()
@@ -301,7 +300,8 @@ void tst_ButtonContent::bitmapPicture()
 
     Button_XP button;
     prepare(button, look == Lifted ? Button_XP::Highlight : Button_XP::Plain, 60, 40, QString());
-    button.setPicture(std::make_shared<const StdPicture>(StdPicture::bitmap(halfImage(qRgb(255, 0, 0), qRgb(0, 0, 0)))));
+    button.setPicture(
+        std::make_shared<const StdPicture>(StdPicture::bitmap(halfImage(qRgb(255, 0, 0), qRgb(0, 0, 0)))));
     QCOMPARE(Button_XPTestAccess::pictureRect(button), (Rect{14, 4, 46, 36}));
     switch (look) {
     case Pressed: button.setInteractionState(false, true, true); break;
@@ -335,7 +335,8 @@ void tst_ButtonContent::iconPicture()
 
     Button_XP button;
     prepare(button, Button_XP::Plain, 60, 40, QString());
-    button.setPicture(std::make_shared<const StdPicture>(StdPicture::icon(halfImage(qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0)))));
+    button.setPicture(
+        std::make_shared<const StdPicture>(StdPicture::icon(halfImage(qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0)))));
     button.setEnabled(enabled);
     QCOMPARE(pixelAt(button, probe.x(), probe.y()), expected);
 }
@@ -346,14 +347,15 @@ void tst_ButtonContent::iconShadowStaysWhenLifted()
 {
     Button_XP button;
     prepare(button, Button_XP::Highlight, 60, 40, QString());
-    button.setPicture(std::make_shared<const StdPicture>(StdPicture::icon(halfImage(qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0)))));
+    button.setPicture(
+        std::make_shared<const StdPicture>(StdPicture::icon(halfImage(qRgba(255, 0, 0, 255), qRgba(0, 0, 0, 0)))));
     QCOMPARE(Button_XPTestAccess::pictureRect(button), (Rect{14, 4, 46, 36}));
     button.setInteractionState(false, false, true);
 
-    QCOMPARE(pixelAt(button, 11, 1), Red);                       // lifted ink
-    QCOMPARE(pixelAt(button, 28, 34), rgbColor(146, 146, 146)); // shadow only
-    QCOMPARE(pixelAt(button, 40, 20), rgbColor(181, 190, 214)); // hover face: transparent half
-    QCOMPARE(Button_XPTestAccess::pictureRect(button), (Rect{14, 4, 46, 36}));      // put back after drawing
+    QCOMPARE(pixelAt(button, 11, 1), Red);                                     // lifted ink
+    QCOMPARE(pixelAt(button, 28, 34), rgbColor(146, 146, 146));                // shadow only
+    QCOMPARE(pixelAt(button, 40, 20), rgbColor(181, 190, 214));                // hover face: transparent half
+    QCOMPARE(Button_XPTestAccess::pictureRect(button), (Rect{14, 4, 46, 36})); // put back after drawing
 }
 
 void tst_ButtonContent::smallerPictureSizeShrinksThePicture_data()
@@ -389,7 +391,8 @@ void tst_ButtonContent::unknownPositionKeepsThePreviousPicturePlace()
 {
     Button_XP button;
     prepare(button, Button_XP::Plain, 120, 40, QStringLiteral("Go"));
-    button.setPicture(std::make_shared<const StdPicture>(StdPicture::bitmap(halfImage(qRgb(255, 0, 0), qRgb(0, 0, 0)))));
+    button.setPicture(
+        std::make_shared<const StdPicture>(StdPicture::bitmap(halfImage(qRgb(255, 0, 0), qRgb(0, 0, 0)))));
     const Rect pictureBefore = Button_XPTestAccess::pictureRect(button);
     const Rect captionBefore = Button_XPTestAccess::captionRect(button);
     QCOMPARE(captionBefore.left, pictureBefore.right + 4); // position 1: caption right of the picture
@@ -410,7 +413,8 @@ void tst_ButtonContent::hugePictureSizeLeavesThePictureUndrawn()
     Button_XP button;
     prepare(button, Button_XP::Plain, 80, 25, QStringLiteral("Accept"));
     const QImage withoutPicture = button.faceImage().copy();
-    button.setPicture(std::make_shared<const StdPicture>(StdPicture::bitmap(halfImage(qRgb(255, 0, 0), qRgb(0, 0, 0)))));
+    button.setPicture(
+        std::make_shared<const StdPicture>(StdPicture::bitmap(halfImage(qRgb(255, 0, 0), qRgb(0, 0, 0)))));
     button.setPicturePosition(9); // keep the caption where it was
     button.setPictureWidth(32767);
     button.setPictureHeight(32767);

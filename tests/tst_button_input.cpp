@@ -16,8 +16,7 @@ namespace {
 // Everything the button does that a user or a window can notice, in order:
 // its events, the sounds it plays, the links it opens and the look of each
 // redraw the input asks for.
-struct Recorder final : SoundPlayer, LinkOpener, PointerProbe
-{
+struct Recorder final : SoundPlayer, LinkOpener, PointerProbe {
     QStringList log;
     QWidget* under = nullptr;
     int prepared = 0;
@@ -47,8 +46,7 @@ QString args(std::initializer_list<double> values)
 
 // One button with the recorder in place of the desktop; the pointer starts
 // over nothing of ours.
-class Harness
-{
+class Harness {
 public:
     Harness()
     {
@@ -93,11 +91,18 @@ private:
         QObject::connect(&button, &Button_XP::MouseMove, [&log](short b, short s, float x, float y) {
             log << QStringLiteral("MouseMove ") + args({double(b), double(s), x, y});
         });
-        QObject::connect(&button, &Button_XP::MouseIn, [&log](short s) { log << QStringLiteral("MouseIn ") + args({double(s)}); });
-        QObject::connect(&button, &Button_XP::MouseOut, [&log](short s) { log << QStringLiteral("MouseOut ") + args({double(s)}); });
-        QObject::connect(&button, &Button_XP::KeyDown, [&log](short k, short s) { log << QStringLiteral("KeyDown ") + args({double(k), double(s)}); });
-        QObject::connect(&button, &Button_XP::KeyUp, [&log](short k, short s) { log << QStringLiteral("KeyUp ") + args({double(k), double(s)}); });
-        QObject::connect(&button, &Button_XP::KeyPress, [&log](short a) { log << QStringLiteral("KeyPress ") + args({double(a)}); });
+        QObject::connect(&button, &Button_XP::MouseIn,
+                         [&log](short s) { log << QStringLiteral("MouseIn ") + args({double(s)}); });
+        QObject::connect(&button, &Button_XP::MouseOut,
+                         [&log](short s) { log << QStringLiteral("MouseOut ") + args({double(s)}); });
+        QObject::connect(&button, &Button_XP::KeyDown, [&log](short k, short s) {
+            log << QStringLiteral("KeyDown ") + args({double(k), double(s)});
+        });
+        QObject::connect(&button, &Button_XP::KeyUp, [&log](short k, short s) {
+            log << QStringLiteral("KeyUp ") + args({double(k), double(s)});
+        });
+        QObject::connect(&button, &Button_XP::KeyPress,
+                         [&log](short a) { log << QStringLiteral("KeyPress ") + args({double(a)}); });
     }
 
     static Qt::MouseButton mouseButton(const QString& name)
@@ -164,8 +169,7 @@ private:
             const QPointF pos(words.at(1).toDouble(), words.at(2).toDouble());
             QEnterEvent event(pos, pos, button.mapToGlobal(pos));
             QCoreApplication::sendEvent(&button, &event);
-        }
-        else if (verb == QLatin1String("pointer"))
+        } else if (verb == QLatin1String("pointer"))
             rec.under = words.at(1) == QLatin1String("on") ? static_cast<QWidget*>(&button) : &elsewhere;
         else if (verb == QLatin1String("disable"))
             button.setEnabled(false);
@@ -193,8 +197,7 @@ const QString Sound = QStringLiteral("sound .\\resources\\click.wav");
 
 } // namespace
 
-class tst_ButtonInput : public QObject
-{
+class tst_ButtonInput : public QObject {
     Q_OBJECT
 
 private slots:
@@ -231,22 +234,32 @@ void tst_ButtonInput::scenario_data()
 
     QTest::newRow("left press and release inside")
         << enter + QStringList{"press left 10 10", "release left 10 10"}
-        << entered + QStringList{"draw pressed+hover", "MouseDown 1 0 10 10",
-                                 "draw hover", Sound, "Click", "MouseUp 1 0 10 10"};
+        << entered + QStringList{"draw pressed+hover", "MouseDown 1 0 10 10", "draw hover", Sound, "Click",
+                                 "MouseUp 1 0 10 10"};
 
     QTest::newRow("drag out and release outside")
         << enter + QStringList{"press left 10 10", "pointer off", "move 100 10", "tick", "release left 100 10"}
         << entered + QStringList{"draw pressed+hover", "MouseDown 1 0 10 10", "MouseMove 1 0 100 10",
-                                 "MouseOut 0", "draw pressed", "draw normal",
-                                 "draw normal", "MouseUp 1 0 100 10"};
+                                 "MouseOut 0",         "draw pressed",        "draw normal",
+                                 "draw normal",        "MouseUp 1 0 100 10"};
 
     QTest::newRow("drag out and back, release inside")
-        << enter + QStringList{"press left+shift 10 10", "pointer off", "move 100 10", "tick",
-                               "pointer on", "move 20 10", "release left 20 10"}
-        << entered + QStringList{"draw pressed+hover", "MouseDown 1 1 10 10", "MouseMove 1 0 100 10",
-                                 "MouseOut 1", "draw pressed", "draw normal",
-                                 "MouseIn 0", "draw pressed+hover", "MouseMove 1 0 20 10",
-                                 "draw hover", Sound, "Click", "MouseUp 1 0 20 10"};
+        << enter
+               + QStringList{"press left+shift 10 10", "pointer off", "move 100 10", "tick", "pointer on", "move 20 10",
+                             "release left 20 10"}
+        << entered + QStringList{"draw pressed+hover",
+                                 "MouseDown 1 1 10 10",
+                                 "MouseMove 1 0 100 10",
+                                 "MouseOut 1",
+                                 "draw pressed",
+                                 "draw normal",
+                                 "MouseIn 0",
+                                 "draw pressed+hover",
+                                 "MouseMove 1 0 20 10",
+                                 "draw hover",
+                                 Sound,
+                                 "Click",
+                                 "MouseUp 1 0 20 10"};
 
     QTest::newRow("right button neither presses nor clicks")
         << enter + QStringList{"press right 10 10", "release right 10 10"}
@@ -254,8 +267,8 @@ void tst_ButtonInput::scenario_data()
 
     QTest::newRow("middle button clicks")
         << enter + QStringList{"press middle 10 10", "release middle 10 10"}
-        << entered + QStringList{"draw pressed+hover", "MouseDown 4 0 10 10",
-                                 "draw hover", Sound, "Click", "MouseUp 4 0 10 10"};
+        << entered + QStringList{"draw pressed+hover", "MouseDown 4 0 10 10", "draw hover", Sound, "Click",
+                                 "MouseUp 4 0 10 10"};
 
     QTest::newRow("double click replays the first press and clicks twice")
         << QStringList{"press left+ctrl 10 10", "release left 10 10", "double left 12 12", "release left 12 12"}
@@ -263,40 +276,39 @@ void tst_ButtonInput::scenario_data()
                        "draw pressed", "MouseDown 1 2 10 10", "draw normal", Sound, "Click", "MouseUp 1 0 12 12"};
 
     QTest::newRow("space held with auto-repeat, then released")
-        << QStringList{"keydown space", "keyup space repeat", "keydown space repeat", "keydown space repeat", "keyup space"}
-        << QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32", "KeyDown 32 0", "KeyPress 32",
-                       "KeyDown 32 0", "KeyPress 32",
-                       "draw normal", "draw normal", Sound, "Click", "MouseUp 1 0 0 0", "KeyUp 32 0"};
+        << QStringList{"keydown space", "keyup space repeat", "keydown space repeat", "keydown space repeat",
+                       "keyup space"}
+        << QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32", "KeyDown 32 0",
+                       "KeyPress 32",        "KeyDown 32 0", "KeyPress 32", "draw normal",
+                       "draw normal",        Sound,          "Click",       "MouseUp 1 0 0 0",
+                       "KeyUp 32 0"};
 
     QTest::newRow("space released while hovering drops the hover look until the next move")
         << enter + QStringList{"keydown space", "keyup space", "move 11 10"}
-        << entered + QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32",
-                                 "draw normal", "draw normal", Sound, "Click", "MouseUp 1 0 0 0", "KeyUp 32 0",
-                                 "MouseIn 0", "draw hover", "MouseMove 0 0 11 10"};
+        << entered + QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32", "draw normal",
+                                 "draw normal",        Sound,          "Click",       "MouseUp 1 0 0 0",
+                                 "KeyUp 32 0",         "MouseIn 0",    "draw hover",  "MouseMove 0 0 11 10"};
 
     QTest::newRow("space while another key is held clicks without the pressed look")
         << QStringList{"keydown a", "keydown space", "keyup space", "keyup a"}
-        << QStringList{"KeyDown 65 0", "KeyPress 97", "KeyDown 32 0", "KeyPress 32",
-                       "draw normal", "draw normal", Sound, "Click", "MouseUp 1 0 0 0", "KeyUp 32 0",
-                       "KeyUp 65 0"};
+        << QStringList{"KeyDown 65 0", "KeyPress 97", "KeyDown 32 0",    "KeyPress 32", "draw normal", "draw normal",
+                       Sound,          "Click",       "MouseUp 1 0 0 0", "KeyUp 32 0",  "KeyUp 65 0"};
 
     QTest::newRow("release inside clicks after the focus cleared the press")
         << QStringList{"focusin", "press left 10 10", "focusout", "release left 10 10"}
-        << QStringList{"draw normal", "draw pressed", "MouseDown 1 0 10 10", "draw normal",
-                       "draw normal", Sound, "Click", "MouseUp 1 0 10 10"};
+        << QStringList{"draw normal", "draw pressed", "MouseDown 1 0 10 10", "draw normal", "draw normal",
+                       Sound,         "Click",        "MouseUp 1 0 10 10"};
 
     QTest::newRow("arrival without a move counts as a move")
-        << QStringList{"pointer on", "enter 10 10", "move 10 10"}
-        << entered + QStringList{"MouseMove 0 0 10 10"};
+        << QStringList{"pointer on", "enter 10 10", "move 10 10"} << entered + QStringList{"MouseMove 0 0 10 10"};
 
     QTest::newRow("a disabled button takes no pointer or key input")
-        << QStringList{"disable", "pointer on", "enter 10 10", "move 10 10", "press left 10 10",
-                       "release left 10 10", "keydown space", "keyup space"}
+        << QStringList{"disable",          "pointer on",         "enter 10 10",   "move 10 10",
+                       "press left 10 10", "release left 10 10", "keydown space", "keyup space"}
         << QStringList();
 
     QTest::newRow("ticks while the pointer stays over change nothing")
-        << enter + QStringList{"tick", "tick", "move 30 10"}
-        << entered + QStringList{"MouseMove 0 0 30 10"};
+        << enter + QStringList{"tick", "tick", "move 30 10"} << entered + QStringList{"MouseMove 0 0 30 10"};
 }
 
 void tst_ButtonInput::scenario()
@@ -316,17 +328,18 @@ void tst_ButtonInput::keyRepeatPairs_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("space held: repeat pairs are no releases")
-        << QStringList{"keydown space @100", "keyup space @600", "keydown space @600",
-                       "keyup space @640", "keydown space @640", "keyup space @900"}
-        << QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32", "KeyDown 32 0", "KeyPress 32",
-                       "KeyDown 32 0", "KeyPress 32",
-                       "draw normal", "draw normal", Sound, "Click", "MouseUp 1 0 0 0", "KeyUp 32 0"};
+        << QStringList{"keydown space @100", "keyup space @600",   "keydown space @600",
+                       "keyup space @640",   "keydown space @640", "keyup space @900"}
+        << QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32", "KeyDown 32 0",
+                       "KeyPress 32",        "KeyDown 32 0", "KeyPress 32", "draw normal",
+                       "draw normal",        Sound,          "Click",       "MouseUp 1 0 0 0",
+                       "KeyUp 32 0"};
 
     QTest::newRow("a real release is handled before the next key")
         << QStringList{"keydown space @100", "keyup space @200", "keydown a @200", "keyup a @300"}
-        << QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32",
-                       "draw normal", "draw normal", Sound, "Click", "MouseUp 1 0 0 0", "KeyUp 32 0",
-                       "KeyDown 65 0", "KeyPress 97", "KeyUp 65 0"};
+        << QStringList{"draw pressed+hover", "KeyDown 32 0", "KeyPress 32", "draw normal",
+                       "draw normal",        Sound,          "Click",       "MouseUp 1 0 0 0",
+                       "KeyUp 32 0",         "KeyDown 65 0", "KeyPress 97", "KeyUp 65 0"};
 }
 
 void tst_ButtonInput::keyRepeatPairs()
@@ -356,8 +369,8 @@ void tst_ButtonInput::keyEventArguments_data()
                             << QStringList{"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0"};
     QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b"
                             << QStringList{"KeyDown 27 0", "KeyPress 27", "KeyUp 27 0"};
-    QTest::newRow("Delete types nothing") << int(Qt::Key_Delete) << none << "\x7f"
-                                          << QStringList{"KeyDown 46 0", "KeyUp 46 0"};
+    QTest::newRow("Delete types nothing")
+        << int(Qt::Key_Delete) << none << "\x7f" << QStringList{"KeyDown 46 0", "KeyUp 46 0"};
     QTest::newRow("F1") << int(Qt::Key_F1) << none << "" << QStringList{"KeyDown 112 0", "KeyUp 112 0"};
     QTest::newRow("Shift+A") << int(Qt::Key_A) << shift << "A"
                              << QStringList{"KeyDown 65 1", "KeyPress 65", "KeyUp 65 1"};
@@ -367,18 +380,18 @@ void tst_ButtonInput::keyEventArguments_data()
                                         << QStringList{"KeyDown 83 4", "KeyUp 83 4"};
     QTest::newRow("comma") << int(Qt::Key_Comma) << none << ","
                            << QStringList{"KeyDown 188 0", "KeyPress 44", "KeyUp 188 0"};
-    QTest::newRow("Shift+comma is the same key") << int(Qt::Key_Less) << shift << "<"
-                                                 << QStringList{"KeyDown 188 1", "KeyPress 60", "KeyUp 188 1"};
-    QTest::newRow("Shift+1 is the digit key") << int(Qt::Key_Exclam) << shift << "!"
-                                              << QStringList{"KeyDown 49 1", "KeyPress 33", "KeyUp 49 1"};
+    QTest::newRow("Shift+comma is the same key")
+        << int(Qt::Key_Less) << shift << "<" << QStringList{"KeyDown 188 1", "KeyPress 60", "KeyUp 188 1"};
+    QTest::newRow("Shift+1 is the digit key")
+        << int(Qt::Key_Exclam) << shift << "!" << QStringList{"KeyDown 49 1", "KeyPress 33", "KeyUp 49 1"};
     QTest::newRow("minus") << int(Qt::Key_Minus) << none << "-"
                            << QStringList{"KeyDown 189 0", "KeyPress 45", "KeyUp 189 0"};
     QTest::newRow("keypad 5") << int(Qt::Key_5) << keypad << "5"
                               << QStringList{"KeyDown 101 0", "KeyPress 53", "KeyUp 101 0"};
     QTest::newRow("keypad minus") << int(Qt::Key_Minus) << keypad << "-"
                                   << QStringList{"KeyDown 109 0", "KeyPress 45", "KeyUp 109 0"};
-    QTest::newRow("keypad 7 with NumLock off") << int(Qt::Key_Home) << keypad << ""
-                                               << QStringList{"KeyDown 36 0", "KeyUp 36 0"};
+    QTest::newRow("keypad 7 with NumLock off")
+        << int(Qt::Key_Home) << keypad << "" << QStringList{"KeyDown 36 0", "KeyUp 36 0"};
     QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << "\r"
                                   << QStringList{"KeyDown 13 0", "KeyPress 13", "KeyUp 13 0"};
     QTest::newRow("NumLock") << int(Qt::Key_NumLock) << none << "" << QStringList{"KeyDown 144 0", "KeyUp 144 0"};
@@ -407,15 +420,24 @@ void tst_ButtonInput::accessKeyFromCaption_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("key"); // empty: none
 
-    QTest::newRow("&Save") << "&Save" << "s";
-    QTest::newRow("Save&") << "Save&" << "";
-    QTest::newRow("A&&B") << "A&&B" << "";
-    QTest::newRow("A&&B&C") << "A&&B&C" << "c";
-    QTest::newRow("&&&A") << "&&&A" << "a";
-    QTest::newRow("Save") << "Save" << "";
-    QTest::newRow("A&&B&&C") << "A&&B&&C" << "";
-    QTest::newRow("single &") << "&" << "";
-    QTest::newRow("E&xit") << "E&xit" << "x";
+    QTest::newRow("&Save") << "&Save"
+                           << "s";
+    QTest::newRow("Save&") << "Save&"
+                           << "";
+    QTest::newRow("A&&B") << "A&&B"
+                          << "";
+    QTest::newRow("A&&B&C") << "A&&B&C"
+                            << "c";
+    QTest::newRow("&&&A") << "&&&A"
+                          << "a";
+    QTest::newRow("Save") << "Save"
+                          << "";
+    QTest::newRow("A&&B&&C") << "A&&B&&C"
+                             << "";
+    QTest::newRow("single &") << "&"
+                              << "";
+    QTest::newRow("E&xit") << "E&xit"
+                           << "x";
 }
 
 void tst_ButtonInput::accessKeyFromCaption()
@@ -469,9 +491,12 @@ void tst_ButtonInput::goToUrl_data()
     QTest::addColumn<QString>("url");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("mailto goes to the shell") << "mailto:team@example.com" << QStringList{"shell mailto:team@example.com"};
-    QTest::newRow("MAILTO goes to navigation") << "MAILTO:team@example.com" << QStringList{"navigate mailto:team@example.com"};
-    QTest::newRow("web address goes to navigation") << "http://example.com/" << QStringList{"navigate http://example.com/"};
+    QTest::newRow("mailto goes to the shell")
+        << "mailto:team@example.com" << QStringList{"shell mailto:team@example.com"};
+    QTest::newRow("MAILTO goes to navigation")
+        << "MAILTO:team@example.com" << QStringList{"navigate mailto:team@example.com"};
+    QTest::newRow("web address goes to navigation")
+        << "http://example.com/" << QStringList{"navigate http://example.com/"};
     QTest::newRow("empty does nothing") << "" << QStringList();
 }
 
@@ -649,7 +674,7 @@ void tst_ButtonInput::handlerMayDestroyTheButton()
             QCoreApplication::sendEvent(button, &key);
         } else {
             const QPointF pos(w.at(1).toDouble(), w.at(2).toDouble());
-            const QEvent::Type type = verb == QLatin1String("press") ? QEvent::MouseButtonPress
+            const QEvent::Type type = verb == QLatin1String("press")     ? QEvent::MouseButtonPress
                                       : verb == QLatin1String("release") ? QEvent::MouseButtonRelease
                                                                          : QEvent::MouseMove;
             const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;

@@ -46,7 +46,7 @@ private slots:
 namespace {
 
 constexpr OleColor Grey200 = rgbColor(200, 200, 200);
-constexpr OleColor ShadowColour = rgbColor(128, 128, 128); // ColorBtnShadow below
+constexpr OleColor ShadowColour = rgbColor(128, 128, 128);  // ColorBtnShadow below
 constexpr OleColor DarkShadowColour = rgbColor(64, 64, 64); // Color3DDkShadow below
 constexpr OleColor White = rgbColor(255, 255, 255);
 
@@ -55,8 +55,7 @@ enum State { Rest, Hover, Pressed, Focus, FocusPressed, Disabled };
 // A 200 x 100 window whose background picture has red x and green y at (x, y).
 class PictureWindow : public QWidget, public BackgroundPicture {
 public:
-    PictureWindow()
-        : picture_(200, 100, QImage::Format_RGB32)
+    PictureWindow() : picture_(200, 100, QImage::Format_RGB32)
     {
         resize(200, 100);
         for (int y = 0; y < 100; ++y)
@@ -251,8 +250,8 @@ void tst_ButtonPaint::highlightFaces_data()
     QTest::newRow("luna hovered") << luna << Hover << rgbColor(220, 255, 255) << text;
     QTest::newRow("luna pressed") << luna << Pressed << rgbColor(205, 245, 255) << text;
     QTest::newRow("at rest: BackColor, no border") << classic << Rest << Grey200 << Grey200;
-    QTest::newRow("pressed off the button: no border") << classic << FocusPressed << rgbColor(166, 175, 214)
-                                                       << rgbColor(166, 175, 214);
+    QTest::newRow("pressed off the button: no border")
+        << classic << FocusPressed << rgbColor(166, 175, 214) << rgbColor(166, 175, 214);
 }
 
 void tst_ButtonPaint::highlightFaces()
@@ -358,8 +357,8 @@ void tst_ButtonPaint::roundedShapeCutsThreePixelsPerCorner()
 {
     Button_XP button;
     prepare(button, Button_XP::Rounded, 105, 25);
-    const std::set<std::pair<int, int>> missing{{0, 0},   {1, 0},   {0, 1},   {104, 0},  {103, 0},  {104, 1},
-                                                {0, 24},  {1, 24},  {0, 23},  {104, 24}, {103, 24}, {104, 23}};
+    const std::set<std::pair<int, int>> missing{{0, 0},  {1, 0},  {0, 1},  {104, 0},  {103, 0},  {104, 1},
+                                                {0, 24}, {1, 24}, {0, 23}, {104, 24}, {103, 24}, {104, 23}};
     const QRegion shape = button.buttonRegion();
     QCOMPARE(button.mask(), shape);
     for (int y = 0; y < 25; ++y) {
@@ -393,8 +392,7 @@ void tst_ButtonPaint::thinOutlines_data()
     using Edges = QList<OleColor>;
     QTest::newRow("raised at rest") << 0 << Rest << false << Edges{L, L, D, D, F, F} << false;
     QTest::newRow("raised with focus: default outline") << 0 << Focus << false << Edges{L, L, D, D, D, D} << true;
-    QTest::newRow("raised pressed with focus: sunken") << 0 << FocusPressed << false << Edges{D, D, L, L, F, F}
-                                                       << true;
+    QTest::newRow("raised pressed with focus: sunken") << 0 << FocusPressed << false << Edges{D, D, L, L, F, F} << true;
     QTest::newRow("raised hovered") << 0 << Hover << false << Edges{L, L, D, D, F, F} << false;
     QTest::newRow("flat at rest with focus: no outline") << 1 << Focus << false << Edges{F, F, F, F, F, F} << true;
     QTest::newRow("flat hovered: raised") << 1 << Hover << false << Edges{L, L, D, D, F, F} << false;
@@ -435,11 +433,9 @@ void tst_ButtonPaint::wideBevels_data()
 
     // Base 200 and depth 8: lines step +8 outwards, frames ShiftColor -8 outwards.
     QTest::newRow("raised") << Rest << rgbColor(224, 224, 224) << rgbColor(216, 216, 216) << rgbColor(176, 176, 177);
-    QTest::newRow("sunken") << Pressed << rgbColor(176, 176, 177) << rgbColor(184, 184, 184)
-                            << rgbColor(224, 224, 224);
+    QTest::newRow("sunken") << Pressed << rgbColor(176, 176, 177) << rgbColor(184, 184, 184) << rgbColor(224, 224, 224);
     // The default outline is the raised bevel with depth 8 + 3.
-    QTest::newRow("default") << Focus << rgbColor(233, 233, 233) << rgbColor(222, 222, 222)
-                             << rgbColor(167, 167, 169);
+    QTest::newRow("default") << Focus << rgbColor(233, 233, 233) << rgbColor(222, 222, 222) << rgbColor(167, 167, 169);
 }
 
 void tst_ButtonPaint::wideBevels()

@@ -88,7 +88,8 @@ void tst_Button_XP::newInstanceDefaults()
     QVERIFY(!button.Picture());
     QVERIFY(button.Enabled());
     QCOMPARE(button.Font()->Name(), window.font().family());
-    QVERIFY(!Button_XPTestAccess::hasFocus(button) && !button.isPressedFlag() && !Button_XPTestAccess::isHovering(button));
+    QVERIFY(!Button_XPTestAccess::hasFocus(button) && !button.isPressedFlag()
+            && !Button_XPTestAccess::isHovering(button));
 }
 
 // Placing a button sets its defaults without telling the container or
@@ -139,11 +140,10 @@ void tst_Button_XP::pictureNoticePrecedesItsSizes()
     button.InitProperties();
     button.setPictureSize(2);
     QList<int> widthsAtNotice;
-    connect(&button, &Button_XP::propertyChanged, &button,
-            [&](const QString& key) {
-                if (key == QLatin1String("Picture"))
-                    widthsAtNotice << button.PictureWidth();
-            });
+    connect(&button, &Button_XP::propertyChanged, &button, [&](const QString& key) {
+        if (key == QLatin1String("Picture"))
+            widthsAtNotice << button.PictureWidth();
+    });
 
     button.setPicture(squarePicture(48));
 
@@ -162,31 +162,56 @@ void tst_Button_XP::settersNoticeAndRedraw_data()
     const auto row = [](const char* tag, Setter s, const char* key, bool redraws) {
         QTest::newRow(tag) << s << QString::fromLatin1(key) << redraws;
     };
-    row("Enabled", [](Button_XP& b) { b.setEnabled(false); }, "Enabled", true);
-    row("MousePointer", [](Button_XP& b) { b.setMousePointer(99); }, "MousePointer", false);
-    row("MouseIcon", [](Button_XP& b) { b.setMouseIcon(squarePicture(16)); }, "MouseIcon", false);
-    row("ShowFocusRect", [](Button_XP& b) { b.setShowFocusRect(false); }, "ShowFocusRect", true);
-    row("URL", [](Button_XP& b) { b.setURL(QStringLiteral("http://x")); }, "URL", false);
-    row("Caption", [](Button_XP& b) { b.setCaption(QStringLiteral("Go")); }, "Caption", true);
-    row("PicturePosition", [](Button_XP& b) { b.setPicturePosition(3); }, "PicturePosition", true);
-    row("Picture", [](Button_XP& b) { b.setPicture(squarePicture(8)); }, "Picture", true);
-    row("PictureWidth", [](Button_XP& b) { b.setPictureWidth(20); }, "PictureWidth", true);
-    row("PictureHeight", [](Button_XP& b) { b.setPictureHeight(20); }, "PictureHeight", true);
-    row("PictureSize", [](Button_XP& b) { b.setPictureSize(0); }, "PictureSize", true);
-    row("PictureHover", [](Button_XP& b) { b.setPictureHover(squarePicture(8)); }, "PictureHover", false);
-    row("XPColor_Pressed", [](Button_XP& b) { b.setXPColor_Pressed(0x123456); }, "XPColor_Pressed", false);
-    row("XPColor_Hover", [](Button_XP& b) { b.setXPColor_Hover(0x123456); }, "XPColor_Hover", false);
-    row("XPDefaultColors", [](Button_XP& b) { b.setXPDefaultColors(false); }, "XPDefaultColors", false);
-    row("BackColor", [](Button_XP& b) { b.setBackColor(0x123456); }, "BackColor", true);
-    row("ForeColor", [](Button_XP& b) { b.setForeColor(0x123456); }, "ForeColor", true);
-    row("SoundOver", [](Button_XP& b) { b.setSoundOver(QStringLiteral("a.wav")); }, "SoundOver", false);
-    row("SoundClick", [](Button_XP& b) { b.setSoundClick(QStringLiteral("a.wav")); }, "SoundClick", false);
-    row("DefCurHand", [](Button_XP& b) { b.setDefCurHand(true); }, "DefCurHand", false);
-    row("XPShowBorderAlways", [](Button_XP& b) { b.setXPShowBorderAlways(true); }, "XPShowBorderAlways", false);
-    row("MaskColor", [](Button_XP& b) { b.setMaskColor(0xFFFFFF); }, "MaskColor", true);
-    row("TransparentBG", [](Button_XP& b) { b.setTransparentBG(true); }, "TransparentBG", true);
-    row("BEVEL", [](Button_XP& b) { b.setBEVEL(2); }, "BEVEL", true);
-    row("BEVELDEPTH", [](Button_XP& b) { b.setBEVELDEPTH(4); }, "BEVELDEPTH", true);
+    row(
+        "Enabled", [](Button_XP& b) { b.setEnabled(false); }, "Enabled", true);
+    row(
+        "MousePointer", [](Button_XP& b) { b.setMousePointer(99); }, "MousePointer", false);
+    row(
+        "MouseIcon", [](Button_XP& b) { b.setMouseIcon(squarePicture(16)); }, "MouseIcon", false);
+    row(
+        "ShowFocusRect", [](Button_XP& b) { b.setShowFocusRect(false); }, "ShowFocusRect", true);
+    row(
+        "URL", [](Button_XP& b) { b.setURL(QStringLiteral("http://x")); }, "URL", false);
+    row(
+        "Caption", [](Button_XP& b) { b.setCaption(QStringLiteral("Go")); }, "Caption", true);
+    row(
+        "PicturePosition", [](Button_XP& b) { b.setPicturePosition(3); }, "PicturePosition", true);
+    row(
+        "Picture", [](Button_XP& b) { b.setPicture(squarePicture(8)); }, "Picture", true);
+    row(
+        "PictureWidth", [](Button_XP& b) { b.setPictureWidth(20); }, "PictureWidth", true);
+    row(
+        "PictureHeight", [](Button_XP& b) { b.setPictureHeight(20); }, "PictureHeight", true);
+    row(
+        "PictureSize", [](Button_XP& b) { b.setPictureSize(0); }, "PictureSize", true);
+    row(
+        "PictureHover", [](Button_XP& b) { b.setPictureHover(squarePicture(8)); }, "PictureHover", false);
+    row(
+        "XPColor_Pressed", [](Button_XP& b) { b.setXPColor_Pressed(0x123456); }, "XPColor_Pressed", false);
+    row(
+        "XPColor_Hover", [](Button_XP& b) { b.setXPColor_Hover(0x123456); }, "XPColor_Hover", false);
+    row(
+        "XPDefaultColors", [](Button_XP& b) { b.setXPDefaultColors(false); }, "XPDefaultColors", false);
+    row(
+        "BackColor", [](Button_XP& b) { b.setBackColor(0x123456); }, "BackColor", true);
+    row(
+        "ForeColor", [](Button_XP& b) { b.setForeColor(0x123456); }, "ForeColor", true);
+    row(
+        "SoundOver", [](Button_XP& b) { b.setSoundOver(QStringLiteral("a.wav")); }, "SoundOver", false);
+    row(
+        "SoundClick", [](Button_XP& b) { b.setSoundClick(QStringLiteral("a.wav")); }, "SoundClick", false);
+    row(
+        "DefCurHand", [](Button_XP& b) { b.setDefCurHand(true); }, "DefCurHand", false);
+    row(
+        "XPShowBorderAlways", [](Button_XP& b) { b.setXPShowBorderAlways(true); }, "XPShowBorderAlways", false);
+    row(
+        "MaskColor", [](Button_XP& b) { b.setMaskColor(0xFFFFFF); }, "MaskColor", true);
+    row(
+        "TransparentBG", [](Button_XP& b) { b.setTransparentBG(true); }, "TransparentBG", true);
+    row(
+        "BEVEL", [](Button_XP& b) { b.setBEVEL(2); }, "BEVEL", true);
+    row(
+        "BEVELDEPTH", [](Button_XP& b) { b.setBEVELDEPTH(4); }, "BEVELDEPTH", true);
 }
 
 void tst_Button_XP::settersNoticeAndRedraw()
@@ -284,8 +309,7 @@ void tst_Button_XP::sameValueStillNotices_data()
     QTest::newRow("TransparentBG off again")
         << Setter([](Button_XP& b) { b.setTransparentBG(false); }) << QStringList{"TransparentBG"} << true;
     QTest::newRow("ButtonStyle 3 turns TransparentBG off again")
-        << Setter([](Button_XP& b) { b.setButtonStyle(3); }) << QStringList{"ButtonStyle", "TransparentBG"}
-        << true;
+        << Setter([](Button_XP& b) { b.setButtonStyle(3); }) << QStringList{"ButtonStyle", "TransparentBG"} << true;
     QTest::newRow("PictureSize sets the sizes again")
         << Setter([](Button_XP& b) { b.setPictureSize(1); }) << QStringList{"PictureSize"} << true;
     QTest::newRow("Picture also sets the picture at rest")
@@ -498,7 +522,8 @@ void tst_Button_XP::storedInstancesLoad_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("fontName");
     QTest::addColumn<double>("fontSize");
-    QTest::newRow("Zapisz") << StoredButton::Zapisz << QStringLiteral("Save") << QStringLiteral("MS Sans Serif") << 8.25;
+    QTest::newRow("Zapisz") << StoredButton::Zapisz << QStringLiteral("Save") << QStringLiteral("MS Sans Serif")
+                            << 8.25;
     QTest::newRow("Cmd_Orginal") << StoredButton::Cmd_Orginal << QStringLiteral("Original Settings ")
                                  << QStringLiteral("MS Sans Serif") << 8.25;
     QTest::newRow("cmd_Accept") << StoredButton::cmd_Accept << QStringLiteral("Accept") << QStringLiteral("Arial")
@@ -563,9 +588,9 @@ void tst_Button_XP::storedInstancesWriteBackInOrder()
     PropertyBag written;
     button.WriteProperties(written);
 
-    const QStringList expected{QStringLiteral("Caption"), QStringLiteral("ButtonStyle"),
-                               QStringLiteral("OriginalPicSizeW"), QStringLiteral("OriginalPicSizeH"),
-                               QStringLiteral("Font"), QStringLiteral("MousePointer")};
+    const QStringList expected{
+        QStringLiteral("Caption"),          QStringLiteral("ButtonStyle"), QStringLiteral("OriginalPicSizeW"),
+        QStringLiteral("OriginalPicSizeH"), QStringLiteral("Font"),        QStringLiteral("MousePointer")};
     QCOMPARE(written.keys(), expected);
     for (const QString& key : expected) {
         const QVariant original = stored.ReadProperty(key, QVariant());
@@ -620,12 +645,35 @@ void tst_Button_XP::everyChangedPropertyIsWrittenInTableOrder()
 
     PropertyBag bag;
     button.WriteProperties(bag);
-    const QStringList order{"Caption", "PicturePosition", "ButtonStyle", "Picture", "PictureWidth",
-                            "PictureHeight", "PictureSize", "OriginalPicSizeW", "OriginalPicSizeH",
-                            "PictureHover", "Enabled", "Font", "MouseIcon", "MousePointer", "ShowFocusRect",
-                            "URL", "XPColor_Pressed", "XPColor_Hover", "XPDefaultColors", "BackColor",
-                            "ForeColor", "SoundOver", "SoundClick", "DefCurHand", "XPShowBorderAlways",
-                            "MaskColor", "TransparentBG", "BEVEL", "BEVELDEPTH"};
+    const QStringList order{"Caption",
+                            "PicturePosition",
+                            "ButtonStyle",
+                            "Picture",
+                            "PictureWidth",
+                            "PictureHeight",
+                            "PictureSize",
+                            "OriginalPicSizeW",
+                            "OriginalPicSizeH",
+                            "PictureHover",
+                            "Enabled",
+                            "Font",
+                            "MouseIcon",
+                            "MousePointer",
+                            "ShowFocusRect",
+                            "URL",
+                            "XPColor_Pressed",
+                            "XPColor_Hover",
+                            "XPDefaultColors",
+                            "BackColor",
+                            "ForeColor",
+                            "SoundOver",
+                            "SoundClick",
+                            "DefCurHand",
+                            "XPShowBorderAlways",
+                            "MaskColor",
+                            "TransparentBG",
+                            "BEVEL",
+                            "BEVELDEPTH"};
     QCOMPARE(bag.keys(), order);
     QCOMPARE(bag.ReadProperty(QStringLiteral("enabled"), QVariant()).toInt(), 0);
     QCOMPARE(bag.ReadProperty(QStringLiteral("showfocusrect"), QVariant()).toInt(), 0);
@@ -657,18 +705,15 @@ void tst_Button_XP::savingAgainIntoTheSameBagKeepsTableOrder()
     button.setButtonStyle(3);
     button.WriteProperties(bag);
 
-    QCOMPARE(bag.keys(), (QStringList{QStringLiteral("Caption"), QStringLiteral("ButtonStyle"),
-                                      QStringLiteral("OriginalPicSizeW"), QStringLiteral("OriginalPicSizeH"),
-                                      QStringLiteral("BEVEL")}));
+    QCOMPARE(bag.keys(),
+             (QStringList{QStringLiteral("Caption"), QStringLiteral("ButtonStyle"), QStringLiteral("OriginalPicSizeW"),
+                          QStringLiteral("OriginalPicSizeH"), QStringLiteral("BEVEL")}));
 }
 
 // The pointer stays over the given widget.
 class PointerOver : public PointerProbe {
 public:
-    explicit PointerOver(QWidget* widget)
-        : widget_(widget)
-    {
-    }
+    explicit PointerOver(QWidget* widget) : widget_(widget) {}
     QWidget* widgetUnderPointer() const override { return widget_; }
 
 private:
@@ -691,8 +736,7 @@ void tst_Button_XP::savingWhileHoveredKeepsTheNormalPicture()
     button.setPictureHover(hover);
     button.ensurePolished(); // hover tracking starts with the first polish
     const PointerOver over(&button);
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&button, &move);
     QCOMPARE(button.Picture(), hover);
 

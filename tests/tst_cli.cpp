@@ -18,7 +18,10 @@
 namespace {
 
 // The built program, or where a test run copied it (scripts/windows).
-QString cliProgram() { return qEnvironmentVariable("TORVANE_TEST_CLI", QStringLiteral(TORVANE_CLI)); }
+QString cliProgram()
+{
+    return qEnvironmentVariable("TORVANE_TEST_CLI", QStringLiteral(TORVANE_CLI));
+}
 
 constexpr qint64 BlockOffset = qint64(Baza::BlockPosition) - 1;
 constexpr qint64 FileSize = qint64(Baza::BlockEnd) + 4096;
@@ -155,20 +158,19 @@ private slots:
 
 void TestCli::invocation_data()
 {
-    QTest::addColumn<QStringList>("args");  // "FILE" stands for the fixture's path
+    QTest::addColumn<QStringList>("args"); // "FILE" stands for the fixture's path
     QTest::addColumn<Content>("content");
     QTest::addColumn<Where>("where");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");       // the whole standard output
-    QTest::addColumn<QString>("err");       // a part of standard error; empty: nothing at all
-    QTest::addColumn<QByteArray>("after");  // the table afterwards; empty: the file is as it was
+    QTest::addColumn<QString>("out");      // the whole standard output
+    QTest::addColumn<QString>("err");      // a part of standard error; empty: nothing at all
+    QTest::addColumn<QByteArray>("after"); // the table afterwards; empty: the file is as it was
 
     const QStringList none;
     const QByteArray unchanged;
     const QString quiet;
-    const auto row = [](const char* tag, const QStringList& args, Content content, int status,
-                        const QString& out, const QString& err, const QByteArray& after,
-                        Where where = Where::Plain) {
+    const auto row = [](const char* tag, const QStringList& args, Content content, int status, const QString& out,
+                        const QString& err, const QByteArray& after, Where where = Where::Plain) {
         QTest::newRow(tag) << args << content << where << status << out << err << after;
     };
     const auto c = Content::Factory;
@@ -184,9 +186,10 @@ void TestCli::invocation_data()
     // set
     row("set by numbers", {"set", "FILE", "1=6", "20=0", "11=4"}, c, 0, quiet, quiet,
         table({6, 1, 2, 3, 4, 5, 6, 7, 8, 0, 4, 0, 9, 10, 10, 10, 10, 0, 9, 0}));
-    row("set by names in any case", {"set", "FILE", "europe=ITALY", "PrimerLeague=world", "LIBERTADORES2=Libertadores",
-                                     "unnamed1=spain", "Libertadores=0", "europe=6"}, Content::Custom, 0, quiet, quiet,
-        table({6, 6, 6, 6, 10, 6, 6, 6, 6, 6, 3, 3, 3, 0, 3, 3, 8, 3, 9, 3}));
+    row("set by names in any case",
+        {"set", "FILE", "europe=ITALY", "PrimerLeague=world", "LIBERTADORES2=Libertadores", "unnamed1=spain",
+         "Libertadores=0", "europe=6"},
+        Content::Custom, 0, quiet, quiet, table({6, 6, 6, 6, 10, 6, 6, 6, 6, 6, 3, 3, 3, 0, 3, 3, 8, 3, 9, 3}));
     row("set, options after the file", {"set", "FILE", "--force", "TolmLeague=1"}, c, 0, quiet, quiet,
         table({0, 1, 2, 3, 4, 5, 6, 7, 8, 1, 10, 0, 9, 10, 10, 10, 10, 0, 9, 10}));
     row("set, non-ASCII path", {"set", "FILE", "CL=Holland"}, c, 0, quiet, quiet,
@@ -210,10 +213,10 @@ void TestCli::invocation_data()
         "FILE: slot 5 (PrimerLeague) holds 11, above the last map 10: this is not a version of the game "
         "Torvane can edit; nothing was written (--force writes anyway)",
         unchanged);
-    row("set --force another version keeps the other bytes", {"set", "--force", "FILE", "1=World"},
-        Content::Foreign, 0, quiet, quiet, table({10, 1, 2, 3, 11, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 255}));
-    row("set read-only file", {"set", "FILE", "1=1"}, c, 2, quiet, "torvane-cli: FILE: permission denied\n",
-        unchanged, Where::ReadOnly);
+    row("set --force another version keeps the other bytes", {"set", "--force", "FILE", "1=World"}, Content::Foreign, 0,
+        quiet, quiet, table({10, 1, 2, 3, 11, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 255}));
+    row("set read-only file", {"set", "FILE", "1=1"}, c, 2, quiet, "torvane-cli: FILE: permission denied\n", unchanged,
+        Where::ReadOnly);
     row("set missing file is not created", {"set", "FILE", "1=1"}, Content::Missing, 2, quiet,
         "torvane-cli: FILE: no such file\n", unchanged);
     row("set folder", {"set", "FILE", "1=1"}, Content::Folder, 2, quiet,
@@ -231,14 +234,13 @@ void TestCli::invocation_data()
 
     // check
     row("check", {"check", "FILE"}, Content::Custom, 0, "FILE: a table Torvane can edit\n", quiet, unchanged);
-    row("check another version", {"check", "FILE"}, Content::Foreign, 3, quiet,
-        "FILE: slot 5 (PrimerLeague) holds 11", unchanged);
+    row("check another version", {"check", "FILE"}, Content::Foreign, 3, quiet, "FILE: slot 5 (PrimerLeague) holds 11",
+        unchanged);
     row("check short file", {"check", "FILE"}, Content::Short, 2, quiet,
         "FILE: the file is too short to hold the table", unchanged);
     row("check missing file", {"check", "FILE"}, Content::Missing, 2, quiet, "FILE: no such file", unchanged,
         Where::NonAscii);
-    row("check folder", {"check", "FILE"}, Content::Folder, 2, quiet, "FILE: it is a folder, not a file",
-        unchanged);
+    row("check folder", {"check", "FILE"}, Content::Folder, 2, quiet, "FILE: it is a folder, not a file", unchanged);
 
     // usage
     row("version", {"--version"}, c, 0, "torvane-cli " TORVANE_VERSION "\n", quiet, unchanged);
@@ -269,7 +271,8 @@ void TestCli::invocation()
         folder += QStringLiteral("/mapy Ł ü 地図");
         QVERIFY(QDir().mkpath(folder));
     }
-    const QString file = folder + (where == Where::NonAscii ? QStringLiteral("/gra é.exe") : QStringLiteral("/game.exe"));
+    const QString file = folder
+                         + (where == Where::NonAscii ? QStringLiteral("/gra é.exe") : QStringLiteral("/game.exe"));
     const QByteArray before = imageFor(content);
     if (content == Content::Folder)
         QVERIFY(QDir().mkdir(file));
@@ -306,12 +309,8 @@ void TestCli::invocation()
         QVERIFY2(stdErr.contains(err.replace(QStringLiteral("FILE"), file)), qPrintable(stdErr));
 
     switch (content) {
-    case Content::Missing:
-        QVERIFY(!QFileInfo::exists(file));
-        break;
-    case Content::Folder:
-        QVERIFY(QFileInfo(file).isDir());
-        break;
+    case Content::Missing: QVERIFY(!QFileInfo::exists(file)); break;
+    case Content::Folder: QVERIFY(QFileInfo(file).isDir()); break;
     default:
         // The whole file: only the table may differ, and the length never.
         QCOMPARE(readFile(file), after.isEmpty() ? before : withTable(before, after));
@@ -328,8 +327,8 @@ void TestCli::helpNamesCommandsAndExitStatuses()
     const QString help = QString::fromUtf8(cli.readAllStandardOutput());
     for (const char* part : {"torvane-cli show [--json] FILE", "torvane-cli set [--force] FILE SLOT=VALUE...",
                              "torvane-cli factory [--force] FILE", "torvane-cli check FILE", "--version",
-                             "OtherLatinAmerican Libertadores", "10 World", "  0  done\n",
-                             "  1  usage error", "  2  FILE cannot be read or written", "  3  FILE is not a version"})
+                             "OtherLatinAmerican Libertadores", "10 World", "  0  done\n", "  1  usage error",
+                             "  2  FILE cannot be read or written", "  3  FILE is not a version"})
         QVERIFY2(help.contains(QLatin1String(part)), part);
 }
 

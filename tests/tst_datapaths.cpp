@@ -13,8 +13,7 @@
 //   <root>/prefix/share/torvane       the installed data folder
 //   <root>/home                       the current folder of a program started from a menu
 // Each row puts files in some of these places and names the one that wins.
-class tst_DataPaths : public QObject
-{
+class tst_DataPaths : public QObject {
     Q_OBJECT
 
 private slots:

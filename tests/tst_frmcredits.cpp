@@ -20,12 +20,12 @@ namespace {
 // Records what the window asks the desktop to open instead of opening it.
 class RecordingOpener : public LinkOpener {
 public:
-    bool openWithShell(const QUrl &address) override
+    bool openWithShell(const QUrl& address) override
     {
         shellOpened.append(address);
         return true;
     }
-    bool navigate(const QUrl &address) override
+    bool navigate(const QUrl& address) override
     {
         navigated.append(address);
         return true;
@@ -34,12 +34,13 @@ public:
     QList<QUrl> navigated;
 };
 
-template <typename T> T *control(const QWidget *window, const char *name)
+template <typename T>
+T* control(const QWidget* window, const char* name)
 {
-    return window->findChild<T *>(QString::fromLatin1(name));
+    return window->findChild<T*>(QString::fromLatin1(name));
 }
 
-QStringList historyLines(const QWidget *window)
+QStringList historyLines(const QWidget* window)
 {
     return control<QPlainTextEdit>(window, "Text1")->toPlainText().split(QLatin1Char('\n'));
 }
@@ -97,7 +98,7 @@ void tst_frmCredits::cleanup()
 
 void tst_frmCredits::windowIsFixedAtItsClientSize()
 {
-    frmCredits *window = new frmCredits;
+    frmCredits* window = new frmCredits;
     QScopedPointer<frmCredits> owner(window);
 
     QCOMPARE(window->size(), QSize(396, 190));
@@ -115,9 +116,12 @@ void tst_frmCredits::controlGeometry_data()
     QTest::addColumn<QString>("parentName");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Picture1") << "Picture1" << "frmCredits" << twipsRect(0, 120, 2775, 2655);
-    QTest::newRow("Frame1") << "Frame1" << "frmCredits" << twipsRect(2760, 1920, 3135, 855);
-    QTest::newRow("Text1") << "Text1" << "frmCredits" << twipsRect(2880, 360, 2895, 1455);
+    QTest::newRow("Picture1") << "Picture1"
+                              << "frmCredits" << twipsRect(0, 120, 2775, 2655);
+    QTest::newRow("Frame1") << "Frame1"
+                            << "frmCredits" << twipsRect(2760, 1920, 3135, 855);
+    QTest::newRow("Text1") << "Text1"
+                           << "frmCredits" << twipsRect(2880, 360, 2895, 1455);
 }
 
 void tst_frmCredits::controlGeometry()
@@ -127,7 +131,7 @@ void tst_frmCredits::controlGeometry()
     QFETCH(QRect, geometry);
 
     QScopedPointer<frmCredits> window(new frmCredits);
-    const auto *widget = window->findChild<QWidget *>(name);
+    const auto* widget = window->findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
     QCOMPARE(widget->geometry(), geometry);
@@ -142,12 +146,15 @@ void tst_frmCredits::labels_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("box");
 
-    QTest::newRow("Label1 version") << "Label1" << "frmCredits" << "Torvane version 1.0.3"
-                                    << twipsRect(2880, 120, 2790, 195);
-    QTest::newRow("Label16 author") << "Label16" << "Frame1" << "Made by the Torvane team"
-                                    << twipsRect(120, 240, 2790, 195);
-    QTest::newRow("Label17 thanks") << "Label17" << "Frame1" << "Thanks to testers and artists"
-                                    << twipsRect(120, 600, 2895, 195);
+    QTest::newRow("Label1 version") << "Label1"
+                                    << "frmCredits"
+                                    << "Torvane version 1.0.3" << twipsRect(2880, 120, 2790, 195);
+    QTest::newRow("Label16 author") << "Label16"
+                                    << "Frame1"
+                                    << "Made by the Torvane team" << twipsRect(120, 240, 2790, 195);
+    QTest::newRow("Label17 thanks") << "Label17"
+                                    << "Frame1"
+                                    << "Thanks to testers and artists" << twipsRect(120, 600, 2895, 195);
 }
 
 void tst_frmCredits::labels()
@@ -158,7 +165,7 @@ void tst_frmCredits::labels()
     QFETCH(QRect, box);
 
     QScopedPointer<frmCredits> window(new frmCredits);
-    const auto *label = window->findChild<QLabel *>(name);
+    const auto* label = window->findChild<QLabel*>(name);
     QVERIFY(label);
     QCOMPARE(label->parentWidget()->objectName(), parentName);
     QCOMPARE(label->text(), text);
@@ -212,7 +219,7 @@ void tst_frmCredits::historyListsEveryLine()
     };
 
     QScopedPointer<frmCredits> window(new frmCredits);
-    const auto *text = control<QPlainTextEdit>(window.data(), "Text1");
+    const auto* text = control<QPlainTextEdit>(window.data(), "Text1");
     QVERIFY(text);
     QCOMPARE(historyLines(window.data()), expected);
     QVERIFY(text->isReadOnly());
@@ -222,7 +229,7 @@ void tst_frmCredits::historyListsEveryLine()
 void tst_frmCredits::pictureShowsTheLogo()
 {
     QScopedPointer<frmCredits> window(new frmCredits);
-    const auto *picture = control<QLabel>(window.data(), "Picture1");
+    const auto* picture = control<QLabel>(window.data(), "Picture1");
 
     QCOMPARE(picture->pixmap().size(), QSize(185, 173));
     QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
@@ -247,12 +254,13 @@ void tst_frmCredits::logoClickOpensMakersSite()
     QFETCH(QUrl, expected);
 
     if (setting.isValid())
-        openUserSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane"))->setValue("Credits/MakersAddress", setting);
+        openUserSettings(QStringLiteral("Torvane"), QStringLiteral("Torvane"))
+            ->setValue("Credits/MakersAddress", setting);
 
     QScopedPointer<frmCredits> window(new frmCredits);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
-    auto *picture = control<QLabel>(window.data(), "Picture1");
+    auto* picture = control<QLabel>(window.data(), "Picture1");
 
     QTest::mouseClick(picture, Qt::LeftButton);
 
@@ -265,7 +273,7 @@ void tst_frmCredits::otherButtonsOnLogoOpenNothing()
     QScopedPointer<frmCredits> window(new frmCredits);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
-    auto *picture = control<QLabel>(window.data(), "Picture1");
+    auto* picture = control<QLabel>(window.data(), "Picture1");
 
     QTest::mouseClick(picture, Qt::RightButton);
     QTest::mouseClick(window.data(), Qt::LeftButton, {}, QPoint(300, 4));

@@ -130,16 +130,26 @@ void tst_frmMain::controlsStandInPlace_data()
     QTest::addColumn<QString>("parentName");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("sizedByContent");
-    QTest::newRow("List1") << "List1" << "" << twipsRect(120, 120, 2655, 3960) << false;
-    QTest::newRow("Frame2") << "Frame2" << "" << twipsRect(8040, 240, 1935, 3015) << false;
-    QTest::newRow("Label15 in Frame2") << "Label15" << "Frame2" << twipsRect(120, 240, 0, 0) << true;
-    QTest::newRow("Frame1") << "Frame1" << "" << twipsRect(120, 4200, 6255, 1095) << false;
-    QTest::newRow("Lokalizacja in Frame1") << "Lokalizacja" << "Frame1" << twipsRect(120, 240, 6015, 255) << false;
-    QTest::newRow("Zapisz in Frame1") << "Zapisz" << "Frame1" << twipsRect(2280, 600, 1575, 375) << false;
-    QTest::newRow("Cmd_Orginal") << "Cmd_Orginal" << "" << twipsRect(5640, 3600, 1695, 375) << false;
-    QTest::newRow("Label18") << "Label18" << "" << twipsRect(10080, 5280, 0, 0) << true;
-    QTest::newRow("Image1, at its picture's size") << "Image1" << "" << twipsRect(10080, 120, 0, 0) << true;
-    QTest::newRow("Picture1") << "Picture1" << "" << twipsRect(0, 0, 14895, 5775) << false;
+    QTest::newRow("List1") << "List1"
+                           << "" << twipsRect(120, 120, 2655, 3960) << false;
+    QTest::newRow("Frame2") << "Frame2"
+                            << "" << twipsRect(8040, 240, 1935, 3015) << false;
+    QTest::newRow("Label15 in Frame2") << "Label15"
+                                       << "Frame2" << twipsRect(120, 240, 0, 0) << true;
+    QTest::newRow("Frame1") << "Frame1"
+                            << "" << twipsRect(120, 4200, 6255, 1095) << false;
+    QTest::newRow("Lokalizacja in Frame1") << "Lokalizacja"
+                                           << "Frame1" << twipsRect(120, 240, 6015, 255) << false;
+    QTest::newRow("Zapisz in Frame1") << "Zapisz"
+                                      << "Frame1" << twipsRect(2280, 600, 1575, 375) << false;
+    QTest::newRow("Cmd_Orginal") << "Cmd_Orginal"
+                                 << "" << twipsRect(5640, 3600, 1695, 375) << false;
+    QTest::newRow("Label18") << "Label18"
+                             << "" << twipsRect(10080, 5280, 0, 0) << true;
+    QTest::newRow("Image1, at its picture's size") << "Image1"
+                                                   << "" << twipsRect(10080, 120, 0, 0) << true;
+    QTest::newRow("Picture1") << "Picture1"
+                              << "" << twipsRect(0, 0, 14895, 5775) << false;
 }
 
 // Positions in twips of the client area, or of the frame for a control in one.
@@ -171,16 +181,24 @@ void tst_frmMain::slotRowsStandInPlace_data()
     QTest::addColumn<int>("fieldLeft");
     QTest::addColumn<int>("spinLeft");
     QTest::addColumn<int>("top");
-    QTest::newRow("slot 0") << 0 << "Label1" << "Europe" << 3000 << 4080 << 4920 << 120;
-    QTest::newRow("slot 4") << 4 << "Label5" << "Primer League" << 3000 << 4080 << 4920 << 1560;
-    QTest::newRow("slot 10") << 10 << "Label11" << "D2" << 3000 << 4080 << 4920 << 3720;
-    QTest::newRow("slot 11, second column") << 11 << "Label12" << "Other Europe" << 5280 << 6840 << 7680 << 120;
-    QTest::newRow("slot 13, space before ?") << 13 << "Label14" << "Copa Libertadores ?" << 5280 << 6840 << 7680
-                                             << 840;
-    QTest::newRow("slot 14") << 14 << "Label17" << "UserData" << 5280 << 6840 << 7680 << 1200;
-    QTest::newRow("slot 16, its label at 5310") << 16 << "Label20" << "Unnamed" << 5310 << 6840 << 7680 << 1920;
-    QTest::newRow("slot 18") << 18 << "Label22" << "Copa Libertadores" << 5280 << 6840 << 7680 << 2640;
-    QTest::newRow("slot 19") << 19 << "Label23" << "Unnamed" << 5280 << 6840 << 7680 << 3000;
+    QTest::newRow("slot 0") << 0 << "Label1"
+                            << "Europe" << 3000 << 4080 << 4920 << 120;
+    QTest::newRow("slot 4") << 4 << "Label5"
+                            << "Primer League" << 3000 << 4080 << 4920 << 1560;
+    QTest::newRow("slot 10") << 10 << "Label11"
+                             << "D2" << 3000 << 4080 << 4920 << 3720;
+    QTest::newRow("slot 11, second column") << 11 << "Label12"
+                                            << "Other Europe" << 5280 << 6840 << 7680 << 120;
+    QTest::newRow("slot 13, space before ?") << 13 << "Label14"
+                                             << "Copa Libertadores ?" << 5280 << 6840 << 7680 << 840;
+    QTest::newRow("slot 14") << 14 << "Label17"
+                             << "UserData" << 5280 << 6840 << 7680 << 1200;
+    QTest::newRow("slot 16, its label at 5310") << 16 << "Label20"
+                                                << "Unnamed" << 5310 << 6840 << 7680 << 1920;
+    QTest::newRow("slot 18") << 18 << "Label22"
+                             << "Copa Libertadores" << 5280 << 6840 << 7680 << 2640;
+    QTest::newRow("slot 19") << 19 << "Label23"
+                             << "Unnamed" << 5280 << 6840 << 7680 << 3000;
 }
 
 void tst_frmMain::slotRowsStandInPlace()
@@ -310,15 +328,15 @@ void tst_frmMain::focusOrderAfterLoad()
     fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
     window->List1()->setFocus();
 
-    const QStringList expected =
-        QStringLiteral("List1 "
-                       "UpDown13 UpDown12 UpDown11 UpDown10 UpDown9 UpDown8 UpDown7 "
-                       "UpDown6 UpDown5 UpDown4 UpDown3 UpDown2 UpDown1 UpDown0 "
-                       "txt13 txt12 txt11 txt10 txt9 txt8 txt7 txt6 txt5 txt4 txt3 txt2 txt1 txt0 "
-                       "Cmd_Orginal txt14 UpDown14 "
-                       "txt15 txt16 txt17 txt18 txt19 UpDown15 UpDown16 UpDown17 UpDown18 UpDown19 "
-                       "Zapisz List1")
-            .split(QLatin1Char(' '));
+    const QStringList expected = QStringLiteral(
+                                     "List1 "
+                                     "UpDown13 UpDown12 UpDown11 UpDown10 UpDown9 UpDown8 UpDown7 "
+                                     "UpDown6 UpDown5 UpDown4 UpDown3 UpDown2 UpDown1 UpDown0 "
+                                     "txt13 txt12 txt11 txt10 txt9 txt8 txt7 txt6 txt5 txt4 txt3 txt2 txt1 txt0 "
+                                     "Cmd_Orginal txt14 UpDown14 "
+                                     "txt15 txt16 txt17 txt18 txt19 UpDown15 UpDown16 UpDown17 UpDown18 UpDown19 "
+                                     "Zapisz List1")
+                                     .split(QLatin1Char(' '));
     QStringList visited{QApplication::focusWidget()->objectName()};
     while (visited.size() < expected.size()) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

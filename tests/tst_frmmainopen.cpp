@@ -27,7 +27,10 @@ Baza::Bytes withSlot(Baza::Bytes block, int slot, std::uint8_t value)
     return block;
 }
 
-QAction* action(const frmMain& window, const char* name) { return window.findChild<QAction*>(QLatin1String(name)); }
+QAction* action(const frmMain& window, const char* name)
+{
+    return window.findChild<QAction*>(QLatin1String(name));
+}
 
 QString accessibleName(QObject* object)
 {
@@ -118,9 +121,10 @@ void tst_frmMainOpen::commandLine()
 
     QCOMPARE(fx.messages.informations, messages);
     if (loaded.isEmpty()) {
-        QCOMPARE(window->Lokalizacja()->text(), messages.isEmpty() || messages == QStringList{OneFile}
-                                                    ? QStringLiteral("Lokalizacja...")
-                                                    : QDir::toNativeSeparators(fx.dir.filePath(QStringLiteral("other.exe"))));
+        QCOMPARE(window->Lokalizacja()->text(),
+                 messages.isEmpty() || messages == QStringList{OneFile}
+                     ? QStringLiteral("Lokalizacja...")
+                     : QDir::toNativeSeparators(fx.dir.filePath(QStringLiteral("other.exe"))));
         QVERIFY(!window->Picture1()->isHidden());
         return;
     }
@@ -192,9 +196,9 @@ void tst_frmMainOpen::openExeLoadsTheChosenFile()
              loadsChosen ? QDir::toNativeSeparators(fx.dir.filePath(answer)) : shownBefore);
     QCOMPARE(window->Picture1()->isHidden(), loadsChosen || loadFirst);
     QCOMPARE(window->List1()->count(), loadsChosen || loadFirst ? SlotCount : 0);
-    const QStringList expectedMessages =
-        message.isEmpty() ? QStringList()
-                          : QStringList{message.replace(u'@', QDir::toNativeSeparators(fx.dir.path() + u'/'))};
+    const QStringList expectedMessages = message.isEmpty() ? QStringList()
+                                                           : QStringList{message.replace(
+                                                               u'@', QDir::toNativeSeparators(fx.dir.path() + u'/'))};
     QCOMPARE(fx.messages.informations, expectedMessages);
 }
 
@@ -332,8 +336,8 @@ void tst_frmMainOpen::droppedPathWithNulIsRefused()
     auto window = fx.makeWindow();
     fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
     QMimeData data;
-    data.setUrls({QUrl(QUrl::fromLocalFile(fx.dir.filePath(QStringLiteral("game.exe"))).toString() +
-                       QStringLiteral("%00.txt"))});
+    data.setUrls({QUrl(QUrl::fromLocalFile(fx.dir.filePath(QStringLiteral("game.exe"))).toString()
+                       + QStringLiteral("%00.txt"))});
     QVERIFY(DropPicture::singleLocalFile(&data).contains(QChar(0)));
 
     fx.drop(*window, data);
@@ -357,7 +361,8 @@ void tst_frmMainOpen::wholeTaskByKeyboard()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     const auto key = [](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-        QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget();
+        QWidget* to = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                        : QApplication::focusWidget();
         QVERIFY(to);
         QTest::keyClick(to, k, modifiers);
     };
@@ -425,17 +430,28 @@ void tst_frmMainOpen::accessibleNames_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("name");
-    QTest::newRow("field of slot 0") << "txt0" << "Europe";
-    QTest::newRow("spin button of slot 0") << "UpDown0" << "Europe";
-    QTest::newRow("field of slot 4") << "txt4" << "Primer League";
-    QTest::newRow("spin button of slot 11") << "UpDown11" << "Other Europe";
-    QTest::newRow("field of slot 13") << "txt13" << "Copa Libertadores ?";
-    QTest::newRow("spin button of slot 13") << "UpDown13" << "Copa Libertadores ?";
-    QTest::newRow("spin button of slot 18") << "UpDown18" << "Copa Libertadores";
-    QTest::newRow("field of slot 19") << "txt19" << "Unnamed";
-    QTest::newRow("list") << "List1" << "Slots";
-    QTest::newRow("path box") << "Lokalizacja" << "Executable";
-    QTest::newRow("preview at start") << "Image1" << "Map preview: Europe";
+    QTest::newRow("field of slot 0") << "txt0"
+                                     << "Europe";
+    QTest::newRow("spin button of slot 0") << "UpDown0"
+                                           << "Europe";
+    QTest::newRow("field of slot 4") << "txt4"
+                                     << "Primer League";
+    QTest::newRow("spin button of slot 11") << "UpDown11"
+                                            << "Other Europe";
+    QTest::newRow("field of slot 13") << "txt13"
+                                      << "Copa Libertadores ?";
+    QTest::newRow("spin button of slot 13") << "UpDown13"
+                                            << "Copa Libertadores ?";
+    QTest::newRow("spin button of slot 18") << "UpDown18"
+                                            << "Copa Libertadores";
+    QTest::newRow("field of slot 19") << "txt19"
+                                      << "Unnamed";
+    QTest::newRow("list") << "List1"
+                          << "Slots";
+    QTest::newRow("path box") << "Lokalizacja"
+                              << "Executable";
+    QTest::newRow("preview at start") << "Image1"
+                                      << "Map preview: Europe";
 }
 
 void tst_frmMainOpen::accessibleNames()
@@ -465,11 +481,9 @@ void tst_frmMainOpen::placedTopLeft_data()
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("topLeft");
     QTest::newRow("fits: centred") << QSize(990, 400) << QRect(0, 0, 1280, 800) << QPoint(145, 200);
-    QTest::newRow("twice the size on 1280: left edge") << QSize(1980, 800) << QRect(0, 0, 1280, 770)
-                                                        << QPoint(0, 0);
+    QTest::newRow("twice the size on 1280: left edge") << QSize(1980, 800) << QRect(0, 0, 1280, 770) << QPoint(0, 0);
     QTest::newRow("too tall only: top edge") << QSize(600, 900) << QRect(0, 30, 1280, 770) << QPoint(340, 30);
-    QTest::newRow("second screen to the right") << QSize(1980, 400) << QRect(1280, 0, 1280, 800)
-                                                 << QPoint(1280, 200);
+    QTest::newRow("second screen to the right") << QSize(1980, 400) << QRect(1280, 0, 1280, 800) << QPoint(1280, 200);
 }
 
 void tst_frmMainOpen::placedTopLeft()

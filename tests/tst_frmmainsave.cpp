@@ -214,8 +214,8 @@ void tst_frmMainSave::gameRunningSaveFails()
         QVERIFY(game.isOpen());
         trigger(*window, "Cmd_Zapisz");
         QCOMPARE(fx.messages.informations.size(), 1);
-        QCOMPARE(fx.messages.informations.front(), QStringLiteral("Could not save ") + path +
-                                                       QStringLiteral(":\nthe file is in use by another program"));
+        QCOMPARE(fx.messages.informations.front(),
+                 QStringLiteral("Could not save ") + path + QStringLiteral(":\nthe file is in use by another program"));
         QCOMPARE(fx.contents(path), before);
         QCOMPARE(window->baza().bytes(), record);
     }

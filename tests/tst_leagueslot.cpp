@@ -3,7 +3,10 @@
 #include <QTest>
 
 namespace {
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 }
 
 class TestLeagueSlot : public QObject {

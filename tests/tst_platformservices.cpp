@@ -144,8 +144,7 @@ void tst_PlatformServices::tabStops_data()
     QTest::newRow("short part, one tab") << QStringLiteral("1:\tEurope") << QList<int>{0, 40};
     QTest::newRow("part ending on a stop moves to the next") << QStringLiteral("abcd\tx") << QList<int>{0, 80};
     QTest::newRow("two tabs skip a stop") << QStringLiteral("1:\tEurope \t\t - 0") << QList<int>{0, 40, 120, 160};
-    QTest::newRow("long part, one tab, same column")
-        << QStringLiteral("9:\tLigaBBVA\t - 8") << QList<int>{0, 40, 160};
+    QTest::newRow("long part, one tab, same column") << QStringLiteral("9:\tLigaBBVA\t - 8") << QList<int>{0, 40, 160};
 }
 
 void tst_PlatformServices::tabStops()
@@ -167,8 +166,8 @@ void tst_PlatformServices::singleLocalFile_data()
                                << QString();
     QTest::newRow("no file") << QList<QUrl>{} << QString() << QString();
     QTest::newRow("text payload") << QList<QUrl>{} << QStringLiteral("/tmp/game.exe") << QString();
-    QTest::newRow("remote address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/game.exe"))}
-                                    << QString() << QString();
+    QTest::newRow("remote address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/game.exe"))} << QString()
+                                    << QString();
 }
 
 void tst_PlatformServices::singleLocalFile()
@@ -190,8 +189,8 @@ void tst_PlatformServices::messagesArePlainText_data()
     QTest::addColumn<bool>("question");
     QTest::newRow("markup in a file name") << QStringLiteral("/tmp/<b>x</b>.exe") << false;
     QTest::newRow("entity in a file name") << QStringLiteral("/tmp/a&lt;b.exe\n\nOverwrite?") << true;
-    QTest::newRow("path, tab, wrong version") << QStringLiteral("/tmp/<i>g</i>.exe\tCHOOSE THE CORRECT VERSION")
-                                              << false;
+    QTest::newRow("path, tab, wrong version")
+        << QStringLiteral("/tmp/<i>g</i>.exe\tCHOOSE THE CORRECT VERSION") << false;
 }
 
 // The box shows the text character for character: no markup, no entities.

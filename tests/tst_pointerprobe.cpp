@@ -3,8 +3,7 @@
 #include <QWidget>
 #include <QtTest>
 
-class tst_PointerProbe : public QObject
-{
+class tst_PointerProbe : public QObject {
     Q_OBJECT
 
 private slots:
@@ -18,8 +17,7 @@ private slots:
 
 namespace {
 
-class FixedProbe final : public PointerProbe
-{
+class FixedProbe final : public PointerProbe {
 public:
     explicit FixedProbe(QWidget* under) : under_(under) {}
     QWidget* widgetUnderPointer() const override { return under_; }

@@ -33,8 +33,7 @@ QStringList art(const Surface& s, ColorRef ink)
 }
 
 // Surface from art: '#' in ink, everything else in paper.
-Surface fromArt(const QStringList& rows, ColorRef ink, ColorRef paper,
-                Surface::Kind kind = Surface::Kind::Colour)
+Surface fromArt(const QStringList& rows, ColorRef ink, ColorRef paper, Surface::Kind kind = Surface::Kind::Colour)
 {
     Surface s = filled(int(rows.first().size()), int(rows.size()), paper, kind);
     for (int y = 0; y < rows.size(); ++y)
@@ -192,24 +191,18 @@ void tst_Raster::lineLeavesEndPointUndrawn_data()
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("rightwards") << QPoint(1, 1) << QPoint(4, 1)
-                                << QStringList({".....", ".###.", ".....", "....."});
-    QTest::newRow("leftwards") << QPoint(4, 1) << QPoint(1, 1)
-                               << QStringList({".....", "..###", ".....", "....."});
-    QTest::newRow("downwards") << QPoint(2, 0) << QPoint(2, 3)
-                               << QStringList({"..#..", "..#..", "..#..", "....."});
-    QTest::newRow("upwards") << QPoint(2, 3) << QPoint(2, 0)
-                             << QStringList({".....", "..#..", "..#..", "..#.."});
-    QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(3, 3)
-                              << QStringList({"#....", ".#...", "..#..", "....."});
-    QTest::newRow("shallow") << QPoint(0, 0) << QPoint(4, 2)
-                             << QStringList({"##...", "..##.", ".....", "....."});
-    QTest::newRow("single point draws nothing") << QPoint(2, 2) << QPoint(2, 2)
-                                                << QStringList({".....", ".....", ".....", "....."});
-    QTest::newRow("clipped beyond both sides") << QPoint(-3, 2) << QPoint(9, 2)
-                                               << QStringList({".....", ".....", "#####", "....."});
-    QTest::newRow("past the bottom, end point outside") << QPoint(0, 1) << QPoint(5, 1)
-                                                        << QStringList({".....", "#####", ".....", "....."});
+    QTest::newRow("rightwards") << QPoint(1, 1) << QPoint(4, 1) << QStringList({".....", ".###.", ".....", "....."});
+    QTest::newRow("leftwards") << QPoint(4, 1) << QPoint(1, 1) << QStringList({".....", "..###", ".....", "....."});
+    QTest::newRow("downwards") << QPoint(2, 0) << QPoint(2, 3) << QStringList({"..#..", "..#..", "..#..", "....."});
+    QTest::newRow("upwards") << QPoint(2, 3) << QPoint(2, 0) << QStringList({".....", "..#..", "..#..", "..#.."});
+    QTest::newRow("diagonal") << QPoint(0, 0) << QPoint(3, 3) << QStringList({"#....", ".#...", "..#..", "....."});
+    QTest::newRow("shallow") << QPoint(0, 0) << QPoint(4, 2) << QStringList({"##...", "..##.", ".....", "....."});
+    QTest::newRow("single point draws nothing")
+        << QPoint(2, 2) << QPoint(2, 2) << QStringList({".....", ".....", ".....", "....."});
+    QTest::newRow("clipped beyond both sides")
+        << QPoint(-3, 2) << QPoint(9, 2) << QStringList({".....", ".....", "#####", "....."});
+    QTest::newRow("past the bottom, end point outside")
+        << QPoint(0, 1) << QPoint(5, 1) << QStringList({".....", "#####", ".....", "....."});
 }
 
 void tst_Raster::lineLeavesEndPointUndrawn()
@@ -240,23 +233,19 @@ void tst_Raster::rectanglesHaveExclusiveEdgesAndClip_data()
     QTest::addColumn<Rect>("rect");
     QTest::addColumn<QStringList>("fill");
     QTest::addColumn<QStringList>("frame");
-    QTest::newRow("inside") << Rect{1, 1, 5, 4}
-                            << QStringList({"......", ".####.", ".####.", ".####.", "......"})
+    QTest::newRow("inside") << Rect{1, 1, 5, 4} << QStringList({"......", ".####.", ".####.", ".####.", "......"})
                             << QStringList({"......", ".####.", ".#..#.", ".####.", "......"});
     QTest::newRow("beyond every edge") << Rect{-1, -1, 7, 6}
                                        << QStringList({"######", "######", "######", "######", "######"})
                                        << QStringList({"......", "......", "......", "......", "......"});
-    QTest::newRow("beyond right and bottom") << Rect{0, 0, 7, 6}
-                                             << QStringList({"######", "######", "######", "######", "######"})
-                                             << QStringList({"######", "#.....", "#.....", "#.....", "#....."});
-    QTest::newRow("one column") << Rect{2, 1, 3, 4}
-                                << QStringList({"......", "..#...", "..#...", "..#...", "......"})
+    QTest::newRow("beyond right and bottom")
+        << Rect{0, 0, 7, 6} << QStringList({"######", "######", "######", "######", "######"})
+        << QStringList({"######", "#.....", "#.....", "#.....", "#....."});
+    QTest::newRow("one column") << Rect{2, 1, 3, 4} << QStringList({"......", "..#...", "..#...", "..#...", "......"})
                                 << QStringList({"......", "..#...", "..#...", "..#...", "......"});
-    QTest::newRow("empty") << Rect{2, 2, 2, 4}
-                           << QStringList({"......", "......", "......", "......", "......"})
+    QTest::newRow("empty") << Rect{2, 2, 2, 4} << QStringList({"......", "......", "......", "......", "......"})
                            << QStringList({"......", "......", "......", "......", "......"});
-    QTest::newRow("inverted") << Rect{5, 4, 1, 1}
-                              << QStringList({"......", "......", "......", "......", "......"})
+    QTest::newRow("inverted") << Rect{5, 4, 1, 1} << QStringList({"......", "......", "......", "......", "......"})
                               << QStringList({"......", "......", "......", "......", "......"});
 }
 
@@ -455,8 +444,7 @@ void tst_Raster::stretchPicksNearestPixels()
     QFETCH(QStringList, expected);
     const Surface source = fromArt({"#.", ".#"}, Red, White);
     Surface destination(4, 4);
-    stretchBlt(destination, target.left, target.top, target.width(), target.height(), source, 0, 0, 2, 2,
-               Rop::SrcCopy);
+    stretchBlt(destination, target.left, target.top, target.width(), target.height(), source, 0, 0, 2, 2, Rop::SrcCopy);
     QCOMPARE(art(destination, Red), expected);
 }
 
@@ -572,27 +560,25 @@ void tst_Raster::measureWrapsAtSpaces_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<unsigned>("format");
-    QTest::addColumn<int>("margins"); // left and right, each, in average character widths
+    QTest::addColumn<int>("margins");   // left and right, each, in average character widths
     QTest::addColumn<QString>("fitTo"); // the rectangle fits this text and the margins...
     QTest::addColumn<int>("slack");     // ...give or take these pixels
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("fits on one line") << "Save" << TextWordBreak << 0 << "Save" << 0 << QStringList({"Save"});
     QTest::newRow("wraps at the space") << "Original Settings " << TextWordBreak << 0 << "Original Settings" << -1
                                         << QStringList({"Original", "Settings"});
-    QTest::newRow("long word is not broken") << "Incomprehensibilities" << TextWordBreak << 0 << "Inc" << 0
-                                             << QStringList({"Incomprehensibilities"});
-    QTest::newRow("no word break keeps one line") << "Original Settings" << 0u << 0 << "Orig" << 0
-                                                  << QStringList({"Original Settings"});
-    QTest::newRow("margins narrow the width") << "ab cd" << TextWordBreak << 1 << "ab cd" << -1
-                                              << QStringList({"ab", "cd"});
-    QTest::newRow("margins leave just enough") << "ab cd" << TextWordBreak << 1 << "ab cd" << 0
-                                               << QStringList({"ab cd"});
-    QTest::newRow("spaces at a wrap are dropped") << "ab    cd" << TextWordBreak << 0 << "ab" << 0
-                                                  << QStringList({"ab", "cd"});
-    QTest::newRow("newline breaks") << "ab\r\ncd" << TextWordBreak << 0 << "abcdefgh" << 0
-                                    << QStringList({"ab", "cd"});
-    QTest::newRow("prefix is not measured") << "&Save" << TextWordBreak << 0 << "Save" << 0
-                                            << QStringList({"Save"});
+    QTest::newRow("long word is not broken")
+        << "Incomprehensibilities" << TextWordBreak << 0 << "Inc" << 0 << QStringList({"Incomprehensibilities"});
+    QTest::newRow("no word break keeps one line")
+        << "Original Settings" << 0u << 0 << "Orig" << 0 << QStringList({"Original Settings"});
+    QTest::newRow("margins narrow the width")
+        << "ab cd" << TextWordBreak << 1 << "ab cd" << -1 << QStringList({"ab", "cd"});
+    QTest::newRow("margins leave just enough")
+        << "ab cd" << TextWordBreak << 1 << "ab cd" << 0 << QStringList({"ab cd"});
+    QTest::newRow("spaces at a wrap are dropped")
+        << "ab    cd" << TextWordBreak << 0 << "ab" << 0 << QStringList({"ab", "cd"});
+    QTest::newRow("newline breaks") << "ab\r\ncd" << TextWordBreak << 0 << "abcdefgh" << 0 << QStringList({"ab", "cd"});
+    QTest::newRow("prefix is not measured") << "&Save" << TextWordBreak << 0 << "Save" << 0 << QStringList({"Save"});
     QTest::newRow("empty text") << "" << TextWordBreak << 1 << "Save" << 0 << QStringList();
 }
 
@@ -723,9 +709,12 @@ void tst_Raster::doubledPrefixShowsOneAmpersand_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("between letters") << "A&&B" << "A&B";
-    QTest::newRow("alone") << "&&" << "&";
-    QTest::newRow("trailing single is dropped") << "Go&" << "Go";
+    QTest::newRow("between letters") << "A&&B"
+                                     << "A&B";
+    QTest::newRow("alone") << "&&"
+                           << "&";
+    QTest::newRow("trailing single is dropped") << "Go&"
+                                                << "Go";
 }
 
 void tst_Raster::doubledPrefixShowsOneAmpersand()

@@ -13,8 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class tst_SoundPlayer : public QObject
-{
+class tst_SoundPlayer : public QObject {
     Q_OBJECT
 
 private slots:
@@ -43,8 +42,7 @@ private:
 
 namespace {
 
-class RecordingPlayer final : public SoundPlayer
-{
+class RecordingPlayer final : public SoundPlayer {
 public:
     void play(const QString& path) override { played << path; }
     QStringList played;
@@ -72,12 +70,12 @@ QByteArray waveFile(const QByteArray& data)
     u32(quint32(36 + data.size()));
     file.append("WAVEfmt ");
     u32(16);
-    u16(1);        // PCM
-    u16(1);        // mono
-    u32(8000);     // frames per second
-    u32(16000);    // bytes per second
-    u16(2);        // bytes per frame
-    u16(16);       // bits per sample
+    u16(1);     // PCM
+    u16(1);     // mono
+    u32(8000);  // frames per second
+    u32(16000); // bytes per second
+    u16(2);     // bytes per frame
+    u16(16);    // bits per sample
     file.append("data");
     u32(quint32(data.size()));
     return file + data;
@@ -99,8 +97,8 @@ void tst_SoundPlayer::initTestCase()
     capture_ = sink_.filePath(QStringLiteral("played.raw"));
     QFile config(sink_.filePath(QStringLiteral("asound.conf")));
     QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write("pcm.!default {\n    type file\n    slave.pcm { type null }\n    file \"" + capture_.toUtf8() +
-                 "\"\n    format \"raw\"\n}\n");
+    config.write("pcm.!default {\n    type file\n    slave.pcm { type null }\n    file \"" + capture_.toUtf8()
+                 + "\"\n    format \"raw\"\n}\n");
     config.close();
     qputenv("ALSA_CONFIG_PATH", QFile::encodeName(config.fileName()));
     qputenv("CANBERRA_DRIVER", "alsa");

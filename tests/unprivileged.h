@@ -48,15 +48,14 @@ inline bool makeReadOnly(const QString& folder, const QString& file)
     return SetFileAttributesW(reinterpret_cast<const wchar_t*>(file.utf16()), FILE_ATTRIBUTE_READONLY) != 0;
 #else
     return ::chmod(QFile::encodeName(folder).constData(), 0755) == 0
-        && ::chmod(QFile::encodeName(file).constData(), 0444) == 0;
+           && ::chmod(QFile::encodeName(file).constData(), 0444) == 0;
 #endif
 }
 
 // Keeps a file open for reading through a handle of its own for as long as it
 // lives, the way a running game keeps its executable: on Windows it lets others
 // share reading only, or nothing at all. POSIX has no such sharing modes.
-class HeldByAnotherProgram
-{
+class HeldByAnotherProgram {
 public:
     enum class Sharing { Nothing, ReadOnly };
 
@@ -72,13 +71,21 @@ public:
         if (isOpen())
             CloseHandle(handle_);
     }
-    bool isOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    bool isOpen() const
+    {
+        return handle_ != INVALID_HANDLE_VALUE;
+    }
 
 private:
     HANDLE handle_;
 #else
-    HeldByAnotherProgram(const QString&, Sharing) {}
-    bool isOpen() const { return false; }
+    HeldByAnotherProgram(const QString&, Sharing)
+    {
+    }
+    bool isOpen() const
+    {
+        return false;
+    }
 #endif
 
 public:

@@ -35,8 +35,8 @@ struct StyleRow {
     int style;
     const char* name;
 };
-constexpr std::array<StyleRow, 6> Styles{{{0, "0 raised"}, {1, "1 flat"}, {2, "2 highlight"}, {3, "3 rounded"},
-                                          {4, "4 plain"}, {7, "7 (as flat)"}}};
+constexpr std::array<StyleRow, 6> Styles{
+    {{0, "0 raised"}, {1, "1 flat"}, {2, "2 highlight"}, {3, "3 rounded"}, {4, "4 plain"}, {7, "7 (as flat)"}}};
 
 // -1: no picture; else the PicturePosition.
 constexpr std::array<int, 5> Pictures{-1, 1, 0, 2, 3};
@@ -124,8 +124,8 @@ int main(int argc, char* argv[])
             const int top = HeaderH + row * CellH;
             if (position == Pictures.front())
                 p.drawLine(0, top, sheet.width(), top);
-            const QString label = QStringLiteral("style %1\n%2").arg(QString::fromLatin1(style.name),
-                                                                     QString::fromLatin1(pictureName(position)));
+            const QString label = QStringLiteral("style %1\n%2")
+                                      .arg(QString::fromLatin1(style.name), QString::fromLatin1(pictureName(position)));
             p.drawText(QRect(6, top, LabelW - 6, CellH), Qt::AlignVCenter | Qt::AlignLeft, label);
             for (int c = 0; c < int(States.size()); ++c)
                 p.drawImage(LabelW + c * CellW + 6, top + 5, renderButton(style, States[c], position, picture));
