@@ -4,8 +4,7 @@
 #include <QRegion>
 #include <QStyle>
 
-ClassicFrame::ClassicFrame(const QString& title, QWidget* parent)
-    : QGroupBox(title, parent)
+ClassicFrame::ClassicFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent)
 {
 }
 

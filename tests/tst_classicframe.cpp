@@ -44,7 +44,8 @@ void tst_ClassicFrame::grooveRingsAndCaptionGap()
     const int top = ClassicFrame::GrooveTop;
 
     QCOMPARE(caption.left(), ClassicFrame::CaptionLeft);
-    QCOMPARE(caption.width(), frame.fontMetrics().horizontalAdvance(QStringLiteral("Save")) + 2 * ClassicFrame::CaptionPadding);
+    QCOMPARE(caption.width(),
+             frame.fontMetrics().horizontalAdvance(QStringLiteral("Save")) + 2 * ClassicFrame::CaptionPadding);
 
     QCOMPARE(image.pixelColor(0, top), Midlight);
     // The top and left edges own the top-right and bottom-left corners.
