@@ -41,24 +41,20 @@ void tst_Accessibility::initTestCase()
     installSpinButtonAccessibility();
 }
 
+// clang-format off
 void tst_Accessibility::buttonIsAPushButtonNamedByItsCaption_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("plain") << "Save"
-                           << "Save";
-    QTest::newRow("trailing space kept") << "Original Settings "
-                                         << "Original Settings ";
-    QTest::newRow("access key marker") << "&Save"
-                                       << "Save";
-    QTest::newRow("literal ampersand") << "Salt && Pepper"
-                                       << "Salt & Pepper";
-    QTest::newRow("literal then marker") << "A&&B&C"
-                                         << "A&BC";
-    QTest::newRow("closing marker") << "Save&"
-                                    << "Save";
+    QTest::newRow("plain") << "Save" << "Save";
+    QTest::newRow("trailing space kept") << "Original Settings " << "Original Settings ";
+    QTest::newRow("access key marker") << "&Save" << "Save";
+    QTest::newRow("literal ampersand") << "Salt && Pepper" << "Salt & Pepper";
+    QTest::newRow("literal then marker") << "A&&B&C" << "A&BC";
+    QTest::newRow("closing marker") << "Save&" << "Save";
 }
+// clang-format on
 
 void tst_Accessibility::buttonIsAPushButtonNamedByItsCaption()
 {
@@ -157,6 +153,7 @@ void tst_Accessibility::spinButtonReportsValueAndRange()
     QCOMPARE(spin.value(), 7);
 }
 
+// clang-format off
 void tst_Accessibility::spinButtonStepsByOne_data()
 {
     QTest::addColumn<int>("start");
@@ -169,6 +166,7 @@ void tst_Accessibility::spinButtonStepsByOne_data()
     QTest::newRow("increase at maximum stays") << 10 << QAccessibleActionInterface::increaseAction() << 10 << 0;
     QTest::newRow("decrease at minimum stays") << 0 << QAccessibleActionInterface::decreaseAction() << 0 << 0;
 }
+// clang-format on
 
 void tst_Accessibility::spinButtonStepsByOne()
 {

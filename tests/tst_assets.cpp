@@ -47,6 +47,7 @@ private:
     static QString appDir() { return qEnvironmentVariable("TORVANE_TEST_APP_DIR", QStringLiteral(TORVANE_APP_DIR)); }
 };
 
+// clang-format off
 void tst_Assets::compiledPictures_data()
 {
     QTest::addColumn<QString>("path");
@@ -58,6 +59,7 @@ void tst_Assets::compiledPictures_data()
     // the literal paths other code uses must keep working too
     QTest::newRow("literal splash") << QStringLiteral(":/art/splash.png") << QSize(977, 377);
 }
+// clang-format on
 
 void tst_Assets::compiledPictures()
 {
@@ -133,6 +135,7 @@ QString writeTemporary(const QTemporaryDir& dir, const QByteArray& bytes)
 
 } // namespace
 
+// clang-format off
 void tst_Assets::malformedPixelFilesGiveNoPicture_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -155,6 +158,7 @@ void tst_Assets::malformedPixelFilesGiveNoPicture_data()
     QTest::newRow("sparse: run table cut") << sparseFile(2, 1, run(0, 1, 1).left(4), 1, 0) << true;
     QTest::newRow("sparse: more runs than pixels") << sparseFile(2, 1, {}, 5, 0) << true;
 }
+// clang-format on
 
 void tst_Assets::malformedPixelFilesGiveNoPicture()
 {
@@ -186,6 +190,7 @@ void tst_Assets::drawnPanelMatchesTheBackgroundPicture()
     QVERIFY(drawn == picture);
 }
 
+// clang-format off
 void tst_Assets::mapPreviews_data()
 {
     QTest::addColumn<QString>("file");
@@ -196,6 +201,7 @@ void tst_Assets::mapPreviews_data()
             << appDir() + relative;
     }
 }
+// clang-format on
 
 void tst_Assets::mapPreviews()
 {
@@ -209,12 +215,14 @@ void tst_Assets::mapPreviews()
     QVERIFY(QFileInfo(file).size() < 60 * 1024);
 }
 
+// clang-format off
 void tst_Assets::sounds_data()
 {
     QTest::addColumn<QString>("file");
     QTest::newRow("click") << appDir() + QStringLiteral("/resources/click.wav");
     QTest::newRow("over") << appDir() + QStringLiteral("/resources/over.wav");
 }
+// clang-format on
 
 // A short 16-bit mono PCM WAV: the format every sound player takes.
 void tst_Assets::sounds()
@@ -241,17 +249,16 @@ void tst_Assets::sounds()
     QVERIFY2(ms >= 25.0 && ms <= 60.0, qPrintable(QString::number(ms)));
 }
 
+// clang-format off
 void tst_Assets::programVersionInformation_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
-    QTest::newRow("product name") << "ProductName"
-                                  << "Torvane";
-    QTest::newRow("product version") << "ProductVersion"
-                                     << "1.0.4";
-    QTest::newRow("file version") << "FileVersion"
-                                  << "1.0.4";
+    QTest::newRow("product name") << "ProductName" << "Torvane";
+    QTest::newRow("product version") << "ProductVersion" << "1.0.4";
+    QTest::newRow("file version") << "FileVersion" << "1.0.4";
 }
+// clang-format on
 
 // What Explorer shows in the program's properties.
 void tst_Assets::programVersionInformation()

@@ -103,6 +103,7 @@ void TestBaza::freshRecordIsEmpty()
         QCOMPARE(b.slot(i), 0);
 }
 
+// clang-format off
 void TestBaza::getStatLimitsToTen_data()
 {
     QTest::addColumn<int>("in");
@@ -112,6 +113,7 @@ void TestBaza::getStatLimitsToTen_data()
     QTest::newRow("11") << 11 << 10;
     QTest::newRow("255") << 255 << 10;
 }
+// clang-format on
 
 void TestBaza::getStatLimitsToTen()
 {
@@ -163,25 +165,21 @@ void TestBaza::wczytajReadsTheBlockAndKeepsValuesAboveTen()
     QVERIFY(b.Path().empty());
 }
 
+// clang-format off
 void TestBaza::failingWczytajLeavesRecordUnchanged_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing.exe"
-                             << "no such file";
-    QTest::newRow("empty path") << ""
-                                << "no such file";
-    QTest::newRow("folder") << "folder"
-                            << "it is a folder, not a file";
-    QTest::newRow("one byte short") << "short.exe"
-                                    << "the file is too short to hold the table";
-    QTest::newRow("empty file") << "empty.exe"
-                                << "the file is too short to hold the table";
+    QTest::newRow("missing") << "missing.exe" << "no such file";
+    QTest::newRow("empty path") << "" << "no such file";
+    QTest::newRow("folder") << "folder" << "it is a folder, not a file";
+    QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
+    QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
 #ifndef Q_OS_WIN
-    QTest::newRow("named pipe, no writer") << "pipe"
-                                           << "it is not a regular file";
+    QTest::newRow("named pipe, no writer") << "pipe" << "it is not a regular file";
 #endif
 }
+// clang-format on
 
 void TestBaza::failingWczytajLeavesRecordUnchanged()
 {
@@ -273,19 +271,17 @@ void TestBaza::zapiszBeforeLoadWritesNothing()
     QCOMPARE(QString::fromStdString(b.LastError()), "no executable has been loaded");
 }
 
+// clang-format off
 void TestBaza::zapiszNeverCreatesOrExtends_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("missing") << "missing.exe"
-                             << "no such file";
-    QTest::newRow("folder") << "folder"
-                            << "it is a folder, not a file";
-    QTest::newRow("one byte short") << "short.exe"
-                                    << "the file is too short to hold the table";
-    QTest::newRow("empty file") << "empty.exe"
-                                << "the file is too short to hold the table";
+    QTest::newRow("missing") << "missing.exe" << "no such file";
+    QTest::newRow("folder") << "folder" << "it is a folder, not a file";
+    QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
+    QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
 }
+// clang-format on
 
 void TestBaza::zapiszNeverCreatesOrExtends()
 {
@@ -323,6 +319,7 @@ void TestBaza::readOnlyFileLoadsButDoesNotSave()
     QVERIFY(contents(path) == before);
 }
 
+// clang-format off
 void TestBaza::fileInUseByAnotherProgram_data()
 {
     QTest::addColumn<HeldByAnotherProgram::Sharing>("sharing");
@@ -330,6 +327,7 @@ void TestBaza::fileInUseByAnotherProgram_data()
     QTest::newRow("held with no sharing: neither loads nor saves") << HeldByAnotherProgram::Sharing::Nothing << false;
     QTest::newRow("held sharing reading: loads, does not save") << HeldByAnotherProgram::Sharing::ReadOnly << true;
 }
+// clang-format on
 
 // What the user meets on Windows while the game runs: its executable is open
 // without write sharing.

@@ -224,6 +224,7 @@ private slots:
     void handlerMayDestroyTheButton();
 };
 
+// clang-format off
 void tst_ButtonInput::scenario_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -232,8 +233,7 @@ void tst_ButtonInput::scenario_data()
     const QStringList enter{"pointer on", "move 10 10"};
     const QStringList entered{"MouseIn 0", "draw hover", "MouseMove 0 0 10 10"};
 
-    QTest::newRow("left press and release inside")
-        << enter + QStringList{"press left 10 10", "release left 10 10"}
+    QTest::newRow("left press and release inside") << enter + QStringList{"press left 10 10", "release left 10 10"}
         << entered + QStringList{"draw pressed+hover", "MouseDown 1 0 10 10", "draw hover", Sound, "Click",
                                  "MouseUp 1 0 10 10"};
 
@@ -243,11 +243,9 @@ void tst_ButtonInput::scenario_data()
                                  "MouseOut 0",         "draw pressed",        "draw normal",
                                  "draw normal",        "MouseUp 1 0 100 10"};
 
-    QTest::newRow("drag out and back, release inside")
-        << enter
+    QTest::newRow("drag out and back, release inside") << enter
                + QStringList{"press left+shift 10 10", "pointer off", "move 100 10", "tick", "pointer on", "move 20 10",
-                             "release left 20 10"}
-        << entered + QStringList{"draw pressed+hover",
+                             "release left 20 10"} << entered + QStringList{"draw pressed+hover",
                                  "MouseDown 1 1 10 10",
                                  "MouseMove 1 0 100 10",
                                  "MouseOut 1",
@@ -265,8 +263,7 @@ void tst_ButtonInput::scenario_data()
         << enter + QStringList{"press right 10 10", "release right 10 10"}
         << entered + QStringList{"MouseDown 2 0 10 10", "MouseUp 2 0 10 10"};
 
-    QTest::newRow("middle button clicks")
-        << enter + QStringList{"press middle 10 10", "release middle 10 10"}
+    QTest::newRow("middle button clicks") << enter + QStringList{"press middle 10 10", "release middle 10 10"}
         << entered + QStringList{"draw pressed+hover", "MouseDown 4 0 10 10", "draw hover", Sound, "Click",
                                  "MouseUp 4 0 10 10"};
 
@@ -304,12 +301,12 @@ void tst_ButtonInput::scenario_data()
 
     QTest::newRow("a disabled button takes no pointer or key input")
         << QStringList{"disable",          "pointer on",         "enter 10 10",   "move 10 10",
-                       "press left 10 10", "release left 10 10", "keydown space", "keyup space"}
-        << QStringList();
+                       "press left 10 10", "release left 10 10", "keydown space", "keyup space"} << QStringList();
 
     QTest::newRow("ticks while the pointer stays over change nothing")
         << enter + QStringList{"tick", "tick", "move 30 10"} << entered + QStringList{"MouseMove 0 0 30 10"};
 }
+// clang-format on
 
 void tst_ButtonInput::scenario()
 {
@@ -322,6 +319,7 @@ void tst_ButtonInput::scenario()
 }
 
 // X11 repeats a held key as a release and a press with one timestamp.
+// clang-format off
 void tst_ButtonInput::keyRepeatPairs_data()
 {
     QTest::addColumn<QStringList>("steps");
@@ -341,6 +339,7 @@ void tst_ButtonInput::keyRepeatPairs_data()
                        "draw normal",        Sound,          "Click",       "MouseUp 1 0 0 0",
                        "KeyUp 32 0",         "KeyDown 65 0", "KeyPress 97", "KeyUp 65 0"};
 }
+// clang-format on
 
 void tst_ButtonInput::keyRepeatPairs()
 {
@@ -355,6 +354,7 @@ void tst_ButtonInput::keyRepeatPairs()
 
 // One key typed and let go: the key codes and shift states the events carry,
 // and whether the key types a character.
+// clang-format off
 void tst_ButtonInput::keyEventArguments_data()
 {
     QTest::addColumn<int>("key");
@@ -397,6 +397,7 @@ void tst_ButtonInput::keyEventArguments_data()
     QTest::newRow("NumLock") << int(Qt::Key_NumLock) << none << "" << QStringList{"KeyDown 144 0", "KeyUp 144 0"};
     QTest::newRow("Menu") << int(Qt::Key_Menu) << none << "" << QStringList{"KeyDown 93 0", "KeyUp 93 0"};
 }
+// clang-format on
 
 void tst_ButtonInput::keyEventArguments()
 {
@@ -415,30 +416,23 @@ void tst_ButtonInput::keyEventArguments()
     QCOMPARE(h.rec.log, expected);
 }
 
+// clang-format off
 void tst_ButtonInput::accessKeyFromCaption_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("key"); // empty: none
 
-    QTest::newRow("&Save") << "&Save"
-                           << "s";
-    QTest::newRow("Save&") << "Save&"
-                           << "";
-    QTest::newRow("A&&B") << "A&&B"
-                          << "";
-    QTest::newRow("A&&B&C") << "A&&B&C"
-                            << "c";
-    QTest::newRow("&&&A") << "&&&A"
-                          << "a";
-    QTest::newRow("Save") << "Save"
-                          << "";
-    QTest::newRow("A&&B&&C") << "A&&B&&C"
-                             << "";
-    QTest::newRow("single &") << "&"
-                              << "";
-    QTest::newRow("E&xit") << "E&xit"
-                           << "x";
+    QTest::newRow("&Save") << "&Save" << "s";
+    QTest::newRow("Save&") << "Save&" << "";
+    QTest::newRow("A&&B") << "A&&B" << "";
+    QTest::newRow("A&&B&C") << "A&&B&C" << "c";
+    QTest::newRow("&&&A") << "&&&A" << "a";
+    QTest::newRow("Save") << "Save" << "";
+    QTest::newRow("A&&B&&C") << "A&&B&&C" << "";
+    QTest::newRow("single &") << "&" << "";
+    QTest::newRow("E&xit") << "E&xit" << "x";
 }
+// clang-format on
 
 void tst_ButtonInput::accessKeyFromCaption()
 {
@@ -486,6 +480,7 @@ void tst_ButtonInput::accessKeyDoesNothingWhileDisabled()
     QCOMPARE(h.rec.log, QStringList());
 }
 
+// clang-format off
 void tst_ButtonInput::goToUrl_data()
 {
     QTest::addColumn<QString>("url");
@@ -499,6 +494,7 @@ void tst_ButtonInput::goToUrl_data()
         << "http://example.com/" << QStringList{"navigate http://example.com/"};
     QTest::newRow("empty does nothing") << "" << QStringList();
 }
+// clang-format on
 
 void tst_ButtonInput::goToUrl()
 {
@@ -522,6 +518,7 @@ void tst_ButtonInput::clickOpensTheLinkBeforeMouseUp()
                                      "shell mailto:team@example.com", "MouseUp 1 0 5 5"}));
 }
 
+// clang-format off
 void tst_ButtonInput::hoverPictureSwap_data()
 {
     QTest::addColumn<int>("hoverKind"); // 0 none, 1 empty picture object, 2 a picture
@@ -531,6 +528,7 @@ void tst_ButtonInput::hoverPictureSwap_data()
     QTest::newRow("empty hover picture object") << 1 << false;
     QTest::newRow("hover picture") << 2 << true;
 }
+// clang-format on
 
 void tst_ButtonInput::hoverPictureSwap()
 {
@@ -619,6 +617,7 @@ void tst_ButtonInput::mouseTrackingIsOnOncePolished()
 
 // A window may drop a button from inside one of its event handlers; the
 // button must not touch itself afterwards (the sanitizer build catches it).
+// clang-format off
 void tst_ButtonInput::handlerMayDestroyTheButton_data()
 {
     QTest::addColumn<QString>("event");
@@ -633,6 +632,7 @@ void tst_ButtonInput::handlerMayDestroyTheButton_data()
     QTest::newRow("Click of a held-back space release, let go by the next release")
         << "Click" << QStringList{"keydown space 100", "keydown a 150", "keyup space 200", "keyup a 300"};
 }
+// clang-format on
 
 void tst_ButtonInput::handlerMayDestroyTheButton()
 {

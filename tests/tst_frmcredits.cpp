@@ -110,19 +110,18 @@ void tst_frmCredits::windowIsFixedAtItsClientSize()
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 }
 
+// clang-format off
 void tst_frmCredits::controlGeometry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parentName");
     QTest::addColumn<QRect>("geometry");
 
-    QTest::newRow("Picture1") << "Picture1"
-                              << "frmCredits" << twipsRect(0, 120, 2775, 2655);
-    QTest::newRow("Frame1") << "Frame1"
-                            << "frmCredits" << twipsRect(2760, 1920, 3135, 855);
-    QTest::newRow("Text1") << "Text1"
-                           << "frmCredits" << twipsRect(2880, 360, 2895, 1455);
+    QTest::newRow("Picture1") << "Picture1" << "frmCredits" << twipsRect(0, 120, 2775, 2655);
+    QTest::newRow("Frame1") << "Frame1" << "frmCredits" << twipsRect(2760, 1920, 3135, 855);
+    QTest::newRow("Text1") << "Text1" << "frmCredits" << twipsRect(2880, 360, 2895, 1455);
 }
+// clang-format on
 
 void tst_frmCredits::controlGeometry()
 {
@@ -139,6 +138,7 @@ void tst_frmCredits::controlGeometry()
 
 // The labels size themselves to their text: they start where the layout puts
 // them, show all of their text and stay inside the box the layout allows.
+// clang-format off
 void tst_frmCredits::labels_data()
 {
     QTest::addColumn<QString>("name");
@@ -146,16 +146,14 @@ void tst_frmCredits::labels_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("box");
 
-    QTest::newRow("Label1 version") << "Label1"
-                                    << "frmCredits"
+    QTest::newRow("Label1 version") << "Label1" << "frmCredits"
                                     << "Torvane version 1.0.3" << twipsRect(2880, 120, 2790, 195);
-    QTest::newRow("Label16 author") << "Label16"
-                                    << "Frame1"
+    QTest::newRow("Label16 author") << "Label16" << "Frame1"
                                     << "Made by the Torvane team" << twipsRect(120, 240, 2790, 195);
-    QTest::newRow("Label17 thanks") << "Label17"
-                                    << "Frame1"
+    QTest::newRow("Label17 thanks") << "Label17" << "Frame1"
                                     << "Thanks to testers and artists" << twipsRect(120, 600, 2895, 195);
 }
+// clang-format on
 
 void tst_frmCredits::labels()
 {
@@ -236,6 +234,7 @@ void tst_frmCredits::pictureShowsTheLogo()
     QCOMPARE(picture->cursor().shape(), Qt::PointingHandCursor);
 }
 
+// clang-format off
 void tst_frmCredits::logoClickOpensMakersSite_data()
 {
     QTest::addColumn<QVariant>("setting");
@@ -247,6 +246,7 @@ void tst_frmCredits::logoClickOpensMakersSite_data()
                                         << QUrl("https://makers.example.net/torvane");
     QTest::newRow("address without scheme") << QVariant("makers.example.net") << QUrl("http://makers.example.net");
 }
+// clang-format on
 
 void tst_frmCredits::logoClickOpensMakersSite()
 {
@@ -281,6 +281,7 @@ void tst_frmCredits::otherButtonsOnLogoOpenNothing()
     QVERIFY(opener_.shellOpened.isEmpty());
 }
 
+// clang-format off
 void tst_frmCredits::closingEnablesMainWindow_data()
 {
     QTest::addColumn<bool>("withMainWindow");
@@ -288,6 +289,7 @@ void tst_frmCredits::closingEnablesMainWindow_data()
     QTest::newRow("disabled main window") << true;
     QTest::newRow("no main window") << false;
 }
+// clang-format on
 
 void tst_frmCredits::closingEnablesMainWindow()
 {

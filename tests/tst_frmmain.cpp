@@ -124,33 +124,25 @@ void tst_frmMain::startsCoveredAndLean()
         QCOMPARE(editor->focusPolicy(), Qt::NoFocus);
 }
 
+// clang-format off
 void tst_frmMain::controlsStandInPlace_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parentName");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("sizedByContent");
-    QTest::newRow("List1") << "List1"
-                           << "" << twipsRect(120, 120, 2655, 3960) << false;
-    QTest::newRow("Frame2") << "Frame2"
-                            << "" << twipsRect(8040, 240, 1935, 3015) << false;
-    QTest::newRow("Label15 in Frame2") << "Label15"
-                                       << "Frame2" << twipsRect(120, 240, 0, 0) << true;
-    QTest::newRow("Frame1") << "Frame1"
-                            << "" << twipsRect(120, 4200, 6255, 1095) << false;
-    QTest::newRow("Lokalizacja in Frame1") << "Lokalizacja"
-                                           << "Frame1" << twipsRect(120, 240, 6015, 255) << false;
-    QTest::newRow("Zapisz in Frame1") << "Zapisz"
-                                      << "Frame1" << twipsRect(2280, 600, 1575, 375) << false;
-    QTest::newRow("Cmd_Orginal") << "Cmd_Orginal"
-                                 << "" << twipsRect(5640, 3600, 1695, 375) << false;
-    QTest::newRow("Label18") << "Label18"
-                             << "" << twipsRect(10080, 5280, 0, 0) << true;
-    QTest::newRow("Image1, at its picture's size") << "Image1"
-                                                   << "" << twipsRect(10080, 120, 0, 0) << true;
-    QTest::newRow("Picture1") << "Picture1"
-                              << "" << twipsRect(0, 0, 14895, 5775) << false;
+    QTest::newRow("List1") << "List1" << "" << twipsRect(120, 120, 2655, 3960) << false;
+    QTest::newRow("Frame2") << "Frame2" << "" << twipsRect(8040, 240, 1935, 3015) << false;
+    QTest::newRow("Label15 in Frame2") << "Label15" << "Frame2" << twipsRect(120, 240, 0, 0) << true;
+    QTest::newRow("Frame1") << "Frame1" << "" << twipsRect(120, 4200, 6255, 1095) << false;
+    QTest::newRow("Lokalizacja in Frame1") << "Lokalizacja" << "Frame1" << twipsRect(120, 240, 6015, 255) << false;
+    QTest::newRow("Zapisz in Frame1") << "Zapisz" << "Frame1" << twipsRect(2280, 600, 1575, 375) << false;
+    QTest::newRow("Cmd_Orginal") << "Cmd_Orginal" << "" << twipsRect(5640, 3600, 1695, 375) << false;
+    QTest::newRow("Label18") << "Label18" << "" << twipsRect(10080, 5280, 0, 0) << true;
+    QTest::newRow("Image1, at its picture's size") << "Image1" << "" << twipsRect(10080, 120, 0, 0) << true;
+    QTest::newRow("Picture1") << "Picture1" << "" << twipsRect(0, 0, 14895, 5775) << false;
 }
+// clang-format on
 
 // Positions in twips of the client area, or of the frame for a control in one.
 void tst_frmMain::controlsStandInPlace()
@@ -172,6 +164,7 @@ void tst_frmMain::controlsStandInPlace()
     QVERIFY(window->centralWidget()->rect().contains(control->mapTo(window->centralWidget(), QPoint())));
 }
 
+// clang-format off
 void tst_frmMain::slotRowsStandInPlace_data()
 {
     QTest::addColumn<int>("slot");
@@ -181,25 +174,17 @@ void tst_frmMain::slotRowsStandInPlace_data()
     QTest::addColumn<int>("fieldLeft");
     QTest::addColumn<int>("spinLeft");
     QTest::addColumn<int>("top");
-    QTest::newRow("slot 0") << 0 << "Label1"
-                            << "Europe" << 3000 << 4080 << 4920 << 120;
-    QTest::newRow("slot 4") << 4 << "Label5"
-                            << "Primer League" << 3000 << 4080 << 4920 << 1560;
-    QTest::newRow("slot 10") << 10 << "Label11"
-                             << "D2" << 3000 << 4080 << 4920 << 3720;
-    QTest::newRow("slot 11, second column") << 11 << "Label12"
-                                            << "Other Europe" << 5280 << 6840 << 7680 << 120;
-    QTest::newRow("slot 13, space before ?") << 13 << "Label14"
-                                             << "Copa Libertadores ?" << 5280 << 6840 << 7680 << 840;
-    QTest::newRow("slot 14") << 14 << "Label17"
-                             << "UserData" << 5280 << 6840 << 7680 << 1200;
-    QTest::newRow("slot 16, its label at 5310") << 16 << "Label20"
-                                                << "Unnamed" << 5310 << 6840 << 7680 << 1920;
-    QTest::newRow("slot 18") << 18 << "Label22"
-                             << "Copa Libertadores" << 5280 << 6840 << 7680 << 2640;
-    QTest::newRow("slot 19") << 19 << "Label23"
-                             << "Unnamed" << 5280 << 6840 << 7680 << 3000;
+    QTest::newRow("slot 0") << 0 << "Label1" << "Europe" << 3000 << 4080 << 4920 << 120;
+    QTest::newRow("slot 4") << 4 << "Label5" << "Primer League" << 3000 << 4080 << 4920 << 1560;
+    QTest::newRow("slot 10") << 10 << "Label11" << "D2" << 3000 << 4080 << 4920 << 3720;
+    QTest::newRow("slot 11, second column") << 11 << "Label12" << "Other Europe" << 5280 << 6840 << 7680 << 120;
+    QTest::newRow("slot 13, space before ?") << 13 << "Label14" << "Copa Libertadores ?" << 5280 << 6840 << 7680 << 840;
+    QTest::newRow("slot 14") << 14 << "Label17" << "UserData" << 5280 << 6840 << 7680 << 1200;
+    QTest::newRow("slot 16, its label at 5310") << 16 << "Label20" << "Unnamed" << 5310 << 6840 << 7680 << 1920;
+    QTest::newRow("slot 18") << 18 << "Label22" << "Copa Libertadores" << 5280 << 6840 << 7680 << 2640;
+    QTest::newRow("slot 19") << 19 << "Label23" << "Unnamed" << 5280 << 6840 << 7680 << 3000;
 }
+// clang-format on
 
 void tst_frmMain::slotRowsStandInPlace()
 {
@@ -386,6 +371,7 @@ void tst_frmMain::wrongVersionTellsBeforeHiding()
     QVERIFY(!window->isVisible());
 }
 
+// clang-format off
 void tst_frmMain::oneFileOnly_data()
 {
     QTest::addColumn<QStringList>("files");
@@ -396,6 +382,7 @@ void tst_frmMain::oneFileOnly_data()
     QTest::newRow("no file") << QStringList{} << QString() << false;
     QTest::newRow("text payload") << QStringList{} << QStringLiteral("a.exe") << true;
 }
+// clang-format on
 
 void tst_frmMain::oneFileOnly()
 {
@@ -512,6 +499,7 @@ void tst_frmMain::loadNewExeOnlyCoversTheWindow()
     QVERIFY(fx.messages.informations.isEmpty());
 }
 
+// clang-format off
 void tst_frmMain::editCaptions_data()
 {
     QTest::addColumn<int>("slot");
@@ -522,6 +510,7 @@ void tst_frmMain::editCaptions_data()
     QTest::newRow("slot 16") << 16 << QStringLiteral("Edit Structure  - Unnamed");
     QTest::newRow("slot 19") << 19 << QStringLiteral("Edit Structure  - Unnamed");
 }
+// clang-format on
 
 // Stepping down is possible in every slot of the factory table but slot 0.
 void tst_frmMain::editCaptions()
@@ -571,6 +560,7 @@ void tst_frmMain::refillRewritesRowsWithoutShowSlot()
     QVERIFY(!window->Filling());
 }
 
+// clang-format off
 void tst_frmMain::typingIntoFieldsChangesNothing_data()
 {
     QTest::addColumn<int>("field");
@@ -579,6 +569,7 @@ void tst_frmMain::typingIntoFieldsChangesNothing_data()
     QTest::newRow("3 into field 3, let through") << 3 << QStringLiteral("3");
     QTest::newRow("letter into field 0") << 0 << QStringLiteral("x");
 }
+// clang-format on
 
 void tst_frmMain::typingIntoFieldsChangesNothing()
 {
@@ -594,6 +585,7 @@ void tst_frmMain::typingIntoFieldsChangesNothing()
     QCOMPARE(window->Label18()->text(), QStringLiteral("..."));
 }
 
+// clang-format off
 void tst_frmMain::fieldKeyFilter_data()
 {
     QTest::addColumn<int>("field");
@@ -602,6 +594,7 @@ void tst_frmMain::fieldKeyFilter_data()
     QTest::newRow("field 1 discards the copy key") << 1 << false;
     QTest::newRow("field 19 discards the copy key") << 19 << false;
 }
+// clang-format on
 
 // The filter shows itself on the copy key: read-only fields still copy,
 // unless the filter discards the character first.
@@ -618,6 +611,7 @@ void tst_frmMain::fieldKeyFilter()
     QCOMPARE(window->txt(field)->text(), QStringLiteral("7"));
 }
 
+// clang-format off
 void tst_frmMain::chooserAcceptBringsTheWindowBack_data()
 {
     QTest::addColumn<int>("option");
@@ -629,6 +623,7 @@ void tst_frmMain::chooserAcceptBringsTheWindowBack_data()
     QTest::newRow("Option7") << 7 << QStringLiteral("15613073");
     QTest::newRow("Option8") << 8 << QStringLiteral("15613073");
 }
+// clang-format on
 
 void tst_frmMain::chooserAcceptBringsTheWindowBack()
 {

@@ -82,6 +82,7 @@ private slots:
     void windowStartsWithItsMenuOnScreen();
 };
 
+// clang-format off
 void tst_frmMainOpen::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -96,6 +97,7 @@ void tst_frmMainOpen::commandLine_data()
     QTest::newRow("a folder") << QStringList{"@"} << "" << QStringList();
     QTest::newRow("wrong version") << QStringList{"@/other.exe"} << "" << QStringList{"@/" + wrong};
 }
+// clang-format on
 
 // "@" stands for the test's folder.
 void tst_frmMainOpen::commandLine()
@@ -150,6 +152,7 @@ void tst_frmMainOpen::openExeIsTheFirstMenuItem()
     QVERIFY(open->isEnabled() && open->isVisible());
 }
 
+// clang-format off
 void tst_frmMainOpen::openExeLoadsTheChosenFile_data()
 {
     QTest::addColumn<QString>("answer");
@@ -168,6 +171,7 @@ void tst_frmMainOpen::openExeLoadsTheChosenFile_data()
     QTest::newRow("missing before any load")
         << "gone.exe" << false << Baza::Bytes{} << "Could not open @gone.exe:\nno such file";
 }
+// clang-format on
 
 void tst_frmMainOpen::openExeLoadsTheChosenFile()
 {
@@ -202,6 +206,7 @@ void tst_frmMainOpen::openExeLoadsTheChosenFile()
     QCOMPARE(fx.messages.informations, expectedMessages);
 }
 
+// clang-format off
 void tst_frmMainOpen::openExeStartsInTheShownFolder_data()
 {
     QTest::addColumn<QString>("setting");
@@ -214,6 +219,7 @@ void tst_frmMainOpen::openExeStartsInTheShownFolder_data()
     QTest::newRow("setting that is no path") << "not a path" << false << "";
     QTest::newRow("the file last loaded") << "@/games/game.exe" << true << "@/loaded";
 }
+// clang-format on
 
 void tst_frmMainOpen::openExeStartsInTheShownFolder()
 {
@@ -256,6 +262,7 @@ void tst_frmMainOpen::onlyTheWindowTakesDrops()
     }
 }
 
+// clang-format off
 void tst_frmMainOpen::dropOnTheEditorLoads_data()
 {
     QTest::addColumn<QString>("target");
@@ -267,6 +274,7 @@ void tst_frmMainOpen::dropOnTheEditorLoads_data()
     QTest::newRow("the Save button") << "Zapisz";
     QTest::newRow("the menu bar") << "";
 }
+// clang-format on
 
 void tst_frmMainOpen::dropOnTheEditorLoads()
 {
@@ -289,6 +297,7 @@ void tst_frmMainOpen::dropOnTheEditorLoads()
     QCOMPARE(window->Lokalizacja()->text(), second);
 }
 
+// clang-format off
 void tst_frmMainOpen::messageWaitsUntilTheDropIsAnswered_data()
 {
     QTest::addColumn<bool>("onEditor");
@@ -298,6 +307,7 @@ void tst_frmMainOpen::messageWaitsUntilTheDropIsAnswered_data()
     QTest::newRow("wrong version on the drop target") << false << false;
     QTest::newRow("wrong version on the editor") << true << false;
 }
+// clang-format on
 
 // The dragging program waits for the drop's answer; the message comes only
 // after the drop has returned, from the event loop.
@@ -426,33 +436,24 @@ void tst_frmMainOpen::wholeTaskByKeyboard()
     QCOMPARE(fx.contents(path), fx.withBlock(before, edited));
 }
 
+// clang-format off
 void tst_frmMainOpen::accessibleNames_data()
 {
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("name");
-    QTest::newRow("field of slot 0") << "txt0"
-                                     << "Europe";
-    QTest::newRow("spin button of slot 0") << "UpDown0"
-                                           << "Europe";
-    QTest::newRow("field of slot 4") << "txt4"
-                                     << "Primer League";
-    QTest::newRow("spin button of slot 11") << "UpDown11"
-                                            << "Other Europe";
-    QTest::newRow("field of slot 13") << "txt13"
-                                      << "Copa Libertadores ?";
-    QTest::newRow("spin button of slot 13") << "UpDown13"
-                                            << "Copa Libertadores ?";
-    QTest::newRow("spin button of slot 18") << "UpDown18"
-                                            << "Copa Libertadores";
-    QTest::newRow("field of slot 19") << "txt19"
-                                      << "Unnamed";
-    QTest::newRow("list") << "List1"
-                          << "Slots";
-    QTest::newRow("path box") << "Lokalizacja"
-                              << "Executable";
-    QTest::newRow("preview at start") << "Image1"
-                                      << "Map preview: Europe";
+    QTest::newRow("field of slot 0") << "txt0" << "Europe";
+    QTest::newRow("spin button of slot 0") << "UpDown0" << "Europe";
+    QTest::newRow("field of slot 4") << "txt4" << "Primer League";
+    QTest::newRow("spin button of slot 11") << "UpDown11" << "Other Europe";
+    QTest::newRow("field of slot 13") << "txt13" << "Copa Libertadores ?";
+    QTest::newRow("spin button of slot 13") << "UpDown13" << "Copa Libertadores ?";
+    QTest::newRow("spin button of slot 18") << "UpDown18" << "Copa Libertadores";
+    QTest::newRow("field of slot 19") << "txt19" << "Unnamed";
+    QTest::newRow("list") << "List1" << "Slots";
+    QTest::newRow("path box") << "Lokalizacja" << "Executable";
+    QTest::newRow("preview at start") << "Image1" << "Map preview: Europe";
 }
+// clang-format on
 
 void tst_frmMainOpen::accessibleNames()
 {
@@ -475,6 +476,7 @@ void tst_frmMainOpen::previewNamesItsMap()
     QCOMPARE(accessibleName(window->Image1()), QStringLiteral("Map preview: Libertadores"));
 }
 
+// clang-format off
 void tst_frmMainOpen::placedTopLeft_data()
 {
     QTest::addColumn<QSize>("frame");
@@ -485,6 +487,7 @@ void tst_frmMainOpen::placedTopLeft_data()
     QTest::newRow("too tall only: top edge") << QSize(600, 900) << QRect(0, 30, 1280, 770) << QPoint(340, 30);
     QTest::newRow("second screen to the right") << QSize(1980, 400) << QRect(1280, 0, 1280, 800) << QPoint(1280, 200);
 }
+// clang-format on
 
 void tst_frmMainOpen::placedTopLeft()
 {

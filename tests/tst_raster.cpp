@@ -163,6 +163,7 @@ void tst_Raster::newSurfaceIsBlackWithDefaultAttributes()
     QCOMPARE(mono.height(), 5);
 }
 
+// clang-format off
 void tst_Raster::oversizedSurfaceIsNotMade_data()
 {
     QTest::addColumn<int>("width");
@@ -173,6 +174,7 @@ void tst_Raster::oversizedSurfaceIsNotMade_data()
     QTest::newRow("largest picture size") << 32767 << 32767 << false;
     QTest::newRow("zero") << 0 << 5 << false;
 }
+// clang-format on
 
 void tst_Raster::oversizedSurfaceIsNotMade()
 {
@@ -186,6 +188,7 @@ void tst_Raster::oversizedSurfaceIsNotMade()
     bitBlt(s, 0, 0, 10, 10, Surface(10, 10), 0, 0, Rop::SrcCopy);
 }
 
+// clang-format off
 void tst_Raster::lineLeavesEndPointUndrawn_data()
 {
     QTest::addColumn<QPoint>("from");
@@ -204,6 +207,7 @@ void tst_Raster::lineLeavesEndPointUndrawn_data()
     QTest::newRow("past the bottom, end point outside")
         << QPoint(0, 1) << QPoint(5, 1) << QStringList({".....", "#####", ".....", "....."});
 }
+// clang-format on
 
 void tst_Raster::lineLeavesEndPointUndrawn()
 {
@@ -228,6 +232,7 @@ void tst_Raster::lastPenStaysSelected()
     QCOMPARE(s.penColor(), Blue);
 }
 
+// clang-format off
 void tst_Raster::rectanglesHaveExclusiveEdgesAndClip_data()
 {
     QTest::addColumn<Rect>("rect");
@@ -248,6 +253,7 @@ void tst_Raster::rectanglesHaveExclusiveEdgesAndClip_data()
     QTest::newRow("inverted") << Rect{5, 4, 1, 1} << QStringList({"......", "......", "......", "......", "......"})
                               << QStringList({"......", "......", "......", "......", "......"});
 }
+// clang-format on
 
 void tst_Raster::rectanglesHaveExclusiveEdgesAndClip()
 {
@@ -272,6 +278,7 @@ void tst_Raster::pixelOutsideIsIgnored()
     QCOMPARE(s.pixel(5, 5), Black);
 }
 
+// clang-format off
 void tst_Raster::focusRectIsDottedAndUndoesItself_data()
 {
     QTest::addColumn<Rect>("rect");
@@ -283,6 +290,7 @@ void tst_Raster::focusRectIsDottedAndUndoesItself_data()
     QTest::newRow("clipped") << Rect{-2, -2, 4, 4}
                              << QStringList({".......", "...#...", ".......", ".#.#...", ".......", "......."});
 }
+// clang-format on
 
 void tst_Raster::focusRectIsDottedAndUndoesItself()
 {
@@ -300,6 +308,7 @@ void tst_Raster::focusRectIsDottedAndUndoesItself()
     QCOMPARE(differences(before, pattern), QList<QPoint>());
 }
 
+// clang-format off
 void tst_Raster::monochromeStoresLightColoursAsWhite_data()
 {
     QTest::addColumn<ColorRef>("colour");
@@ -311,6 +320,7 @@ void tst_Raster::monochromeStoresLightColoursAsWhite_data()
     QTest::newRow("dark grey") << rgb(127, 127, 127) << Black;
     QTest::newRow("pure blue is dark") << Blue << Black;
 }
+// clang-format on
 
 void tst_Raster::monochromeStoresLightColoursAsWhite()
 {
@@ -323,6 +333,7 @@ void tst_Raster::monochromeStoresLightColoursAsWhite()
     QCOMPARE(mono.pixel(1, 0), stored);
 }
 
+// clang-format off
 void tst_Raster::rasterOperationsCombinePixels_data()
 {
     QTest::addColumn<Rop>("rop");
@@ -333,6 +344,7 @@ void tst_Raster::rasterOperationsCombinePixels_data()
     QTest::newRow("Rop::SrcAnd") << Rop::SrcAnd << ColorRef(0x124800);
     QTest::newRow("Rop::SrcInvert") << Rop::SrcInvert << ColorRef(0x6996FF);
 }
+// clang-format on
 
 void tst_Raster::rasterOperationsCombinePixels()
 {
@@ -346,6 +358,7 @@ void tst_Raster::rasterOperationsCombinePixels()
     QCOMPARE(qAlpha(destination.image().pixel(1, 1)), 255);
 }
 
+// clang-format off
 void tst_Raster::colourToMonoFollowsSourceBackground_data()
 {
     QTest::addColumn<ColorRef>("background");
@@ -356,6 +369,7 @@ void tst_Raster::colourToMonoFollowsSourceBackground_data()
     QTest::newRow("black background") << Black << QStringList({"...#"});
     QTest::newRow("colour not present") << Grey << QStringList({"...."});
 }
+// clang-format on
 
 void tst_Raster::colourToMonoFollowsSourceBackground()
 {
@@ -405,12 +419,14 @@ void tst_Raster::blitWithinOneSurfaceReadsSourceFirst()
     QCOMPARE(art(s, Red), QStringList({"#...", ".#..", "....", "...."}));
 }
 
+// clang-format off
 void tst_Raster::maskedCopyKeepsDestinationUnderMaskColour_data()
 {
     QTest::addColumn<ColorRef>("mask");
     QTest::newRow("black is transparent") << Black;
     QTest::newRow("magenta is transparent") << rgb(255, 0, 255);
 }
+// clang-format on
 
 void tst_Raster::maskedCopyKeepsDestinationUnderMaskColour()
 {
@@ -427,6 +443,7 @@ void tst_Raster::maskedCopyKeepsDestinationUnderMaskColour()
     QCOMPARE(source.bkColor(), White);
 }
 
+// clang-format off
 void tst_Raster::stretchPicksNearestPixels_data()
 {
     QTest::addColumn<Rect>("target");
@@ -437,6 +454,7 @@ void tst_Raster::stretchPicksNearestPixels_data()
     QTest::newRow("halved") << Rect{0, 0, 1, 1} << QStringList({"#...", "....", "....", "...."});
     QTest::newRow("widened and clipped") << Rect{2, 2, 6, 4} << QStringList({"....", "....", "..##", "...."});
 }
+// clang-format on
 
 void tst_Raster::stretchPicksNearestPixels()
 {
@@ -464,6 +482,7 @@ void tst_Raster::stretchConvertsKinds()
     QCOMPARE(art(colour, Blue), QStringList({"..##", "##.."}));
 }
 
+// clang-format off
 void tst_Raster::drawStateBitmapDrawsInk_data()
 {
     QTest::addColumn<StateStyle>("style");
@@ -481,6 +500,7 @@ void tst_Raster::drawStateBitmapDrawsInk_data()
                               << QStringList({"....", ".#..", ".##.", "...."})
                               << QStringList({"####", "#.##", "#..#", "##.."});
 }
+// clang-format on
 
 void tst_Raster::drawStateBitmapDrawsInk()
 {
@@ -522,6 +542,7 @@ void tst_Raster::drawStateIconUsesAlphaAsInk()
     QCOMPARE(normal.pixel(1, 1), rgb(0, 0, 128));
 }
 
+// clang-format off
 void tst_Raster::scaledImageClipsToSurface_data()
 {
     QTest::addColumn<Rect>("target");
@@ -531,6 +552,7 @@ void tst_Raster::scaledImageClipsToSurface_data()
     QTest::newRow("far larger than the surface") << Rect{0, 0, 32767, 32767} << QStringList({"####", "####"});
     QTest::newRow("wholly outside") << Rect{4, 0, 8, 2} << QStringList({"....", "...."});
 }
+// clang-format on
 
 // A red | transparent picture scaled into a target partly off the surface.
 void tst_Raster::scaledImageClipsToSurface()
@@ -556,6 +578,7 @@ void tst_Raster::scaledImageBlendsByAlpha()
     QCOMPARE(art(s, Grey), QStringList({"..##", "..##"}));
 }
 
+// clang-format off
 void tst_Raster::measureWrapsAtSpaces_data()
 {
     QTest::addColumn<QString>("text");
@@ -581,6 +604,7 @@ void tst_Raster::measureWrapsAtSpaces_data()
     QTest::newRow("prefix is not measured") << "&Save" << TextWordBreak << 0 << "Save" << 0 << QStringList({"Save"});
     QTest::newRow("empty text") << "" << TextWordBreak << 1 << "Save" << 0 << QStringList();
 }
+// clang-format on
 
 void tst_Raster::measureWrapsAtSpaces()
 {
@@ -705,17 +729,16 @@ void tst_Raster::prefixUnderlinesNextCharacter()
     QCOMPARE(columns.size(), metrics.horizontalAdvance(u'S'));
 }
 
+// clang-format off
 void tst_Raster::doubledPrefixShowsOneAmpersand_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("between letters") << "A&&B"
-                                     << "A&B";
-    QTest::newRow("alone") << "&&"
-                           << "&";
-    QTest::newRow("trailing single is dropped") << "Go&"
-                                                << "Go";
+    QTest::newRow("between letters") << "A&&B" << "A&B";
+    QTest::newRow("alone") << "&&" << "&";
+    QTest::newRow("trailing single is dropped") << "Go&" << "Go";
 }
+// clang-format on
 
 void tst_Raster::doubledPrefixShowsOneAmpersand()
 {
