@@ -108,14 +108,6 @@ std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes)
     return out;
 }
 
-std::optional<int> firstForeignSlot(const Baza::Bytes& bytes)
-{
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (!mapTexture(bytes[i]))
-            return static_cast<int>(i);
-    return std::nullopt;
-}
-
 std::string helpText()
 {
     std::vector<std::string> slots;

@@ -2,7 +2,6 @@
 
 #include "baza.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +15,6 @@ std::string slotTable(const Baza::Bytes& bytes);
 // One JSON object: path, editable, and slots with number, name, value and map
 // (null above 10). Bytes of the path that are not UTF-8 become U+FFFD.
 std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes);
-
-// The first slot holding a value above 10, the mark of an executable of
-// another version of the game, whose table Torvane does not edit.
-std::optional<int> firstForeignSlot(const Baza::Bytes& bytes);
 
 // The text of --help.
 std::string helpText();

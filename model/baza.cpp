@@ -1,5 +1,7 @@
 #include "baza.h"
 
+#include "leagueslot.h"
+
 bool Baza::Zmien_Dane(std::uint8_t Europe, std::uint8_t Africa, std::uint8_t America, std::uint8_t Asia,
                       std::uint8_t PrimerLeague, std::uint8_t Ligue1, std::uint8_t SerieA, std::uint8_t Eredvisie,
                       std::uint8_t LigaBBVA, std::uint8_t TolmLeague, std::uint8_t D2, std::uint8_t OtherEuropean,
@@ -82,4 +84,12 @@ bool Baza::ChangedOnDisk(const std::filesystem::path& Str_Path) const
     if (!blockfile::readAt(target(Str_Path), BlockPosition - 1, now, stamp, ignored))
         return false;
     return !(stamp == diskStamp_) || now != diskBytes_;
+}
+
+std::optional<int> firstForeignSlot(const Baza::Bytes& bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (!mapTexture(bytes[i]))
+            return static_cast<int>(i);
+    return std::nullopt;
 }

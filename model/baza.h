@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // The slot record: the 20 map-texture bytes of one game executable, and the
@@ -115,3 +116,7 @@ private:
     mutable Bytes diskBytes_{};
     mutable std::string lastError_;
 };
+
+// The first slot holding a value above 10, the mark of an executable of
+// another version of the game, whose table Torvane does not edit.
+std::optional<int> firstForeignSlot(const Baza::Bytes& bytes);

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the pictures shown at start-up in forms the program uses in place,
-without decoding (read by platform/pixelfile.cpp). All numbers little-endian.
+without decoding (read by raster/pixelfile.cpp). All numbers little-endian.
 
 splash.tvsp, the splash on its white ground, keeps only the runs of each row
 that are not white ground (a run ends at 16 white pixels in a row):
