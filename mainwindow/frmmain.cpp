@@ -255,13 +255,12 @@ void frmMain::createSlotRows(QWidget* client)
         field->setAccessibleName(caption);
         field->setAcceptDrops(false);
         field->installEventFilter(this);
-        connect(field, &QLineEdit::textChanged, this, &frmMain::StoreFields);
         txt_.at(std::size_t(i)) = field;
 
         auto* spin = new SpinButton(client);
         spin->setObjectName(QStringLiteral("UpDown%1").arg(i));
         spin->move(twips(left ? 4920 : 7680), twips(top));
-        spin->setRange(0, 10);
+        spin->setRange(0, TextureCount - 1);
         spin->setStep(1);
         spin->setAccessibleName(caption);
         connect(spin, &SpinButton::Change, this, [this, i] { UpDown_Change(i); });

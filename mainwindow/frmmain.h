@@ -94,8 +94,9 @@ private:
 
     // Editing (frmmain_edit.cpp).
     void UpDown_Change(int index);
-    void ShowSlot(short Index, short Value);
-    void StoreFields();
+    void storeSlot(int index, std::uint8_t value);
+    void showListValue(int index, int value);
+    void ShowSlot(short Index);
     void showPreview(int texture);
     bool txt_KeyPress(int index, const QKeyEvent* event) const;
 
@@ -107,6 +108,8 @@ private:
 
     Baza baza_;
     bool filling_ = false;
+    // False until the record is first filled onto the window or edited.
+    bool fieldsShowRecord_ = false;
     PreviewPictures pictures_;
     std::unique_ptr<MessageBoxes> ownMessages_;
     MessageBoxes* messages_ = nullptr;

@@ -8,48 +8,51 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+// The record is written first; the row, the caption, the field and the
+// preview are then drawn from it. While Filling, the record is not written:
+// a fill only brings the spin button to the record's value, and after a
+// failed fill the row follows the spin button alone.
 void frmMain::UpDown_Change(int index)
 {
     const int value = UpDown(index)->value();
-    // Before the first load the list is empty and there is no row to rewrite.
-    if (QListWidgetItem* row = list1_->item(index)) {
-        if (const auto line = replaceListValue(row->text().toStdString(), value))
-            row->setText(QString::fromStdString(*line));
-    }
-    if (filling_)
+    if (filling_) {
+        showListValue(index, value);
         return;
-    ShowSlot(short(index), short(value));
+    }
+    storeSlot(index, std::uint8_t(value));
+    showListValue(index, baza_.slot(index));
+    ShowSlot(short(index));
 }
 
-void frmMain::ShowSlot(short Index, short Value)
+// Before the first fill the fields are blank, and blank fields stand for the
+// factory values: the first edit puts those into every slot it does not set.
+void frmMain::storeSlot(int index, std::uint8_t value)
+{
+    if (!fieldsShowRecord_) {
+        for (const LeagueSlot& slot : LeagueSlots)
+            baza_.setSlot(slot.index, slot.factoryValue);
+        fieldsShowRecord_ = true;
+    }
+    baza_.setSlot(index, value);
+}
+
+// Before the first load the list is empty and there is no row to rewrite.
+void frmMain::showListValue(int index, int value)
+{
+    if (QListWidgetItem* row = list1_->item(index))
+        row->setText(QString::fromStdString(listLine(index, value)));
+}
+
+void frmMain::ShowSlot(short Index)
 {
     if (Index < 0 || Index >= SlotCount)
         return;
     const std::string_view caption = LeagueSlots.at(std::size_t(Index)).editCaption;
     label18_->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
     label18_->adjustSize();
-    // Setting the text runs StoreFields at once, before the preview loads.
-    txt(Index)->setText(QString::number(Value));
-    const QString text = txt(Index)->text();
-    for (int k = 0; k < TextureCount; ++k) {
-        if (text == QString::number(k)) {
-            showPreview(k);
-            break;
-        }
-    }
-}
-
-// Every slot from its field; a field without a value from 0 to 10 gives the
-// slot its factory value.
-void frmMain::StoreFields()
-{
-    if (filling_)
-        return;
-    for (const LeagueSlot& slot : LeagueSlots) {
-        bool ok = false;
-        const int value = txt(slot.index)->text().toInt(&ok);
-        baza_.setSlot(slot.index, ok && value >= 0 && value <= 10 ? std::uint8_t(value) : slot.factoryValue);
-    }
+    const int value = baza_.slot(Index);
+    txt(Index)->setText(QString::number(value));
+    showPreview(value);
 }
 
 // A missing or unreadable picture leaves the preview showing what it showed.

@@ -77,19 +77,21 @@ bool frmMain::loadExecutable(const QString& path)
     return true;
 }
 
-// Fields first, then spin buttons from the fields' text. A value the spin
-// buttons refuse (above 10) marks another version of the game; Filling then
-// stays set until a later fill completes.
+// Fields, then spin buttons, from the record. The spin buttons take 0 to 10,
+// so the fill stops at the first slot of another version's table; Filling
+// then stays set until a later fill completes.
 void frmMain::FillFields()
 {
     filling_ = true;
+    fieldsShowRecord_ = true;
     for (int i = 0; i < SlotCount; ++i)
         txt(i)->setText(QString::number(baza_.slot(i)));
-    for (int i = 0; i < SlotCount; ++i) {
-        if (!UpDown(i)->setValue(txt(i)->text().toInt())) {
-            showWrongVersion();
-            return;
-        }
+    const std::optional<int> foreign = firstForeignSlot(baza_.bytes());
+    for (int i = 0; i < foreign.value_or(SlotCount); ++i)
+        UpDown(i)->setValue(baza_.slot(i));
+    if (foreign) {
+        showWrongVersion();
+        return;
     }
     filling_ = false;
 }

@@ -78,6 +78,10 @@ private slots:
     void unreadableDropKeepsTheLoadedBlock();
     void spinUpOnSlot4();
     void spinBeforeAnyLoadShowsTheSlot();
+    void secondSpinBeforeAnyLoadKeepsTheFirst();
+    void spinWritesTheRecordBeforeDrawing();
+    void fieldTextIsNeverReadBack();
+    void spinAfterWrongVersionRewritesOnlyItsRow();
     void loadNewExeOnlyCoversTheWindow();
     void editCaptions_data();
     void editCaptions();
@@ -471,6 +475,73 @@ void tst_frmMain::spinBeforeAnyLoadShowsTheSlot()
     QCOMPARE(window->baza().bytes(), withSlot(factoryBytes(), 2, 1));
     QVERIFY(!window->baza().Loaded());
     QCOMPARE(window->Image1()->pixmap().size(), previewSize(1));
+}
+
+// The blank fields stand for factory values only until the first edit: a
+// second edit keeps the first.
+void tst_frmMain::secondSpinBeforeAnyLoadKeepsTheFirst()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    window->UpDown(2)->stepBy(1);
+    window->UpDown(5)->stepBy(1);
+
+    QCOMPARE(window->baza().bytes(), withSlot(withSlot(factoryBytes(), 2, 1), 5, 1));
+    QCOMPARE(window->txt(2)->text(), QStringLiteral("1"));
+    QCOMPARE(window->txt(5)->text(), QStringLiteral("1"));
+    QCOMPARE(window->txt(3)->text(), QString());
+    QCOMPARE(window->Label18()->text(), QStringLiteral("Edit Structure  - Ligue 1"));
+}
+
+// The row and the field are drawn from the record, so the record already
+// holds the new value when either of them changes.
+void tst_frmMain::spinWritesTheRecordBeforeDrawing()
+{
+    MainWindowFixture fx;
+    auto window = fx.loadedWindow();
+    QStringList recordWhenDrawn;
+    QObject::connect(window->List1()->model(), &QAbstractItemModel::dataChanged,
+                     [&] { recordWhenDrawn.append(QStringLiteral("row %1").arg(window->baza().slot(4))); });
+    QObject::connect(window->txt(4), &QLineEdit::textChanged,
+                     [&] { recordWhenDrawn.append(QStringLiteral("field %1").arg(window->baza().slot(4))); });
+    window->UpDown(4)->stepBy(1);
+
+    QCOMPARE(recordWhenDrawn, (QStringList{QStringLiteral("row 5"), QStringLiteral("field 5")}));
+    QCOMPARE(window->txt(4)->text(), QStringLiteral("5"));
+}
+
+// Whatever a field shows, the record and the preview follow the spin buttons.
+void tst_frmMain::fieldTextIsNeverReadBack()
+{
+    MainWindowFixture fx;
+    auto window = fx.loadedWindow();
+    window->txt(3)->setText(QStringLiteral("7"));
+    window->txt(5)->setText(QStringLiteral("not a number"));
+    QCOMPARE(window->baza().bytes(), factoryBytes());
+
+    window->UpDown(4)->stepBy(1);
+    QCOMPARE(window->baza().bytes(), withSlot(factoryBytes(), 4, 5));
+    QCOMPARE(window->Image1()->pixmap().size(), previewSize(5));
+    QCOMPARE(window->txt(3)->text(), QStringLiteral("7"));
+}
+
+// Filling stays set after a failed fill: a spin button still rewrites its row,
+// while the record, the caption, the field and the preview stay as they were.
+void tst_frmMain::spinAfterWrongVersionRewritesOnlyItsRow()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const Baza::Bytes block = withSlot({}, 19, 11);
+    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("other.exe"), block)});
+    const int loads = window->previewPictures().loadCount();
+    window->UpDown(0)->stepBy(1);
+
+    QCOMPARE(window->List1()->item(0)->text(), QString::fromStdString(listLine(0, 1)));
+    QCOMPARE(window->baza().bytes(), block);
+    QCOMPARE(window->txt(0)->text(), QStringLiteral("0"));
+    QCOMPARE(window->Label18()->text(), QStringLiteral("..."));
+    QCOMPARE(window->previewPictures().loadCount(), loads);
+    QVERIFY(window->Filling());
 }
 
 void tst_frmMain::loadNewExeOnlyCoversTheWindow()
