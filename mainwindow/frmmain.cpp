@@ -90,7 +90,7 @@ frmMain::frmMain(frmMainSeams seams)
     }
 
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Torvane v 1.0.4"));
+    setWindowTitle(QStringLiteral("Torvane v " TORVANE_VERSION));
     // The start-up pictures are stored as pixels: nothing to decode. The
     // icon's 256 x 256 pixels go to the window system once the window is on
     // its way to the screen, not ahead of it.

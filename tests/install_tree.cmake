@@ -1,5 +1,5 @@
 # Installs the build into a fresh prefix and checks the tree that comes out.
-# Arguments: BUILD_DIR, PREFIX, WITH_CLI (0/1), DESKTOP (0/1).
+# Arguments: BUILD_DIR, PREFIX, WITH_CLI (0/1), DESKTOP (0/1), VERSION.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
     RESULT_VARIABLE result OUTPUT_QUIET)
@@ -43,5 +43,20 @@ foreach(program torvane torvane-cli)
         endif()
     endif()
 endforeach()
+# The manual pages and the AppStream release name the version installed.
+function(expect_text file text)
+    file(READ "${PREFIX}/${file}" contents)
+    string(FIND "${contents}" "${text}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${file} does not hold ${text}")
+    endif()
+endfunction()
+if(DESKTOP)
+    expect_text(share/man/man1/torvane.1 "\"Torvane ${VERSION}\"")
+    expect_text(share/metainfo/org.example.torvane.metainfo.xml "<release version=\"${VERSION}\"")
+    if(WITH_CLI)
+        expect_text(share/man/man1/torvane-cli.1 "\"Torvane ${VERSION}\"")
+    endif()
+endif()
 list(LENGTH installed count)
 message(STATUS "Installed ${count} files as expected into ${PREFIX}")

@@ -255,8 +255,8 @@ void tst_Assets::programVersionInformation_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
     QTest::newRow("product name") << "ProductName" << "Torvane";
-    QTest::newRow("product version") << "ProductVersion" << "1.0.4";
-    QTest::newRow("file version") << "FileVersion" << "1.0.4";
+    QTest::newRow("product version") << "ProductVersion" << TORVANE_VERSION;
+    QTest::newRow("file version") << "FileVersion" << TORVANE_VERSION;
 }
 // clang-format on
 

@@ -225,7 +225,7 @@ void tst_frmMain::legendAndEditCaptionLook()
 {
     MainWindowFixture fx;
     auto window = fx.makeWindow();
-    QCOMPARE(window->windowTitle(), QStringLiteral("Torvane v 1.0.4"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Torvane v " TORVANE_VERSION));
     QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("Frame2"))->title(), QStringLiteral("MAP TEXTURE"));
     QCOMPARE(window->findChild<QGroupBox*>(QStringLiteral("Frame1"))->title(), QStringLiteral("Save"));
 
