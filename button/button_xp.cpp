@@ -110,12 +110,11 @@ struct Button_XP::Property {
     using Default = std::variant<QVariant, InstanceDefault>;
     // What the setter does after its notice.
     enum class Redraw { NoRedraw, Redraws, LayoutAndRedraw };
-    // Whether the setter returns early, with no notice, when given the value
-    // the property already has. Those that still notice: ButtonStyle runs
-    // the TransparentBG setter, and ReadProperties the MouseIcon setter,
-    // each with its notice whatever the value; Picture, PictureSize and
-    // ButtonStyle do more than store their own value.
-    enum class SameValue { ReturnsEarly, StillNotices };
+    // What a button holds from its creation until InitProperties or
+    // ReadProperties: the default, or zero for the natural picture size,
+    // which only a picture or a stored setting gives (InitProperties leaves
+    // it at zero).
+    enum class Created { AtDefault, Zero };
     // When ReadProperties applies the stored value: before the pointer
     // image, as the pointer image (through its setter, with its notice), or
     // after it.
@@ -127,7 +126,7 @@ struct Button_XP::Property {
     Member member;
     Default defaultValue;
     Redraw redraw;
-    SameValue sameValue;
+    Created created;
     Load load;
     Init init;
 };
@@ -140,45 +139,45 @@ const std::vector<Button_XP::Property>& Button_XP::properties()
     using B = Button_XP;
     using enum Property::InstanceDefault;
     using enum Property::Redraw;
-    using enum Property::SameValue;
+    using enum Property::Created;
     using enum Property::Load;
     using enum Property::Init;
     const QVariant noPicture;
     static const std::vector<Property> table{
-        // key                member                default             redraw           same value    loaded         InitProperties
-        {"Caption",           &B::Caption_,           DisplayName,        Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
-        {"PicturePosition",   &B::PicturePosition_,   int(PictureLeft),   Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
-        {"ButtonStyle",       &B::ButtonStyle_,       int(Highlight),     LayoutAndRedraw, StillNotices, LoadEarly,     InitDefault},
+        // key                member                default             redraw           created       loaded         InitProperties
+        {"Caption",           &B::Caption_,           DisplayName,        Redraws,         AtDefault,    LoadEarly,     InitDefault},
+        {"PicturePosition",   &B::PicturePosition_,   int(PictureLeft),   Redraws,         AtDefault,    LoadEarly,     InitDefault},
+        {"ButtonStyle",       &B::ButtonStyle_,       int(Highlight),     LayoutAndRedraw, AtDefault,    LoadEarly,     InitDefault},
         // The picture shown at rest: while the pointer is over the button,
         // Picture holds the hover picture, which must not be saved in its place.
-        {"Picture",           &B::NormalPicture,      noPicture,          Redraws,         StillNotices, LoadEarly,     InitDefault},
-        {"PictureWidth",      &B::PictureWidth_,      32,                 Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
-        {"PictureHeight",     &B::PictureHeight_,     32,                 Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
-        {"PictureSize",       &B::PictureSize_,       1,                  Redraws,         StillNotices, LoadEarly,     InitDefault},
+        {"Picture",           &B::NormalPicture,      noPicture,          Redraws,         AtDefault,    LoadEarly,     InitDefault},
+        {"PictureWidth",      &B::PictureWidth_,      32,                 Redraws,         AtDefault,    LoadEarly,     InitDefault},
+        {"PictureHeight",     &B::PictureHeight_,     32,                 Redraws,         AtDefault,    LoadEarly,     InitDefault},
+        {"PictureSize",       &B::PictureSize_,       1,                  Redraws,         AtDefault,    LoadEarly,     InitDefault},
         // No setters: the picture setter keeps them.
-        {"OriginalPicSizeW",  &B::OriginalPicSizeW,   32,                 NoRedraw,        ReturnsEarly, LoadEarly,     InitKeeps},
-        {"OriginalPicSizeH",  &B::OriginalPicSizeH,   32,                 NoRedraw,        ReturnsEarly, LoadEarly,     InitKeeps},
-        {"PictureHover",      &B::PictureHover_,      noPicture,          NoRedraw,        ReturnsEarly, LoadEarly,     InitDefault},
-        {"Enabled",           BaseState::Enabled,     true,               Redraws,         ReturnsEarly, LoadLate,      InitKeeps},
+        {"OriginalPicSizeW",  &B::OriginalPicSizeW,   32,                 NoRedraw,        Zero,         LoadEarly,     InitKeeps},
+        {"OriginalPicSizeH",  &B::OriginalPicSizeH,   32,                 NoRedraw,        Zero,         LoadEarly,     InitKeeps},
+        {"PictureHover",      &B::PictureHover_,      noPicture,          NoRedraw,        AtDefault,    LoadEarly,     InitDefault},
+        {"Enabled",           BaseState::Enabled,     true,               Redraws,         AtDefault,    LoadLate,      InitKeeps},
         // g_Font's own change signals redraw the button.
-        {"Font",              BaseState::Font,        ContainerFont,      NoRedraw,        ReturnsEarly, LoadEarly,     InitDefault},
-        {"MouseIcon",         &B::MouseIcon_,         noPicture,          NoRedraw,        StillNotices, ThroughSetter, InitKeeps},
-        {"MousePointer",      &B::MousePointer_,      short(0),           NoRedraw,        ReturnsEarly, LoadLate,      InitKeeps},
-        {"ShowFocusRect",     &B::ShowFocusRect_,     true,               Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
-        {"URL",               &B::URL_,               QString(),          NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
-        {"XPColor_Pressed",   &B::XPColor_Pressed_,   vb3DHighlight,      NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
-        {"XPColor_Hover",     &B::XPColor_Hover_,     vb3DLight,          NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
-        {"XPDefaultColors",   &B::XPDefaultColors_,   true,               NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
-        {"BackColor",         &B::BackColor_,         vbButtonFace,       Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
-        {"ForeColor",         &B::ForeColor_,         vbButtonText,       Redraws,         ReturnsEarly, LoadEarly,     InitDefault},
-        {"SoundOver",         &B::SoundOver_,         QString::fromLatin1(DefaultSoundOver),  NoRedraw, ReturnsEarly, LoadLate, InitDefault},
-        {"SoundClick",        &B::SoundClick_,        QString::fromLatin1(DefaultSoundClick), NoRedraw, ReturnsEarly, LoadLate, InitDefault},
-        {"DefCurHand",        &B::DefCurHand_,        false,              NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
-        {"XPShowBorderAlways",&B::XPShowBorderAlways_,false,              NoRedraw,        ReturnsEarly, LoadLate,      InitDefault},
-        {"MaskColor",         &B::MaskColor_,         OleColor(0),        Redraws,         ReturnsEarly, LoadLate,      InitDefault},
-        {"TransparentBG",     &B::TransparentBG_,     false,              Redraws,         StillNotices, LoadLate,      InitDefault},
-        {"BEVEL",             &B::BEVEL_,             short(1),           Redraws,         ReturnsEarly, LoadLate,      InitDefault},
-        {"BEVELDEPTH",        &B::BEVELDEPTH_,        short(8),           Redraws,         ReturnsEarly, LoadLate,      InitDefault},
+        {"Font",              BaseState::Font,        ContainerFont,      NoRedraw,        AtDefault,    LoadEarly,     InitDefault},
+        {"MouseIcon",         &B::MouseIcon_,         noPicture,          NoRedraw,        AtDefault,    ThroughSetter, InitKeeps},
+        {"MousePointer",      &B::MousePointer_,      short(0),           NoRedraw,        AtDefault,    LoadLate,      InitKeeps},
+        {"ShowFocusRect",     &B::ShowFocusRect_,     true,               Redraws,         AtDefault,    LoadEarly,     InitDefault},
+        {"URL",               &B::URL_,               QString(),          NoRedraw,        AtDefault,    LoadLate,      InitDefault},
+        {"XPColor_Pressed",   &B::XPColor_Pressed_,   vb3DHighlight,      NoRedraw,        AtDefault,    LoadLate,      InitDefault},
+        {"XPColor_Hover",     &B::XPColor_Hover_,     vb3DLight,          NoRedraw,        AtDefault,    LoadLate,      InitDefault},
+        {"XPDefaultColors",   &B::XPDefaultColors_,   true,               NoRedraw,        AtDefault,    LoadLate,      InitDefault},
+        {"BackColor",         &B::BackColor_,         vbButtonFace,       Redraws,         AtDefault,    LoadEarly,     InitDefault},
+        {"ForeColor",         &B::ForeColor_,         vbButtonText,       Redraws,         AtDefault,    LoadEarly,     InitDefault},
+        {"SoundOver",         &B::SoundOver_,         QString::fromLatin1(DefaultSoundOver),  NoRedraw, AtDefault,    LoadLate, InitDefault},
+        {"SoundClick",        &B::SoundClick_,        QString::fromLatin1(DefaultSoundClick), NoRedraw, AtDefault,    LoadLate, InitDefault},
+        {"DefCurHand",        &B::DefCurHand_,        false,              NoRedraw,        AtDefault,    LoadLate,      InitDefault},
+        {"XPShowBorderAlways",&B::XPShowBorderAlways_,false,              NoRedraw,        AtDefault,    LoadLate,      InitDefault},
+        {"MaskColor",         &B::MaskColor_,         OleColor(0),        Redraws,         AtDefault,    LoadLate,      InitDefault},
+        {"TransparentBG",     &B::TransparentBG_,     false,              Redraws,         AtDefault,    LoadLate,      InitDefault},
+        {"BEVEL",             &B::BEVEL_,             short(1),           Redraws,         AtDefault,    LoadLate,      InitDefault},
+        {"BEVELDEPTH",        &B::BEVELDEPTH_,        short(8),           Redraws,         AtDefault,    LoadLate,      InitDefault},
     };
     return table;
 }
@@ -273,19 +272,11 @@ void Button_XP::noticeChange(const Property& property, const std::function<void(
     }
 }
 
-bool Button_XP::returnsEarly(const Property& property, bool sameValue)
-{
-    return sameValue && property.sameValue == Property::SameValue::ReturnsEarly;
-}
-
 template <typename T, typename AfterNotice>
 void Button_XP::changeProperty(T Button_XP::*member, const T& value, AfterNotice afterNotice)
 {
-    const Property& property = propertyOf(member);
-    if (returnsEarly(property, this->*member == value))
-        return;
     this->*member = value;
-    noticeChange(property, afterNotice);
+    noticeChange(propertyOf(member), afterNotice);
 }
 
 template <typename T>
@@ -294,16 +285,12 @@ void Button_XP::changeProperty(T Button_XP::*member, const T& value)
     changeProperty(member, value, std::function<void()>());
 }
 
-// BackColor and ForeColor also colour the base control. Style 2 recolours its
-// background while drawing, so an equal colour still counts as a change
-// while the base colour differs.
+// BackColor and ForeColor also colour the base control, which style 2
+// recolours while drawing.
 void Button_XP::changeBaseColor(OleColor Button_XP::*member, OleColor& baseColor, OleColor value)
 {
-    const Property& property = propertyOf(member);
-    if (returnsEarly(property, this->*member == value && baseColor == value))
-        return;
     this->*member = value;
-    noticeChange(property, [&baseColor, value] { baseColor = value; });
+    noticeChange(propertyOf(member), [&baseColor, value] { baseColor = value; });
 }
 
 Button_XP::Button_XP(QWidget* parent) : QWidget(parent)
@@ -313,7 +300,20 @@ Button_XP::Button_XP(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     // The face covers every pixel, so Qt need not clear behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setCreationValues();
     Initialize();
+}
+
+// The stored properties' values from the table; the base control's state
+// (enabled, font) is its own, and g_Font comes with Initialize.
+void Button_XP::setCreationValues()
+{
+    for (const Property& property : properties()) {
+        if (property.created == Property::Created::AtDefault && !std::holds_alternative<BaseState>(property.member))
+            load(property, storedDefault(property));
+    }
+    baseBackColor_ = BackColor_;
+    baseForeColor_ = ForeColor_;
 }
 
 Button_XP::~Button_XP()
@@ -329,28 +329,19 @@ bool Button_XP::Enabled() const
 
 void Button_XP::setEnabled(bool New_Enabled)
 {
-    const Property& property = propertyOf(BaseState::Enabled);
-    if (returnsEarly(property, New_Enabled == Enabled()))
-        return;
     QWidget::setEnabled(New_Enabled);
-    noticeChange(property);
+    noticeChange(propertyOf(BaseState::Enabled));
 }
 
 void Button_XP::setFont(const StdFont& New_Font)
 {
-    const Property& property = propertyOf(BaseState::Font);
-    const FontAttributes& now = g_Font->attributes();
-    if (returnsEarly(property, New_Font.Name() == now.Name && New_Font.Size() == now.Size && New_Font.Bold() == now.Bold
-                                   && New_Font.Italic() == now.Italic && New_Font.Underline() == now.Underline
-                                   && New_Font.Strikethrough() == now.Strikethrough))
-        return;
     g_Font->setName(New_Font.Name());
     g_Font->setSize(New_Font.Size());
     g_Font->setBold(New_Font.Bold());
     g_Font->setItalic(New_Font.Italic());
     g_Font->setUnderline(New_Font.Underline());
     g_Font->setStrikethrough(New_Font.Strikethrough());
-    noticeChange(property);
+    noticeChange(propertyOf(BaseState::Font));
 }
 
 void Button_XP::g_Font_FontChanged()
@@ -365,22 +356,16 @@ void Button_XP::setMousePointer(int New_MousePointer)
 {
     if (New_MousePointer < std::numeric_limits<short>::min() || New_MousePointer > std::numeric_limits<short>::max())
         throw std::overflow_error("Overflow");
-    const Property& property = propertyOf(&Button_XP::MousePointer_);
-    if (returnsEarly(property, short(New_MousePointer) == MousePointer_))
-        return;
     MousePointer_ = short(New_MousePointer);
     applyMousePointer();
-    noticeChange(property);
+    noticeChange(propertyOf(&Button_XP::MousePointer_));
 }
 
 void Button_XP::setMouseIcon(const PictureRef& New_MouseIcon)
 {
-    const Property& property = propertyOf(&Button_XP::MouseIcon_);
-    if (returnsEarly(property, New_MouseIcon == MouseIcon_))
-        return;
     MouseIcon_ = New_MouseIcon;
     applyMousePointer();
-    noticeChange(property);
+    noticeChange(propertyOf(&Button_XP::MouseIcon_));
 }
 
 void Button_XP::applyMousePointer()

@@ -54,8 +54,9 @@ public:
     explicit Button_XP(QWidget* parent = nullptr);
     ~Button_XP() override; // runs Terminate
 
-    // Public members, in their documented order. Every setter that changes a
-    // property raises propertyChanged with the property's key.
+    // Public members, in their documented order. Every setter raises
+    // propertyChanged with the property's key, also when given the value the
+    // property already has, and redraws as its table row says.
     void Refresh();
     // The button's own enabled state (not its parent's).
     bool Enabled() const;
@@ -252,7 +253,7 @@ private:
     template <typename T>
     void changeProperty(T Button_XP::*member, const T& value);
     void changeBaseColor(OleColor Button_XP::*member, OleColor& baseColor, OleColor value);
-    static bool returnsEarly(const Property& property, bool sameValue);
+    void setCreationValues();
     void noticeChange(const Property& property, const std::function<void()>& afterNotice = {});
     QVariant storedValue(const Property& property) const;
     QVariant storedDefault(const Property& property) const;
@@ -299,42 +300,42 @@ private:
     static void MaskedBlit(Surface& destination, const Surface& reference, Surface& source, int sl, int st, int sr,
                            int sb, int dl, int dt, OleColor maskColor);
 
-    // Properties.
-    OleColor BackColor_ = vbButtonFace;
-    OleColor ForeColor_ = vbButtonText;
-    bool ShowFocusRect_ = true;
+    // Properties; their values at creation come from the property table.
+    OleColor BackColor_{};
+    OleColor ForeColor_{};
+    bool ShowFocusRect_{};
     QString Caption_;
-    int PicturePosition_ = PictureLeft;
-    int ButtonStyle_ = Highlight;
+    int PicturePosition_{};
+    int ButtonStyle_{};
     PictureRef Picture_;
-    int PictureWidth_ = 32;
-    int PictureHeight_ = 32;
-    int PictureSize_ = 1;
+    int PictureWidth_{};
+    int PictureHeight_{};
+    int PictureSize_{};
     PictureRef PictureHover_;
     PictureRef MouseIcon_;
-    short MousePointer_ = 0;
+    short MousePointer_{};
     QString URL_;
-    OleColor XPColor_Pressed_ = vb3DHighlight;
-    OleColor XPColor_Hover_ = vb3DLight;
-    bool XPDefaultColors_ = true;
-    QString SoundOver_ = QString::fromLatin1(DefaultSoundOver);
-    QString SoundClick_ = QString::fromLatin1(DefaultSoundClick);
-    bool DefCurHand_ = false;
-    bool XPShowBorderAlways_ = false;
-    OleColor MaskColor_ = 0;
-    bool TransparentBG_ = false;
-    short BEVEL_ = 1;
-    short BEVELDEPTH_ = 8;
+    OleColor XPColor_Pressed_{};
+    OleColor XPColor_Hover_{};
+    bool XPDefaultColors_{};
+    QString SoundOver_;
+    QString SoundClick_;
+    bool DefCurHand_{};
+    bool XPShowBorderAlways_{};
+    OleColor MaskColor_{};
+    bool TransparentBG_{};
+    short BEVEL_{};
+    short BEVELDEPTH_{};
 
     // Further state.
-    int OriginalPicSizeW = 0;
-    int OriginalPicSizeH = 0;
+    int OriginalPicSizeW{};
+    int OriginalPicSizeH{};
     PictureRef NormalPicture;
     StdFont* g_Font = nullptr;
     // The base control's colours: BackColor and ForeColor give them, and
     // style 2 recolours the background while drawing.
-    OleColor baseBackColor_ = vbButtonFace;
-    OleColor baseForeColor_ = vbButtonText;
+    OleColor baseBackColor_{};
+    OleColor baseForeColor_{};
     bool designMode_ = false;
     bool defaultButton_ = false;
     bool applyingFont_ = false; // set while g_Font is given to the base control

@@ -21,12 +21,13 @@ class tst_Button_XP : public QObject {
 private slots:
     void newInstanceDefaults();
     void placingANewInstanceIsQuiet();
+    void freshButtonHoldsItsStoredDefaults();
     void loadingNoticesOnlyTheMouseIcon();
     void pictureNoticePrecedesItsSizes();
     void settersNoticeAndRedraw_data();
     void settersNoticeAndRedraw();
-    void sameValueReturnsEarly_data();
-    void sameValueReturnsEarly();
+    void sameValueNoticesAndRedraws_data();
+    void sameValueNoticesAndRedraws();
     void sameValueStillNotices_data();
     void sameValueStillNotices();
     void sameBackColorStillRestoresTheBaseColour();
@@ -113,6 +114,21 @@ void tst_Button_XP::placingANewInstanceIsQuiet()
     QCOMPARE(bag.keys(), (QStringList{QStringLiteral("OriginalPicSizeW"), QStringLiteral("OriginalPicSizeH")}));
     QCOMPARE(bag.ReadProperty(QStringLiteral("OriginalPicSizeW"), 32).toInt(), 0);
     QCOMPARE(bag.ReadProperty(QStringLiteral("OriginalPicSizeH"), 32).toInt(), 0);
+}
+
+// Before InitProperties or ReadProperties a button already holds every
+// stored default but the natural picture size, which is 0 until a picture or
+// a stored setting gives it: saved, it stores nothing else.
+void tst_Button_XP::freshButtonHoldsItsStoredDefaults()
+{
+    QWidget window;
+    Button_XP button(&window);
+    PropertyBag bag;
+    button.WriteProperties(bag);
+    QCOMPARE(bag.keys(), (QStringList{QStringLiteral("OriginalPicSizeW"), QStringLiteral("OriginalPicSizeH")}));
+    QCOMPARE(bag.ReadProperty(QStringLiteral("OriginalPicSizeW"), 32).toInt(), 0);
+    QCOMPARE(bag.ReadProperty(QStringLiteral("OriginalPicSizeH"), 32).toInt(), 0);
+    QVERIFY(!button.Picture());
 }
 
 // Loading applies the values directly; only the pointer image goes through
@@ -234,47 +250,55 @@ void tst_Button_XP::settersNoticeAndRedraw()
     QCOMPARE(Button_XPTestAccess::refreshCount(button) > before, redraws);
 }
 
-// A setter given the value the property has changes nothing: no notice, no
-// redraw.
-void tst_Button_XP::sameValueReturnsEarly_data()
+// A setter given the value the property already has still raises its notice
+// and redraws as it does for any value, and the stored settings stay as they
+// were.
+void tst_Button_XP::sameValueNoticesAndRedraws_data()
 {
     QTest::addColumn<Setter>("setter");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("redraws");
 
     static const PictureRef hover = squarePicture(8);
-    const auto row = [](const char* tag, Setter s) { QTest::newRow(tag) << s; };
-    row("Enabled", [](Button_XP& b) { b.setEnabled(false); });
-    row("Font", [](Button_XP& b) {
+    const auto row = [](const char* key, bool redraws, Setter s) {
+        QTest::newRow(key) << s << QString::fromLatin1(key) << redraws;
+    };
+    row("Enabled", true, [](Button_XP& b) { b.setEnabled(false); });
+    // The font redraws through g_Font's change signals, and an equal font changes nothing there.
+    row("Font", false, [](Button_XP& b) {
         StdFont font;
         FontAttributes attributes = b.Font()->attributes();
         attributes.Italic = true;
         font.setAttributes(attributes);
         b.setFont(font);
     });
-    row("MousePointer", [](Button_XP& b) { b.setMousePointer(99); });
-    row("ShowFocusRect", [](Button_XP& b) { b.setShowFocusRect(false); });
-    row("URL", [](Button_XP& b) { b.setURL(QStringLiteral("http://x")); });
-    row("Caption", [](Button_XP& b) { b.setCaption(QStringLiteral("&Go")); });
-    row("PicturePosition", [](Button_XP& b) { b.setPicturePosition(3); });
-    row("PictureWidth", [](Button_XP& b) { b.setPictureWidth(20); });
-    row("PictureHeight", [](Button_XP& b) { b.setPictureHeight(20); });
-    row("PictureHover", [](Button_XP& b) { b.setPictureHover(hover); });
-    row("XPColor_Pressed", [](Button_XP& b) { b.setXPColor_Pressed(0x123456); });
-    row("XPColor_Hover", [](Button_XP& b) { b.setXPColor_Hover(0x123456); });
-    row("XPDefaultColors", [](Button_XP& b) { b.setXPDefaultColors(false); });
-    row("BackColor", [](Button_XP& b) { b.setBackColor(0x123456); });
-    row("ForeColor", [](Button_XP& b) { b.setForeColor(0x123456); });
-    row("SoundOver", [](Button_XP& b) { b.setSoundOver(QStringLiteral("a.wav")); });
-    row("SoundClick", [](Button_XP& b) { b.setSoundClick(QStringLiteral("a.wav")); });
-    row("DefCurHand", [](Button_XP& b) { b.setDefCurHand(true); });
-    row("XPShowBorderAlways", [](Button_XP& b) { b.setXPShowBorderAlways(true); });
-    row("MaskColor", [](Button_XP& b) { b.setMaskColor(0xFFFFFF); });
-    row("BEVEL", [](Button_XP& b) { b.setBEVEL(2); });
-    row("BEVELDEPTH", [](Button_XP& b) { b.setBEVELDEPTH(4); });
+    row("MousePointer", false, [](Button_XP& b) { b.setMousePointer(99); });
+    row("ShowFocusRect", true, [](Button_XP& b) { b.setShowFocusRect(false); });
+    row("URL", false, [](Button_XP& b) { b.setURL(QStringLiteral("http://x")); });
+    row("Caption", true, [](Button_XP& b) { b.setCaption(QStringLiteral("&Go")); });
+    row("PicturePosition", true, [](Button_XP& b) { b.setPicturePosition(3); });
+    row("PictureWidth", true, [](Button_XP& b) { b.setPictureWidth(20); });
+    row("PictureHeight", true, [](Button_XP& b) { b.setPictureHeight(20); });
+    row("PictureHover", false, [](Button_XP& b) { b.setPictureHover(hover); });
+    row("XPColor_Pressed", false, [](Button_XP& b) { b.setXPColor_Pressed(0x123456); });
+    row("XPColor_Hover", false, [](Button_XP& b) { b.setXPColor_Hover(0x123456); });
+    row("XPDefaultColors", false, [](Button_XP& b) { b.setXPDefaultColors(false); });
+    row("BackColor", true, [](Button_XP& b) { b.setBackColor(0x123456); });
+    row("ForeColor", true, [](Button_XP& b) { b.setForeColor(0x123456); });
+    row("SoundOver", false, [](Button_XP& b) { b.setSoundOver(QStringLiteral("a.wav")); });
+    row("SoundClick", false, [](Button_XP& b) { b.setSoundClick(QStringLiteral("a.wav")); });
+    row("DefCurHand", false, [](Button_XP& b) { b.setDefCurHand(true); });
+    row("XPShowBorderAlways", false, [](Button_XP& b) { b.setXPShowBorderAlways(true); });
+    row("MaskColor", true, [](Button_XP& b) { b.setMaskColor(0xFFFFFF); });
+    row("BEVEL", true, [](Button_XP& b) { b.setBEVEL(2); });
+    row("BEVELDEPTH", true, [](Button_XP& b) { b.setBEVELDEPTH(4); });
 }
 
-void tst_Button_XP::sameValueReturnsEarly()
+void tst_Button_XP::sameValueNoticesAndRedraws()
 {
     QFETCH(Setter, setter);
+    QFETCH(QString, key);
+    QFETCH(bool, redraws);
 
     QWidget window;
     Button_XP button(&window);
@@ -284,12 +308,13 @@ void tst_Button_XP::sameValueReturnsEarly()
     PropertyBag before;
     button.WriteProperties(before);
     QSignalSpy notices(&button, &Button_XP::propertyChanged);
-    const quint64 redraws = Button_XPTestAccess::refreshCount(button);
+    const quint64 faces = Button_XPTestAccess::refreshCount(button);
 
     setter(button);
 
-    QCOMPARE(notices.count(), 0);
-    QCOMPARE(Button_XPTestAccess::refreshCount(button), redraws);
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(), key);
+    QCOMPARE(Button_XPTestAccess::refreshCount(button) > faces, redraws);
     PropertyBag after;
     button.WriteProperties(after);
     QCOMPARE(after.keys(), before.keys());
