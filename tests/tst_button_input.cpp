@@ -44,6 +44,112 @@ QString args(std::initializer_list<double> values)
     return parts.join(QLatin1Char(' '));
 }
 
+// Plays steps on a button, one per string: "press left 10 10", "press
+// left+shift 10 10", "release left 10 10", "double left 12 12", "move 100 10",
+// "pointer on", "enter 10 10", "pointer off", "tick", "keydown space",
+// "keydown space repeat", "keyup space", "keyup space repeat", "keydown a",
+// "keyup a", "focusin", "focusout", "disable"; a key step may end in "@time"
+// for its timestamp. The button may go away in a handler during a step.
+class StepPlayer {
+public:
+    StepPlayer(Button_XP* button, Recorder& rec, QWidget& elsewhere) : button_(button), rec_(rec), elsewhere_(elsewhere)
+    {
+    }
+
+    void play(const QString& step)
+    {
+        QVERIFY2(button_, "the button went before the last step");
+        runStep(step.split(QLatin1Char(' ')));
+    }
+
+private:
+    static Qt::MouseButton mouseButton(const QString& name)
+    {
+        if (name == QLatin1String("right"))
+            return Qt::RightButton;
+        if (name == QLatin1String("middle"))
+            return Qt::MiddleButton;
+        return Qt::LeftButton;
+    }
+
+    static Qt::KeyboardModifiers modifiers(const QStringList& parts)
+    {
+        Qt::KeyboardModifiers m;
+        if (parts.contains(QLatin1String("shift")))
+            m |= Qt::ShiftModifier;
+        if (parts.contains(QLatin1String("ctrl")))
+            m |= Qt::ControlModifier;
+        if (parts.contains(QLatin1String("alt")))
+            m |= Qt::AltModifier;
+        return m;
+    }
+
+    void sendMouse(QEvent::Type type, const QStringList& words)
+    {
+        const QStringList spec = words.at(1).split(QLatin1Char('+'));
+        const Qt::MouseButton b = mouseButton(spec.first());
+        const QPointF pos(words.at(2).toDouble(), words.at(3).toDouble());
+        held_ = type == QEvent::MouseButtonRelease ? (held_ & ~b) : (held_ | b);
+        QMouseEvent event(type, pos, button_->mapToGlobal(pos), b, held_, modifiers(spec));
+        QCoreApplication::sendEvent(button_, &event);
+    }
+
+    void sendMove(const QStringList& words)
+    {
+        const QPointF pos(words.at(1).toDouble(), words.at(2).toDouble());
+        QMouseEvent event(QEvent::MouseMove, pos, button_->mapToGlobal(pos), Qt::NoButton, held_, Qt::NoModifier);
+        QCoreApplication::sendEvent(button_, &event);
+    }
+
+    void sendKey(QEvent::Type type, const QStringList& words)
+    {
+        const bool space = words.at(1) == QLatin1String("space");
+        const int key = space ? Qt::Key_Space : Qt::Key_A + (words.at(1).at(0).unicode() - u'a');
+        const bool repeat = words.contains(QLatin1String("repeat"));
+        QKeyEvent event(type, key, Qt::NoModifier, space ? QStringLiteral(" ") : words.at(1), repeat);
+        if (words.last().startsWith(QLatin1Char('@')))
+            event.setTimestamp(words.last().mid(1).toULongLong());
+        QCoreApplication::sendEvent(button_, &event);
+    }
+
+    void runStep(const QStringList& words)
+    {
+        const QString& verb = words.first();
+        if (verb == QLatin1String("press"))
+            sendMouse(QEvent::MouseButtonPress, words);
+        else if (verb == QLatin1String("release"))
+            sendMouse(QEvent::MouseButtonRelease, words);
+        else if (verb == QLatin1String("double"))
+            sendMouse(QEvent::MouseButtonDblClick, words);
+        else if (verb == QLatin1String("move"))
+            sendMove(words);
+        else if (verb == QLatin1String("enter")) {
+            const QPointF pos(words.at(1).toDouble(), words.at(2).toDouble());
+            QEnterEvent event(pos, pos, button_->mapToGlobal(pos));
+            QCoreApplication::sendEvent(button_, &event);
+        } else if (verb == QLatin1String("pointer"))
+            rec_.under = words.at(1) == QLatin1String("on") ? static_cast<QWidget*>(button_.data()) : &elsewhere_;
+        else if (verb == QLatin1String("disable"))
+            button_->setEnabled(false);
+        else if (verb == QLatin1String("tick"))
+            Button_XPTestAccess::hoverTimerTick(*button_);
+        else if (verb == QLatin1String("keydown"))
+            sendKey(QEvent::KeyPress, words);
+        else if (verb == QLatin1String("keyup"))
+            sendKey(QEvent::KeyRelease, words);
+        else if (verb == QLatin1String("focusin") || verb == QLatin1String("focusout")) {
+            QFocusEvent event(verb == QLatin1String("focusin") ? QEvent::FocusIn : QEvent::FocusOut);
+            QCoreApplication::sendEvent(button_, &event);
+        } else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + words.join(QLatin1Char(' '))));
+    }
+
+    QPointer<Button_XP> button_;
+    Recorder& rec_;
+    QWidget& elsewhere_;
+    Qt::MouseButtons held_;
+};
+
 // One button with the recorder in place of the desktop; the pointer starts
 // over nothing of ours.
 class Harness {
@@ -57,15 +163,14 @@ public:
         record();
     }
 
-    // Steps, one per string: "press left 10 10", "press left+shift 10 10",
-    // "release left 10 10", "double left 12 12", "move 100 10", "pointer on",
-    // "enter 10 10", "pointer off", "tick", "keydown space", "keydown space repeat",
-    // "keyup space", "keyup space repeat", "keydown a", "keyup a",
-    // "focusin", "focusout", "disable"; a key step may end in "@time" for its timestamp.
+    // Steps as StepPlayer takes them.
     void run(const QStringList& steps)
     {
-        for (const QString& step : steps)
-            runStep(step.split(QLatin1Char(' ')));
+        for (const QString& step : steps) {
+            player_.play(step);
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     Recorder rec;
@@ -105,88 +210,7 @@ private:
                          [&log](short a) { log << QStringLiteral("KeyPress ") + args({double(a)}); });
     }
 
-    static Qt::MouseButton mouseButton(const QString& name)
-    {
-        if (name == QLatin1String("right"))
-            return Qt::RightButton;
-        if (name == QLatin1String("middle"))
-            return Qt::MiddleButton;
-        return Qt::LeftButton;
-    }
-
-    static Qt::KeyboardModifiers modifiers(const QStringList& parts)
-    {
-        Qt::KeyboardModifiers m;
-        if (parts.contains(QLatin1String("shift")))
-            m |= Qt::ShiftModifier;
-        if (parts.contains(QLatin1String("ctrl")))
-            m |= Qt::ControlModifier;
-        if (parts.contains(QLatin1String("alt")))
-            m |= Qt::AltModifier;
-        return m;
-    }
-
-    void sendMouse(QEvent::Type type, const QStringList& words)
-    {
-        const QStringList spec = words.at(1).split(QLatin1Char('+'));
-        const Qt::MouseButton b = mouseButton(spec.first());
-        const QPointF pos(words.at(2).toDouble(), words.at(3).toDouble());
-        held_ = type == QEvent::MouseButtonRelease ? (held_ & ~b) : (held_ | b);
-        QMouseEvent event(type, pos, button.mapToGlobal(pos), b, held_, modifiers(spec));
-        QCoreApplication::sendEvent(&button, &event);
-    }
-
-    void sendMove(const QStringList& words)
-    {
-        const QPointF pos(words.at(1).toDouble(), words.at(2).toDouble());
-        QMouseEvent event(QEvent::MouseMove, pos, button.mapToGlobal(pos), Qt::NoButton, held_, Qt::NoModifier);
-        QCoreApplication::sendEvent(&button, &event);
-    }
-
-    void sendKey(QEvent::Type type, const QStringList& words)
-    {
-        const bool space = words.at(1) == QLatin1String("space");
-        const int key = space ? Qt::Key_Space : Qt::Key_A + (words.at(1).at(0).unicode() - u'a');
-        const bool repeat = words.contains(QLatin1String("repeat"));
-        QKeyEvent event(type, key, Qt::NoModifier, space ? QStringLiteral(" ") : words.at(1), repeat);
-        if (words.last().startsWith(QLatin1Char('@')))
-            event.setTimestamp(words.last().mid(1).toULongLong());
-        QCoreApplication::sendEvent(&button, &event);
-    }
-
-    void runStep(const QStringList& words)
-    {
-        const QString& verb = words.first();
-        if (verb == QLatin1String("press"))
-            sendMouse(QEvent::MouseButtonPress, words);
-        else if (verb == QLatin1String("release"))
-            sendMouse(QEvent::MouseButtonRelease, words);
-        else if (verb == QLatin1String("double"))
-            sendMouse(QEvent::MouseButtonDblClick, words);
-        else if (verb == QLatin1String("move"))
-            sendMove(words);
-        else if (verb == QLatin1String("enter")) {
-            const QPointF pos(words.at(1).toDouble(), words.at(2).toDouble());
-            QEnterEvent event(pos, pos, button.mapToGlobal(pos));
-            QCoreApplication::sendEvent(&button, &event);
-        } else if (verb == QLatin1String("pointer"))
-            rec.under = words.at(1) == QLatin1String("on") ? static_cast<QWidget*>(&button) : &elsewhere;
-        else if (verb == QLatin1String("disable"))
-            button.setEnabled(false);
-        else if (verb == QLatin1String("tick"))
-            Button_XPTestAccess::hoverTimerTick(button);
-        else if (verb == QLatin1String("keydown"))
-            sendKey(QEvent::KeyPress, words);
-        else if (verb == QLatin1String("keyup"))
-            sendKey(QEvent::KeyRelease, words);
-        else if (verb == QLatin1String("focusin") || verb == QLatin1String("focusout")) {
-            QFocusEvent event(verb == QLatin1String("focusin") ? QEvent::FocusIn : QEvent::FocusOut);
-            QCoreApplication::sendEvent(&button, &event);
-        } else
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + words.join(QLatin1Char(' '))));
-    }
-
-    Qt::MouseButtons held_;
+    StepPlayer player_{&button, rec, elsewhere};
     // After the button, so that they give the services back before it goes.
     ScopedService<SoundPlayer> sound_{rec};
     ScopedService<LinkOpener> links_{rec};
@@ -623,14 +647,14 @@ void tst_ButtonInput::handlerMayDestroyTheButton_data()
     QTest::addColumn<QString>("event");
     QTest::addColumn<QStringList>("steps");
 
-    QTest::newRow("Click of a mouse release") << "Click" << QStringList{"press 5 5", "release 5 5"};
+    QTest::newRow("Click of a mouse release") << "Click" << QStringList{"press left 5 5", "release left 5 5"};
     QTest::newRow("MouseIn of the entry") << "MouseIn" << QStringList{"move 5 5"};
-    QTest::newRow("MouseOut of the leaving tick") << "MouseOut" << QStringList{"move 5 5", "leave"};
-    QTest::newRow("KeyDown") << "KeyDown" << QStringList{"keydown a 100"};
+    QTest::newRow("MouseOut of the leaving tick") << "MouseOut" << QStringList{"move 5 5", "pointer off", "tick"};
+    QTest::newRow("KeyDown") << "KeyDown" << QStringList{"keydown a @100"};
     QTest::newRow("Click of a held-back space release, let go by the next key")
-        << "Click" << QStringList{"keydown space 100", "keyup space 200", "keydown a 300"};
+        << "Click" << QStringList{"keydown space @100", "keyup space @200", "keydown a @300"};
     QTest::newRow("Click of a held-back space release, let go by the next release")
-        << "Click" << QStringList{"keydown space 100", "keydown a 150", "keyup space 200", "keyup a 300"};
+        << "Click" << QStringList{"keydown space @100", "keydown a @150", "keyup space @200", "keyup a @300"};
 }
 // clang-format on
 
@@ -659,28 +683,11 @@ void tst_ButtonInput::handlerMayDestroyTheButton()
     else
         connect(button, &Button_XP::KeyDown, destroy);
 
+    StepPlayer player(button, rec, elsewhere);
     for (const QString& step : steps) {
-        QVERIFY2(button, "the button went before the last step");
-        const QStringList w = step.split(QLatin1Char(' '));
-        const QString& verb = w.first();
-        if (verb == QLatin1String("leave")) {
-            rec.under = &elsewhere;
-            Button_XPTestAccess::hoverTimerTick(*button);
-        } else if (verb.startsWith(QLatin1String("key"))) {
-            const bool space = w.at(1) == QLatin1String("space");
-            QKeyEvent key(verb == QLatin1String("keydown") ? QEvent::KeyPress : QEvent::KeyRelease,
-                          space ? Qt::Key_Space : Qt::Key_A, Qt::NoModifier, space ? QStringLiteral(" ") : w.at(1));
-            key.setTimestamp(w.at(2).toULongLong());
-            QCoreApplication::sendEvent(button, &key);
-        } else {
-            const QPointF pos(w.at(1).toDouble(), w.at(2).toDouble());
-            const QEvent::Type type = verb == QLatin1String("press")     ? QEvent::MouseButtonPress
-                                      : verb == QLatin1String("release") ? QEvent::MouseButtonRelease
-                                                                         : QEvent::MouseMove;
-            const Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-            QMouseEvent mouse(type, pos, pos, b, type == QEvent::MouseButtonPress ? b : Qt::NoButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(button, &mouse);
-        }
+        player.play(step);
+        if (QTest::currentTestFailed())
+            return;
     }
     QTRY_VERIFY(button.isNull());
 }

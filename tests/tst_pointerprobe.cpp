@@ -78,6 +78,14 @@ struct ProbeWindow {
     // Through the window system's event queue only: the platform's cursor
     // position stays where it was.
     void moveTo(QPoint pos) { QTest::mouseMove(window.windowHandle(), pos); }
+    // From the window around the control first: Qt remembers the last pointer
+    // position across windows, and a move to where an earlier test left the
+    // pointer would bring no entry.
+    void enterAt(QPoint pos)
+    {
+        moveTo(QPoint(150, 70));
+        moveTo(pos);
+    }
 };
 
 } // namespace
@@ -99,7 +107,6 @@ void tst_PointerProbe::defaultProbeAnswersFromEnterAndLeave()
 
     ProbeWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    // From elsewhere first, so that every row sees an entry or a leave.
     w.moveTo(QPoint(150, 70));
     QVERIFY(!PointerProbe::instance().isOver(&w.control));
     w.moveTo(pointer);
@@ -112,7 +119,7 @@ void tst_PointerProbe::defaultProbeFollowsTheMoveWhileAButtonIsHeld()
 {
     ProbeWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    w.moveTo(QPoint(25, 25));
+    w.enterAt(QPoint(25, 25));
     QTest::mousePress(w.window.windowHandle(), Qt::LeftButton, {}, QPoint(25, 25));
     QVERIFY(PointerProbe::instance().isOver(&w.control));
     w.moveTo(QPoint(150, 70));
@@ -132,7 +139,7 @@ void tst_PointerProbe::defaultProbeSeesThePointerLeaveForAnotherWindow()
 {
     ProbeWindow w;
     QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-    w.moveTo(QPoint(25, 25));
+    w.enterAt(QPoint(25, 25));
     QVERIFY(PointerProbe::instance().isOver(&w.control));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(w.window.windowHandle(), &leave);

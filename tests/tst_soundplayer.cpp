@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,10 +136,23 @@ void tst_SoundPlayer::writeFile(const QString& relative, const QByteArray& bytes
 }
 
 // Nothing of the sound library is in the process until a control asks for
-// it; this test runs first, before any other test plays.
+// it. Only a process in which nothing played yet can show that, whatever ran
+// before: the check runs in a fresh run of this program, of this test alone.
 void tst_SoundPlayer::backEndLoadsOnFirstNeed()
 {
 #ifdef Q_OS_LINUX
+    const char* freshRun = "TST_SOUNDPLAYER_FRESH_RUN";
+    if (!qEnvironmentVariableIsSet(freshRun)) {
+        QProcess fresh;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(freshRun), QStringLiteral("1"));
+        fresh.setProcessEnvironment(environment);
+        fresh.setProcessChannelMode(QProcess::MergedChannels);
+        fresh.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(QTest::currentTestFunction())});
+        QVERIFY(fresh.waitForFinished(60000));
+        QVERIFY2(fresh.exitStatus() == QProcess::NormalExit && fresh.exitCode() == 0, fresh.readAll().constData());
+        return;
+    }
     QVERIFY(!backEndLoaded());
     SoundPlayer::instance().play(QStringLiteral(".\\resources\\missing.wav"));
     QVERIFY(!backEndLoaded());

@@ -146,11 +146,11 @@ void tst_SysColors::unknownIndexIsBlack()
 void tst_SysColors::applicationPaletteIsTheDefault()
 {
     const QPalette saved = QGuiApplication::palette();
+    const auto restore = qScopeGuard([&saved] { QGuiApplication::setPalette(saved); });
     QPalette palette = saved;
     palette.setColor(QPalette::Active, QPalette::Highlight, QColor(10, 36, 106));
     QGuiApplication::setPalette(palette);
     QCOMPARE(sysColor(ColorHighlight), raster::rgb(10, 36, 106));
-    QGuiApplication::setPalette(saved);
 }
 
 QTEST_MAIN(tst_SysColors)
