@@ -86,11 +86,11 @@ private:
 
     void sendMouse(QEvent::Type type, const QStringList& words)
     {
-        const QStringList spec = words.at(1).split(QLatin1Char('+'));
-        const Qt::MouseButton b = mouseButton(spec.first());
+        const QStringList pressed = words.at(1).split(QLatin1Char('+'));
+        const Qt::MouseButton b = mouseButton(pressed.first());
         const QPointF pos(words.at(2).toDouble(), words.at(3).toDouble());
         held_ = type == QEvent::MouseButtonRelease ? (held_ & ~b) : (held_ | b);
-        QMouseEvent event(type, pos, button_->mapToGlobal(pos), b, held_, modifiers(spec));
+        QMouseEvent event(type, pos, button_->mapToGlobal(pos), b, held_, modifiers(pressed));
         QCoreApplication::sendEvent(button_, &event);
     }
 
