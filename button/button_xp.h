@@ -351,7 +351,11 @@ private:
     raster::DrawTextParams TextParams;
     std::optional<QRegion> ButtonRegion;
 
-    // The persistent off-screen image; paintEvent only shows it.
+    // The persistent off-screen image; paintEvent only shows it. It is drawn
+    // for the device pixel ratio of the button's screen.
     Surface Face;
+    qreal ratioOverride_ = 0; // tests draw for a ratio of their choice when above 0
+    qreal faceRatio() const;
+    void followRatio();        // redraws the face if it was drawn for another ratio
     quint64 refreshCount_ = 0; // faces finished: tells tests whether a change redrew
 };

@@ -156,8 +156,8 @@ void Button_XP::MaskedBlit(Surface& destination, const Surface& reference, Surfa
     const int h = qint16(sb - st);
     if (w <= 0 || h <= 0)
         return;
-    Surface m1(w, h, Surface::Kind::Monochrome);
-    Surface m2(w, h, Surface::Kind::Monochrome);
+    Surface m1(w, h, Surface::Kind::Monochrome, reference.scale());
+    Surface m2(w, h, Surface::Kind::Monochrome, reference.scale());
     Surface k1 = Surface::compatibleWith(reference, w, h);
     Surface k2 = Surface::compatibleWith(reference, w, h);
 
