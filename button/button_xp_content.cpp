@@ -132,7 +132,10 @@ void Button_XP::DrawIconPicture(bool normal, const Rect& r, bool shadow)
     const int oh = OriginalPicSizeH;
     const QImage& icon = Picture_->image();
     if (normal) {
-        drawImageScaled(Face, r, icon, {0, 0, ow, oh});
+        // The source is counted in the icon's own pixels: more than ow x oh
+        // when it was made for a high-density screen.
+        const qreal ratio = icon.devicePixelRatio();
+        drawImageScaled(Face, r, icon, {0, 0, qRound(ow * ratio), qRound(oh * ratio)});
         return;
     }
     // New work surfaces start black, which is the transparent colour below.

@@ -41,6 +41,8 @@ private slots:
     void buttonCaptionIsDrawnAtDeviceResolution_data();
     void buttonCaptionIsDrawnAtDeviceResolution();
     void buttonPictureIsPlacedInDevicePixels();
+    void buttonHighResolutionPictureIsDrawnPixelForPixel_data();
+    void buttonHighResolutionPictureIsDrawnPixelForPixel();
     void buttonRedrawsForANewRatio();
     void buttonFollowsItsScreen();
 
@@ -462,6 +464,37 @@ void tst_DisplayScale::buttonPictureIsPlacedInDevicePixels()
         if (ratio == 2.0)
             QVERIFY(samePixels(scaled, blockEnlarged(one, ratio)));
     }
+}
+
+void tst_DisplayScale::buttonHighResolutionPictureIsDrawnPixelForPixel_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("bitmap") << false;
+    QTest::newRow("icon") << true;
+}
+
+// A 32 x 32 picture made for ratio 2 covers 16 x 16 logical pixels; on a
+// face of ratio 2 every one of its pixels is shown.
+void tst_DisplayScale::buttonHighResolutionPictureIsDrawnPixelForPixel()
+{
+    QFETCH(bool, icon);
+    QImage pixels(32, 32, QImage::Format_ARGB32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            pixels.setPixel(x, y, qRgb(8 * x + 4, 8 * y + 4, 90)); // never the mask colour, black
+    pixels.setDevicePixelRatio(2);
+    const StdPicture picture = icon ? StdPicture::icon(pixels) : StdPicture::bitmap(pixels);
+    QCOMPARE(himetricToPixels(picture.Width()), 16);
+
+    Button_XP button;
+    prepare(button, Button_XP::Raised, QString(), 60, 40);
+    button.setPicture(std::make_shared<const StdPicture>(picture));
+    button.setPictureWidth(16);
+    button.setPictureHeight(16);
+    const QImage face = faceAt(button, 2);
+    const Rect at = Button_XPTestAccess::pictureRect(button);
+    QCOMPARE(at.width(), 16);
+    QVERIFY(samePixels(face.copy(2 * at.left, 2 * at.top, 32, 32), pixels));
 }
 
 // A move to a screen with another ratio (the screen-change notice, or the
