@@ -140,7 +140,8 @@ public:
     // Whether the button looks pressed now (accessibility reports it).
     bool isPressedFlag() const { return IsPressed; }
 
-    // The finished face of the last Refresh, at the control's size in pixels.
+    // The finished face of the last Refresh: the control's size in device
+    // pixels of the ratio it was drawn for (its devicePixelRatio).
     const QImage& faceImage() const { return Face.image(); }
     // The window shape last built for style 3 (empty when none).
     QRegion buttonRegion() const { return ButtonRegion.value_or(QRegion()); }
