@@ -632,8 +632,10 @@ void Button_XP::setInteractionState(bool hasFocus, bool isPressed, bool isHoveri
 
 void Button_XP::paintEvent(QPaintEvent*)
 {
-    // The face is composed in pixels of the layout; on a high-density screen
-    // Qt scales the finished image, so a ratio change needs no new face.
+    // The face is composed for the screen's device pixel ratio and carries
+    // it, so it is shown pixel for pixel; a face left from a screen with
+    // another ratio is drawn again first.
+    followRatio();
     QPainter painter(this);
     painter.drawImage(0, 0, Face.image());
 }

@@ -141,7 +141,8 @@ public:
     // Whether the button looks pressed now (accessibility reports it).
     bool isPressedFlag() const { return IsPressed; }
 
-    // The finished face of the last Refresh, at the control's size in pixels.
+    // The finished face of the last Refresh: the control's size in device
+    // pixels of the ratio it was drawn for (its devicePixelRatio).
     const QImage& faceImage() const { return Face.image(); }
     // The window shape last built for style 3 (empty when none).
     QRegion buttonRegion() const { return ButtonRegion.value_or(QRegion()); }
@@ -352,7 +353,11 @@ private:
     raster::DrawTextParams TextParams;
     std::optional<QRegion> ButtonRegion;
 
-    // The persistent off-screen image; paintEvent only shows it.
+    // The persistent off-screen image; paintEvent only shows it. It is drawn
+    // for the device pixel ratio of the button's screen.
     Surface Face;
+    qreal ratioOverride_ = 0; // tests draw for a ratio of their choice when above 0
+    qreal faceRatio() const;
+    void followRatio();        // redraws the face if it was drawn for another ratio
     quint64 refreshCount_ = 0; // faces finished: tells tests whether a change redrew
 };

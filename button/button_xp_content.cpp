@@ -132,7 +132,10 @@ void Button_XP::DrawIconPicture(bool normal, const Rect& r, bool shadow)
     const int oh = OriginalPicSizeH;
     const QImage& icon = Picture_->image();
     if (normal) {
-        drawImageScaled(Face, r, icon, {0, 0, ow, oh});
+        // The source is counted in the icon's own pixels: more than ow x oh
+        // when it was made for a high-density screen.
+        const qreal ratio = icon.devicePixelRatio();
+        drawImageScaled(Face, r, icon, {0, 0, qRound(ow * ratio), qRound(oh * ratio)});
         return;
     }
     // New work surfaces start black, which is the transparent colour below.
@@ -156,8 +159,8 @@ void Button_XP::MaskedBlit(Surface& destination, const Surface& reference, Surfa
     const int h = qint16(sb - st);
     if (w <= 0 || h <= 0)
         return;
-    Surface m1(w, h, Surface::Kind::Monochrome);
-    Surface m2(w, h, Surface::Kind::Monochrome);
+    Surface m1(w, h, Surface::Kind::Monochrome, reference.scale());
+    Surface m2(w, h, Surface::Kind::Monochrome, reference.scale());
     Surface k1 = Surface::compatibleWith(reference, w, h);
     Surface k2 = Surface::compatibleWith(reference, w, h);
 

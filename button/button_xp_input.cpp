@@ -326,6 +326,12 @@ bool Button_XP::event(QEvent* event)
             return true; // an event handler destroyed the button
         break;
     }
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        followRatio(); // a screen with another device pixel ratio
+        break;
     default: break;
     }
     return QWidget::event(event);

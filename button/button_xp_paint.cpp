@@ -85,8 +85,9 @@ void Button_XP::Refresh()
         applySize();
     if (width() <= 0 || height() <= 0)
         return;
-    if (Face.width() != width() || Face.height() != height())
-        Face = Surface(width(), height());
+    const qreal ratio = faceRatio();
+    if (Face.width() != width() || Face.height() != height() || Face.scale() != ratio)
+        Face = Surface(width(), height(), Surface::Kind::Colour, ratio);
     Face.setFont(font());
 
     fillRect(Face, Face.rect(), translate(baseBackColor_));
@@ -100,6 +101,17 @@ void Button_XP::Refresh()
     DrawCaption();
     ++refreshCount_;
     update();
+}
+
+qreal Button_XP::faceRatio() const
+{
+    return ratioOverride_ > 0 ? ratioOverride_ : devicePixelRatioF();
+}
+
+void Button_XP::followRatio()
+{
+    if (Face.scale() != faceRatio())
+        Refresh();
 }
 
 void Button_XP::Resize()

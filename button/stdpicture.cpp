@@ -29,12 +29,14 @@ StdPicture StdPicture::icon(const QImage& image)
     return p;
 }
 
+// A picture made for a high-density screen (devicePixelRatio above 1)
+// covers fewer screen pixels than it holds.
 int StdPicture::Width() const
 {
-    return pixelsToHimetric(image_.width());
+    return pixelsToHimetric(qRound(image_.deviceIndependentSize().width()));
 }
 
 int StdPicture::Height() const
 {
-    return pixelsToHimetric(image_.height());
+    return pixelsToHimetric(qRound(image_.deviceIndependentSize().height()));
 }

@@ -18,8 +18,10 @@ public:
 
     Kind kind() const { return kind_; }
     const QImage& image() const { return image_; }
-    int Width() const;  // HIMETRIC
-    int Height() const; // HIMETRIC
+    // The size it covers on the screen (its pixels divided by the image's
+    // devicePixelRatio), in HIMETRIC.
+    int Width() const;
+    int Height() const;
 
 private:
     Kind kind_ = Kind::None;

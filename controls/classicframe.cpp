@@ -1,5 +1,7 @@
 #include "classicframe.h"
 
+#include "raster.h"
+
 #include <QPainter>
 #include <QRegion>
 #include <QStyle>
@@ -33,10 +35,10 @@ void ClassicFrame::paintEvent(QPaintEvent*)
     const QRect outer = rect().adjusted(0, GrooveTop, 0, 0);
     const QRect inner = outer.adjusted(1, 1, -1, -1);
     const auto ring = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+        raster::fillAligned(painter, QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+        raster::fillAligned(painter, QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+        raster::fillAligned(painter, QRect(r.left(), r.top(), r.width(), 1), topLeft);
+        raster::fillAligned(painter, QRect(r.left(), r.top(), 1, r.height()), topLeft);
     };
     ring(outer, dark, light);
     ring(inner, light, dark);

@@ -1,5 +1,6 @@
 #include "spinbutton.h"
 
+#include "raster.h"
 #include "spinbutton_accessible.h"
 
 #include <QCoreApplication>
@@ -90,43 +91,45 @@ void SpinButton::paintArrowButton(QPainter& painter, Arrow arrow) const
     const QRect r = arrowRect(arrow);
     const bool sunken = held_ == arrow && pointerOnHeld_;
     const QPalette& pal = palette();
-    painter.fillRect(r, pal.color(QPalette::Button));
+    // Every line is a one-pixel rectangle, so that it lands on whole device
+    // pixels at any display scale.
+    const auto line = [&painter](int x1, int y1, int x2, int y2, const QColor& colour) {
+        raster::fillAligned(painter, QRect(QPoint(x1, y1), QPoint(x2, y2)), colour);
+    };
+    raster::fillAligned(painter, r, pal.color(QPalette::Button));
     const int l = r.left(), t = r.top(), rr = r.right(), b = r.bottom();
     if (sunken) {
-        painter.setPen(pal.color(QPalette::Dark));
-        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        const QColor dark = pal.color(QPalette::Dark);
+        line(l, t, rr, t, dark);
+        line(l, b, rr, b, dark);
+        line(l, t, l, b, dark);
+        line(rr, t, rr, b, dark);
     } else {
-        painter.setPen(pal.color(QPalette::Light));
-        painter.drawLine(l, t, rr - 1, t);
-        painter.drawLine(l, t, l, b - 1);
-        painter.setPen(pal.color(QPalette::Shadow));
-        painter.drawLine(l, b, rr, b);
-        painter.drawLine(rr, t, rr, b);
-        painter.setPen(pal.color(QPalette::Dark));
-        painter.drawLine(l + 1, b - 1, rr - 1, b - 1);
-        painter.drawLine(rr - 1, t + 1, rr - 1, b - 1);
+        line(l, t, rr - 1, t, pal.color(QPalette::Light));
+        line(l, t, l, b - 1, pal.color(QPalette::Light));
+        line(l, b, rr, b, pal.color(QPalette::Shadow));
+        line(rr, t, rr, b, pal.color(QPalette::Shadow));
+        line(l + 1, b - 1, rr - 1, b - 1, pal.color(QPalette::Dark));
+        line(rr - 1, t + 1, rr - 1, b - 1, pal.color(QPalette::Dark));
     }
 
     // A 5-pixel-wide triangle of three rows, centred.
     const int shift = sunken ? 1 : 0;
     const int cx = r.center().x() + shift;
     const int cy = t + (r.height() - 3) / 2 + shift;
-    const auto glyph = [&](int dx, int dy) {
+    const auto glyph = [&](int dx, int dy, const QColor& colour) {
         for (int row = 0; row < 3; ++row) {
             const int half = arrow == Arrow::Up ? row : 2 - row;
-            painter.drawLine(cx - half + dx, cy + row + dy, cx + half + dx, cy + row + dy);
+            line(cx - half + dx, cy + row + dy, cx + half + dx, cy + row + dy, colour);
         }
     };
     if (isEnabled()) {
         // The control has no room for a focus rectangle; the arrows take the
         // highlight colour instead, so that the keyboard user sees where they are.
-        painter.setPen(pal.color(hasFocus() ? QPalette::Highlight : QPalette::ButtonText));
-        glyph(0, 0);
+        glyph(0, 0, pal.color(hasFocus() ? QPalette::Highlight : QPalette::ButtonText));
     } else {
-        painter.setPen(pal.color(QPalette::Light));
-        glyph(1, 1);
-        painter.setPen(pal.color(QPalette::Dark));
-        glyph(0, 0);
+        glyph(1, 1, pal.color(QPalette::Light));
+        glyph(0, 0, pal.color(QPalette::Dark));
     }
 }
 

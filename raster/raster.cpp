@@ -1,6 +1,10 @@
 #include "raster.h"
 
+#include <QPainter>
+#include <QTransform>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -23,25 +27,51 @@ const std::uint32_t* row(const Surface& s, int y)
     return reinterpret_cast<const std::uint32_t*>(s.image().constScanLine(y));
 }
 
-// r clipped to the surface; empty when nothing of it is inside.
-Rect clipped(const Surface& s, const Rect& r)
+// A device rectangle clipped to the surface's image; empty when nothing of
+// it is inside.
+Rect clippedDevice(const Surface& s, const Rect& d)
 {
-    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, s.width()), std::min(r.bottom, s.height())};
+    return {std::max(d.left, 0), std::max(d.top, 0), std::min(d.right, s.image().width()),
+            std::min(d.bottom, s.image().height())};
 }
 
-void fillValue(Surface& s, const Rect& r, std::uint32_t value)
+void fillDevice(Surface& s, const Rect& d, std::uint32_t value)
 {
-    const Rect c = clipped(s, r);
+    const Rect c = clippedDevice(s, d);
     if (c.isEmpty())
         return;
     for (int y = c.top; y < c.bottom; ++y)
         std::fill_n(row(s, y) + c.left, c.width(), value);
 }
 
+// Fills the device pixels of the logical rectangle r.
+void fillValue(Surface& s, const Rect& r, std::uint32_t value)
+{
+    fillDevice(s, s.toDevice(r), value);
+}
+
 void putValue(Surface& s, int x, int y, std::uint32_t value)
 {
-    if (x >= 0 && y >= 0 && x < s.width() && y < s.height())
-        row(s, y)[x] = value;
+    if (s.scale() == 1.0) {
+        if (x >= 0 && y >= 0 && x < s.image().width() && y < s.image().height())
+            row(s, y)[x] = value;
+        return;
+    }
+    fillValue(s, {x, y, x + 1, y + 1}, value);
+}
+
+bool validScale(qreal scale)
+{
+    return std::isfinite(scale) && scale > 0;
+}
+
+int scaled(int v, qreal scale)
+{
+    if (scale == 1.0)
+        return v;
+    // Coordinates far off any surface stay far off without overflowing.
+    constexpr double Limit = 1 << 30;
+    return int(std::clamp(std::floor(v * scale + 0.5), -Limit, Limit));
 }
 
 // The source pixel as the destination's kind stores it (the block-transfer
@@ -127,17 +157,26 @@ void vline(Surface& s, int x, int yFrom, int yTo, std::uint32_t value) // [yFrom
 
 // ---- Surface ------------------------------------------------------------
 
-Surface::Surface(int width, int height, Kind kind)
-    : image_(width > 0 && height > 0 && qint64(width) * height <= MaxPixels
-                 ? QImage(width, height, QImage::Format_RGB32)
-                 : QImage()),
-      kind_(kind)
+Surface::Surface(int width, int height, Kind kind, qreal scale) : kind_(kind), scale_(validScale(scale) ? scale : 1.0)
 {
-    if (!image_.isNull())
-        image_.fill(MonoBlack);
+    const qint64 deviceWidth = width > 0 ? scaled(width, scale_) : 0;
+    const qint64 deviceHeight = height > 0 ? scaled(height, scale_) : 0;
+    if (deviceWidth <= 0 || deviceHeight <= 0 || deviceWidth * deviceHeight > MaxPixels)
+        return;
+    image_ = QImage(int(deviceWidth), int(deviceHeight), QImage::Format_RGB32);
+    if (image_.isNull())
+        return;
+    image_.setDevicePixelRatio(scale_);
+    image_.fill(MonoBlack);
+    width_ = width;
+    height_ = height;
 }
 
-Surface::Surface(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32))
+Surface::Surface(const QImage& image)
+    : image_(image.convertToFormat(QImage::Format_RGB32)),
+      scale_(validScale(image.devicePixelRatio()) ? image.devicePixelRatio() : 1.0),
+      width_(scale_ == 1.0 ? image_.width() : qRound(image_.width() / scale_)),
+      height_(scale_ == 1.0 ? image_.height() : qRound(image_.height() / scale_))
 {
     // RGB32 promises an alpha of 255 in every word; the word-wise
     // operations and pixel() rely on it.
@@ -150,14 +189,23 @@ Surface::Surface(const QImage& image) : image_(image.convertToFormat(QImage::For
 
 Surface Surface::compatibleWith(const Surface& other, int width, int height)
 {
-    return Surface(width, height, other.kind());
+    return Surface(width, height, other.kind(), other.scale());
+}
+
+int Surface::toDevice(int v) const
+{
+    return scaled(v, scale_);
 }
 
 ColorRef Surface::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return Black;
-    return fromQRgb(row(*this, y)[x]);
+    const int dx = toDevice(x);
+    const int dy = toDevice(y);
+    if (dx >= image_.width() || dy >= image_.height())
+        return Black;
+    return fromQRgb(row(*this, dy)[dx]);
 }
 
 ColorRef Surface::setBkColor(ColorRef colour)
@@ -270,8 +318,12 @@ void drawFocusRect(Surface& surface, const Rect& r)
     if (surface.isNull() || r.isEmpty())
         return;
     auto invert = [&surface](int x, int y) {
-        if ((x + y) % 2 == 0 && x >= 0 && y >= 0 && x < surface.width() && y < surface.height())
-            row(surface, y)[x] ^= 0x00FFFFFFu;
+        if ((x + y) % 2 != 0 || x < 0 || y < 0 || x >= surface.width() || y >= surface.height())
+            return;
+        const Rect block = clippedDevice(surface, surface.toDevice(Rect{x, y, x + 1, y + 1}));
+        for (int dy = block.top; dy < block.bottom; ++dy)
+            for (int dx = block.left; dx < block.right; ++dx)
+                row(surface, dy)[dx] ^= 0x00FFFFFFu;
     };
     const int lastX = r.right - 1;
     const int lastY = r.bottom - 1;
@@ -289,6 +341,76 @@ void drawFocusRect(Surface& surface, const Rect& r)
 
 // ---- Block transfers ----------------------------------------------------
 
+namespace {
+
+// Combines the device block from of source into the device block to of
+// destination: pixel for pixel when both are the same size, else by nearest
+// neighbour. Both blocks are clipped to their images.
+void transferDevice(Surface& destination, Rect to, const Surface& source, Rect from, Rop rop)
+{
+    if (to.isEmpty() || from.isEmpty())
+        return;
+    // A transfer within one surface reads from a snapshot; the shared image
+    // detaches on the first write to the destination.
+    const QImage snapshot = &source == &destination ? source.image() : QImage();
+    const QImage& pixels = &source == &destination ? snapshot : source.image();
+    const KindConverter convert(destination, source);
+
+    if (to.width() == from.width() && to.height() == from.height()) {
+        // Clip against both images, moving the two blocks together.
+        int dx = to.left, dy = to.top, sx = from.left, sy = from.top;
+        const int shiftX = std::max({0, -dx, -sx});
+        const int shiftY = std::max({0, -dy, -sy});
+        dx += shiftX;
+        sx += shiftX;
+        dy += shiftY;
+        sy += shiftY;
+        const int w = std::min({to.width() - shiftX, destination.image().width() - dx, pixels.width() - sx});
+        const int h = std::min({to.height() - shiftY, destination.image().height() - dy, pixels.height() - sy});
+        if (w <= 0 || h <= 0)
+            return;
+        switch (convert.mode()) {
+        case KindConverter::Mode::Same:
+            blitRows(destination, dx, dy, pixels, sx, sy, w, h, rop, [](std::uint32_t p) { return p; });
+            break;
+        case KindConverter::Mode::ToMono:
+            blitRows(destination, dx, dy, pixels, sx, sy, w, h, rop,
+                     [&convert](std::uint32_t p) { return convert.toMono(p); });
+            break;
+        case KindConverter::Mode::ToColour:
+            blitRows(destination, dx, dy, pixels, sx, sy, w, h, rop,
+                     [&convert](std::uint32_t p) { return convert.toColour(p); });
+            break;
+        }
+        return;
+    }
+
+    const int dx = to.left, dy = to.top, dw = to.width(), dh = to.height();
+    const int sw = from.width(), sh = from.height();
+    const int destinationWidth = destination.image().width();
+    const int destinationHeight = destination.image().height();
+    // Source column of every destination column, -1 where it falls outside.
+    std::vector<int> columns(static_cast<std::size_t>(dw));
+    for (int i = 0; i < dw; ++i) {
+        const int c = from.left + int(std::int64_t(i) * sw / dw);
+        columns[std::size_t(i)] = c >= 0 && c < pixels.width() ? c : -1;
+    }
+    for (int j = std::max(0, -dy); j < dh && dy + j < destinationHeight; ++j) {
+        const int srcY = from.top + int(std::int64_t(j) * sh / dh);
+        if (srcY < 0 || srcY >= pixels.height())
+            continue;
+        const auto* in = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(srcY));
+        std::uint32_t* out = row(destination, dy + j);
+        for (int i = std::max(0, -dx); i < dw && dx + i < destinationWidth; ++i) {
+            const int c = columns[std::size_t(i)];
+            if (c >= 0)
+                out[dx + i] = applyRop(rop, out[dx + i], convert(in[c]));
+        }
+    }
+}
+
+} // namespace
+
 void bitBlt(Surface& destination, int dx, int dy, int w, int h, const Surface& source, int sx, int sy, Rop rop)
 {
     if (destination.isNull() || source.isNull() || w <= 0 || h <= 0)
@@ -304,26 +426,8 @@ void bitBlt(Surface& destination, int dx, int dy, int w, int h, const Surface& s
     h = std::min({h - shiftY, destination.height() - dy, source.height() - sy});
     if (w <= 0 || h <= 0)
         return;
-
-    // A transfer within one surface reads from a snapshot; the shared image
-    // detaches on the first write to the destination.
-    const QImage snapshot = &source == &destination ? source.image() : QImage();
-    const QImage& from = &source == &destination ? snapshot : source.image();
-
-    const KindConverter convert(destination, source);
-    switch (convert.mode()) {
-    case KindConverter::Mode::Same:
-        blitRows(destination, dx, dy, from, sx, sy, w, h, rop, [](std::uint32_t p) { return p; });
-        break;
-    case KindConverter::Mode::ToMono:
-        blitRows(destination, dx, dy, from, sx, sy, w, h, rop,
-                 [&convert](std::uint32_t p) { return convert.toMono(p); });
-        break;
-    case KindConverter::Mode::ToColour:
-        blitRows(destination, dx, dy, from, sx, sy, w, h, rop,
-                 [&convert](std::uint32_t p) { return convert.toColour(p); });
-        break;
-    }
+    transferDevice(destination, destination.toDevice(Rect{dx, dy, dx + w, dy + h}), source,
+                   source.toDevice(Rect{sx, sy, sx + w, sy + h}), rop);
 }
 
 void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh, const Surface& source, int sx, int sy, int sw,
@@ -335,29 +439,31 @@ void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh, const Surf
         bitBlt(destination, dx, dy, dw, dh, source, sx, sy, rop);
         return;
     }
-    const QImage snapshot = &source == &destination ? source.image() : QImage();
-    const QImage& from = &source == &destination ? snapshot : source.image();
+    transferDevice(destination, destination.toDevice(Rect{dx, dy, dx + dw, dy + dh}), source,
+                   source.toDevice(Rect{sx, sy, sx + sw, sy + sh}), rop);
+}
 
-    // Source column of every destination column, -1 where it falls outside.
-    std::vector<int> columns(static_cast<std::size_t>(dw));
-    for (int i = 0; i < dw; ++i) {
-        const int c = sx + int(std::int64_t(i) * sw / dw);
-        columns[std::size_t(i)] = c >= 0 && c < from.width() ? c : -1;
+// ---- Widgets painted with QPainter ----------------------------------------
+
+void fillAligned(QPainter& painter, const QRect& r, const QColor& colour)
+{
+    if (r.isEmpty())
+        return;
+    const QTransform t = painter.deviceTransform();
+    const QRectF mapped = t.mapRect(QRectF(r));
+    const auto edge = [](qreal v) { return std::floor(v + 0.5); };
+    const QRectF device(QPointF(edge(mapped.left()), edge(mapped.top())),
+                        QPointF(edge(mapped.right()), edge(mapped.bottom())));
+    if (t.type() > QTransform::TxScale || !t.isInvertible() || device == mapped) {
+        painter.fillRect(r, colour); // already on whole device pixels
+        return;
     }
-    const KindConverter convert(destination, source);
-    for (int j = 0; j < dh; ++j) {
-        const int ty = dy + j;
-        const int srcY = sy + int(std::int64_t(j) * sh / dh);
-        if (ty < 0 || ty >= destination.height() || srcY < 0 || srcY >= from.height())
-            continue;
-        const auto* in = reinterpret_cast<const std::uint32_t*>(from.constScanLine(srcY));
-        std::uint32_t* out = row(destination, ty);
-        for (int i = std::max(0, -dx); i < dw && dx + i < destination.width(); ++i) {
-            const int c = columns[std::size_t(i)];
-            if (c >= 0)
-                out[dx + i] = applyRop(rop, out[dx + i], convert(in[c]));
-        }
-    }
+    if (device.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(t.inverted().mapRect(device), colour);
+    painter.restore();
 }
 
 // ---- Regions ------------------------------------------------------------

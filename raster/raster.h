@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QRegion>
@@ -7,16 +8,51 @@
 
 #include <cstdint>
 
+class QPainter;
+
 // A small, stateless drawing layer over QImage with the exact semantics of
 // the classic Windows drawing calls the self-drawn button is written
 // against. Every primitive writes scanlines directly (no QPainter) except
 // text and alpha-blended images, so a whole button face costs microseconds.
 //
 // Conventions shared by every function below:
-// - Coordinates are pixels of the surface, origin top-left.
+// - Coordinates are pixels of the surface, origin top-left: logical pixels
+//   on a surface with a scale (below), which the primitives turn into
+//   device pixels by the rules of the section "Scale".
 // - Rectangles have exclusive right and bottom edges; an empty or inverted
 //   rectangle (right <= left or bottom <= top) draws nothing.
 // - Whatever falls outside the surface is clipped silently; no call fails.
+
+// Scale. A surface may stand for a screen whose device pixel ratio is not 1:
+// it then has a scale, its coordinates and sizes stay in logical pixels, and
+// its image holds round(size * scale) device pixels (the image carries the
+// scale as its devicePixelRatio, so QPainter draws it at its logical size).
+// The one mapping every primitive uses is
+//     device(v) = floor(v * scale + 0.5)
+// applied to each edge: the logical pixel x covers the device columns
+// device(x) .. device(x + 1) - 1, and neighbouring pixels, lines and
+// rectangles tile the device grid with no gap, overlap or partial pixel. So:
+// - fillRect, frameRect, setPixel, drawLine/lineTo (Bresenham runs in
+//   logical pixels) fill the device block of every logical pixel they
+//   touch: at 2 a 1-pixel line is exactly 2 device pixels thick; at 1.25,
+//   1.5 or 1.75 it is 1 or 2 whole device pixels, never a blended edge.
+// - drawFocusRect inverts the device blocks of its logical dots.
+// - bitBlt and stretchBlt map the source block and the destination block to
+//   device pixels each through its own surface's scale and copy device
+//   pixels between them, by nearest neighbour when their device sizes
+//   differ (a rounding pixel at fractional scales, or surfaces of
+//   different scales, such as a picture at 1 shown on a face at 2).
+// - drawStateBitmap, drawStateIcon and drawImageScaled draw the picture's
+//   own pixels into the device block of its logical place, by nearest
+//   neighbour: a picture holding as many pixels as the block is drawn
+//   pixel for pixel, one with fewer is enlarged without blur. The emboss
+//   offset of Disabled is one logical pixel.
+// - drawTextEx lays text out in logical pixels with the font's metrics as
+//   at scale 1 and draws the glyphs at device resolution (QPainter on the
+//   scaled image), never as an enlarged 1x rendering.
+// - Regions are logical; the toolkit scales a window shape itself.
+// At scale 1 the device pixels are the logical ones and every primitive
+// behaves exactly as its description below.
 
 // A Windows-style colour value: 0x00BBGGRR, red in the low byte. The high
 // byte must be zero for a plain colour (system colours are resolved by
@@ -90,29 +126,43 @@ public:
     // A surface larger than MaxPixels is not made (it is null), as a bitmap
     // the system cannot allocate: the drawing that needed it is skipped
     // instead of taking gigabytes for, say, a 32767 x 32767 picture size.
-    Surface(int width, int height, Kind kind = Kind::Colour);
+    // width and height are logical; a scale that is not a finite number
+    // above 0 counts as 1. MaxPixels limits the device pixels.
+    Surface(int width, int height, Kind kind = Kind::Colour, qreal scale = 1.0);
     static constexpr qint64 MaxPixels = qint64(64) << 20; // 256 MB of RGB32
-    // A colour surface holding a copy of image (converted to RGB32; alpha dropped).
+    // A colour surface holding a copy of image (converted to RGB32; alpha
+    // dropped). Its scale is the image's devicePixelRatio and its logical
+    // size the image's size divided by it, rounded.
     explicit Surface(const QImage& image);
 
-    // A new surface of the same kind as other (CreateCompatibleDC plus
-    // CreateCompatibleBitmap); attributes are those of a new surface.
+    // A new surface of the same kind and scale as other (CreateCompatibleDC
+    // plus CreateCompatibleBitmap); attributes are those of a new surface.
     static Surface compatibleWith(const Surface& other, int width, int height);
 
     bool isNull() const { return image_.isNull(); }
     bool isMonochrome() const { return kind_ == Kind::Monochrome; }
     Kind kind() const { return kind_; }
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    // Logical size.
+    int width() const { return width_; }
+    int height() const { return height_; }
     Rect rect() const { return {0, 0, width(), height()}; }
 
-    // The pixels, for showing the finished image or for QPainter-based code.
-    // Writers into a monochrome surface must keep its two-value invariant.
+    // Device pixels per logical pixel, and the mapping of the section "Scale".
+    qreal scale() const { return scale_; }
+    int toDevice(int v) const;
+    Rect toDevice(const Rect& r) const
+    {
+        return {toDevice(r.left), toDevice(r.top), toDevice(r.right), toDevice(r.bottom)};
+    }
+
+    // The pixels (device pixels), for showing the finished image or for
+    // QPainter-based code. Writers into a monochrome surface must keep its
+    // two-value invariant.
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
 
-    // Colour value at (x, y); a monochrome pixel reads as Black or White.
-    // Outside the surface: Black.
+    // Colour value of the logical pixel (x, y) (its top-left device pixel);
+    // a monochrome pixel reads as Black or White. Outside the surface: Black.
     ColorRef pixel(int x, int y) const;
 
     // SetBkColor / SetTextColor: each returns the previous value.
@@ -146,6 +196,9 @@ public:
 private:
     QImage image_;
     Kind kind_ = Kind::Colour;
+    qreal scale_ = 1.0;
+    int width_ = 0;
+    int height_ = 0;
     ColorRef bkColor_ = White;
     ColorRef textColor_ = Black;
     ColorRef penColor_ = Black;
@@ -286,6 +339,18 @@ struct DrawTextParams {
 //   right = left + margins + widest line, bottom = top + lines * height.
 // Drawn glyphs are not clipped to rect. Returns the height of the text.
 int drawTextEx(Surface& surface, const QString& text, Rect& rect, unsigned format, DrawTextParams* params = nullptr);
+
+// ---- Widgets painted with QPainter ----------------------------------------
+
+// Our other self-drawn widgets paint with QPainter straight onto the window,
+// whose device pixel ratio Qt applies for them. They keep the rule of the
+// section "Scale" by drawing every line and rectangle through this call:
+// the logical rectangle r (QRect, inclusive right and bottom) is filled
+// after each of its four edges has been mapped through the painter's device
+// transformation and rounded to the nearest device pixel, floor(v + 0.5),
+// without anti-aliasing. At ratio 1 this is QPainter::fillRect; a
+// transformation that rotates or shears falls back to it too.
+void fillAligned(QPainter& painter, const QRect& r, const QColor& colour);
 
 // ---- Regions ------------------------------------------------------------
 

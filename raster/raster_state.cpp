@@ -15,25 +15,51 @@ bool isBitmapInk(QRgb p)
     return (p & 0x00FFFFFFu) != 0x00FFFFFFu;
 }
 
-// Calls plot(x, y) for every ink pixel of the image, in picture coordinates.
-template <typename IsInk, typename Plot>
-void forEachInk(const QImage& image, IsInk isInk, Plot plot)
+// The logical size of a picture held in image: its pixels divided by its
+// devicePixelRatio.
+QSize logicalSize(const QImage& image)
 {
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (isInk(line[x]))
-                plot(x, y);
+    const qreal ratio = image.devicePixelRatio();
+    if (ratio == 1.0 || !(ratio > 0))
+        return image.size();
+    return {qRound(image.width() / ratio), qRound(image.height() / ratio)};
+}
+
+// Calls visit(pixel, sx, sy) for every device pixel of destination inside
+// the device block of the logical rectangle target, with the pixel (sx, sy)
+// of the source block that lands on it by nearest neighbour. At scale 1 with
+// a source block of target's size this is pixel for pixel.
+template <typename Visit>
+void forEachMapped(Surface& destination, const Rect& target, const Rect& source, Visit visit)
+{
+    const Rect d = destination.toDevice(target);
+    if (d.isEmpty() || source.isEmpty())
+        return;
+    // Only the part of the target on the surface is visited: a picture size
+    // far larger than the surface costs no more than the surface itself.
+    const int firstRow = std::max(0, -d.top);
+    const int endRow = std::min(d.height(), destination.image().height() - d.top);
+    const int firstColumn = std::max(0, -d.left);
+    const int endColumn = std::min(d.width(), destination.image().width() - d.left);
+    for (int j = firstRow; j < endRow; ++j) {
+        const int sy = source.top + int(std::int64_t(j) * source.height() / d.height());
+        auto* line = reinterpret_cast<QRgb*>(destination.image().scanLine(d.top + j));
+        for (int i = firstColumn; i < endColumn; ++i)
+            visit(line[d.left + i], source.left + int(std::int64_t(i) * source.width() / d.width()), sy);
     }
 }
 
 template <typename IsInk>
-void drawInk(Surface& destination, int x, int y, const QImage& image, IsInk isInk, StateStyle style,
+void drawInk(Surface& destination, int x, int y, const QImage& image, QSize size, IsInk isInk, StateStyle style,
              const StateColours& colours)
 {
     auto paintInk = [&](int offset, ColorRef colour) {
-        forEachInk(image, isInk,
-                   [&](int px, int py) { setPixel(destination, x + px + offset, y + py + offset, colour); });
+        const std::uint32_t value = destination.storedValue(colour);
+        const Rect target{x + offset, y + offset, x + offset + size.width(), y + offset + size.height()};
+        forEachMapped(destination, target, {0, 0, image.width(), image.height()}, [&](QRgb& out, int sx, int sy) {
+            if (isInk(reinterpret_cast<const QRgb*>(image.constScanLine(sy))[sx]))
+                out = value;
+        });
     };
     if (style == StateStyle::Mono) {
         paintInk(0, colours.brush);
@@ -53,12 +79,17 @@ QRgb blend(QRgb over, QRgb under)
     return qRgb(mix(qRed(over), qRed(under)), mix(qGreen(over), qGreen(under)), mix(qBlue(over), qBlue(under)));
 }
 
-void blendPixel(Surface& destination, int x, int y, QRgb over)
+// Blends the source block of argb (an ARGB32 image) into the logical
+// rectangle target.
+void blendMapped(Surface& destination, const Rect& target, const QImage& argb, const Rect& source)
 {
-    if (qAlpha(over) == 0 || x < 0 || y < 0 || x >= destination.width() || y >= destination.height())
-        return;
-    auto* line = reinterpret_cast<QRgb*>(destination.image().scanLine(y));
-    line[x] = destination.storedValue(fromQRgb(blend(over, line[x])));
+    forEachMapped(destination, target, source, [&](QRgb& out, int sx, int sy) {
+        if (sx < 0 || sy < 0 || sx >= argb.width() || sy >= argb.height())
+            return;
+        const QRgb over = reinterpret_cast<const QRgb*>(argb.constScanLine(sy))[sx];
+        if (qAlpha(over) != 0)
+            out = destination.storedValue(fromQRgb(blend(over, out)));
+    });
 }
 
 } // namespace
@@ -74,7 +105,7 @@ void drawStateBitmap(Surface& destination, int x, int y, const Surface& bitmap, 
     }
     // Read from a snapshot in case the bitmap is the destination itself.
     const QImage pixels = bitmap.image();
-    drawInk(destination, x, y, pixels, isBitmapInk, style, colours);
+    drawInk(destination, x, y, pixels, QSize(bitmap.width(), bitmap.height()), isBitmapInk, style, colours);
 }
 
 void drawStateIcon(Surface& destination, int x, int y, const QImage& icon, StateStyle style,
@@ -84,39 +115,20 @@ void drawStateIcon(Surface& destination, int x, int y, const QImage& icon, State
         return;
     const QImage argb = icon.convertToFormat(QImage::Format_ARGB32);
     if (style == StateStyle::Normal) {
-        for (int py = 0; py < argb.height(); ++py) {
-            const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(py));
-            for (int px = 0; px < argb.width(); ++px)
-                blendPixel(destination, x + px, y + py, line[px]);
-        }
+        const QSize size = logicalSize(icon);
+        blendMapped(destination, {x, y, x + size.width(), y + size.height()}, argb,
+                    {0, 0, argb.width(), argb.height()});
         return;
     }
     drawInk(
-        destination, x, y, argb, [](QRgb p) { return qAlpha(p) != 0; }, style, colours);
+        destination, x, y, argb, logicalSize(icon), [](QRgb p) { return qAlpha(p) != 0; }, style, colours);
 }
 
 void drawImageScaled(Surface& destination, const Rect& target, const QImage& image, const Rect& source)
 {
     if (destination.isNull() || image.isNull() || target.isEmpty() || source.isEmpty())
         return;
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    // Only the part of the target on the surface is visited: a picture size
-    // far larger than the button costs no more than the button itself.
-    const int firstRow = std::max(0, -target.top);
-    const int endRow = std::min(target.height(), destination.height() - target.top);
-    const int firstColumn = std::max(0, -target.left);
-    const int endColumn = std::min(target.width(), destination.width() - target.left);
-    for (int j = firstRow; j < endRow; ++j) {
-        const int sy = source.top + int(std::int64_t(j) * source.height() / target.height());
-        if (sy < 0 || sy >= argb.height())
-            continue;
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(sy));
-        for (int i = firstColumn; i < endColumn; ++i) {
-            const int sx = source.left + int(std::int64_t(i) * source.width() / target.width());
-            if (sx >= 0 && sx < argb.width())
-                blendPixel(destination, target.left + i, target.top + j, line[sx]);
-        }
-    }
+    blendMapped(destination, target, image.convertToFormat(QImage::Format_ARGB32), source);
 }
 
 } // namespace raster

@@ -118,6 +118,8 @@ void drawLines(Surface& surface, const ShownText& shown, const std::vector<Line>
     };
     std::vector<Underline> underlines;
     {
+        // The image carries the surface's scale: the painter works in logical
+        // pixels and draws the glyphs at device resolution.
         QPainter painter(&surface.image());
         painter.setFont(surface.font());
         painter.setPen(QColor::fromRgb(toQRgb(surface.textColor())));
@@ -145,9 +147,10 @@ void drawLines(Surface& surface, const ShownText& shown, const std::vector<Line>
 // black and white.
 void restoreMonochrome(Surface& surface)
 {
-    for (int y = 0; y < surface.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(surface.image().scanLine(y));
-        for (int x = 0; x < surface.width(); ++x)
+    QImage& image = surface.image();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
             line[x] = surface.storedValue(fromQRgb(line[x]));
     }
 }

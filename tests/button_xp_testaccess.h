@@ -21,6 +21,10 @@ public:
         Button_XP::MaskedBlit(destination, reference, source, sl, st, sr, sb, dl, dt, maskColor);
     }
 
+    // Draws the face for this device pixel ratio instead of the screen's
+    // (0 gives the screen's back); takes effect at the next redraw.
+    static void setRatio(Button_XP& button, qreal ratio) { button.ratioOverride_ = ratio; }
+
     // How many faces Refresh has finished: whether a change redrew the button.
     static quint64 refreshCount(const Button_XP& button) { return button.refreshCount_; }
 
