@@ -1,4 +1,5 @@
 #include "baza.h"
+#include "gamefile.h"
 #include "unprivileged.h"
 
 #include <QDir>
@@ -10,42 +11,7 @@
 
 namespace {
 
-constexpr qint64 BlockOffset = qint64(Baza::BlockPosition) - 1;
 constexpr qint64 BlockEnd = qint64(Baza::BlockEnd);
-
-Baza::Bytes factoryBytes()
-{
-    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 10};
-}
-
-// A sparse executable-shaped file with marker bytes on both sides of the
-// block and at the end, so that a stray write anywhere shows.
-QString makeExe(const QString& path, const Baza::Bytes& block, qint64 size = BlockEnd + 4096)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write("MZ", 2);
-    if (size >= BlockEnd) {
-        f.seek(BlockOffset - 1);
-        f.write("\xAA", 1);
-        f.write(reinterpret_cast<const char*>(block.data()), qint64(block.size()));
-        if (size > BlockEnd)
-            f.write("\xBB", 1);
-    }
-    f.resize(size);
-    if (size > BlockEnd + 1) {
-        f.seek(size - 1);
-        f.write("\xCC", 1);
-    }
-    return path;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 std::filesystem::path fs(const QString& path)
 {
@@ -129,7 +95,7 @@ void TestBaza::zmienDaneNeedsALoadAndLimits()
     QCOMPARE(b.Asia(), 7);
     QCOMPARE(b.Europe(), 0);
 
-    QVERIFY(b.Wczytaj(fs(makeExe(file("game.exe"), factoryBytes()))));
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("game.exe"), factoryBytes()))));
     QVERIFY(b.Zmien_Dane(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 200));
     const Baza::Bytes expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
     QVERIFY(b.bytes() == expected);
@@ -145,7 +111,7 @@ void TestBaza::slotPropertiesKeepRawBytes()
     QCOMPARE(b.OtherLatinAmerican(), 11);
     QVERIFY(!b.Loaded());
 
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     QVERIFY(b.Wczytaj(fs(path)));
     b.setunnamed3(200);
     QVERIFY(b.Zapisz(fs(path)));
@@ -157,7 +123,7 @@ void TestBaza::wczytajReadsTheBlockAndKeepsValuesAboveTen()
     Baza::Bytes block = factoryBytes();
     block[19] = 11;
     Baza b;
-    QVERIFY(b.Wczytaj(fs(makeExe(file("game.exe"), block))));
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("game.exe"), block))));
     QVERIFY(b.Loaded());
     QVERIFY(b.bytes() == block);
     QCOMPARE(b.unnamed3(), 11);
@@ -188,13 +154,13 @@ void TestBaza::failingWczytajLeavesRecordUnchanged()
 #ifndef Q_OS_WIN
     QVERIFY(::mkfifo(QFile::encodeName(file("pipe")).constData(), 0600) == 0);
 #endif
-    makeExe(file("short.exe"), factoryBytes(), BlockEnd - 1);
-    makeExe(file("empty.exe"), factoryBytes(), 0);
+    writeGameFile(file("short.exe"), factoryBytes(), BlockEnd - 1);
+    writeGameFile(file("empty.exe"), factoryBytes(), 0);
 
     Baza::Bytes first{};
     first.fill(6);
     Baza b;
-    QVERIFY(b.Wczytaj(fs(makeExe(file("good.exe"), first))));
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("good.exe"), first))));
     b.setCL(3);
     const Baza::Bytes before = b.bytes();
 
@@ -214,7 +180,7 @@ void TestBaza::unreadableFileDoesNotLoad()
     QSKIP(
         "A file no one may read needs an access list on Windows; fileInUseByAnotherProgram covers the unreadable file there");
 #else
-    const QString path = makeExe(file("locked.exe"), factoryBytes());
+    const QString path = writeGameFile(file("locked.exe"), factoryBytes());
     QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0000) == 0);
     const int rc = runUnprivileged([&] {
@@ -232,7 +198,7 @@ void TestBaza::unreadableFileDoesNotLoad()
 
 void TestBaza::zapiszChangesExactlyTheBlock()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     const QByteArray before = contents(path);
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
@@ -251,7 +217,7 @@ void TestBaza::zapiszChangesExactlyTheBlock()
 
 void TestBaza::zapiszWithEmptyPathUsesPath()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
     b.setEurope(9);
@@ -262,7 +228,7 @@ void TestBaza::zapiszWithEmptyPathUsesPath()
 
 void TestBaza::zapiszBeforeLoadWritesNothing()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     const QByteArray before = contents(path);
     Baza b;
     b.setEurope(9);
@@ -287,14 +253,14 @@ void TestBaza::zapiszNeverCreatesOrExtends()
 {
     QFETCH(QString, name);
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
-    makeExe(file("short.exe"), factoryBytes(), BlockEnd - 1);
-    makeExe(file("empty.exe"), factoryBytes(), 0);
+    writeGameFile(file("short.exe"), factoryBytes(), BlockEnd - 1);
+    writeGameFile(file("empty.exe"), factoryBytes(), 0);
     const QString target = file(name);
     const bool existed = QFileInfo::exists(target);
     const QByteArray before = contents(target);
 
     Baza b;
-    QVERIFY(b.Wczytaj(fs(makeExe(file("good.exe"), factoryBytes()))));
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("good.exe"), factoryBytes()))));
     QVERIFY(!b.Zapisz(fs(target)));
     QTEST(QString::fromStdString(b.LastError()), "reason");
     QCOMPARE(QFileInfo::exists(target), existed);
@@ -303,7 +269,7 @@ void TestBaza::zapiszNeverCreatesOrExtends()
 
 void TestBaza::readOnlyFileLoadsButDoesNotSave()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     const QByteArray before = contents(path);
     QVERIFY(makeReadOnly(dir_->path(), path));
     const int rc = runUnprivileged([&] {
@@ -338,7 +304,7 @@ void TestBaza::fileInUseByAnotherProgram()
 #endif
     QFETCH(HeldByAnotherProgram::Sharing, sharing);
     QFETCH(bool, loads);
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     const QByteArray before = contents(path);
     Baza b;
     b.setAsia(9);
@@ -365,7 +331,7 @@ void TestBaza::fileInUseByAnotherProgram()
 
 void TestBaza::nonAsciiPathRoundTrip()
 {
-    const QString path = makeExe(file(QStringLiteral("Gra łódź — 試合.exe")), factoryBytes());
+    const QString path = writeGameFile(file(QStringLiteral("Gra łódź — 試合.exe")), factoryBytes());
     QVERIFY(!path.isEmpty());
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
@@ -379,7 +345,7 @@ void TestBaza::nonAsciiPathRoundTrip()
 
 void TestBaza::changedOnDiskNoticesOtherWriters()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     Baza b;
     QVERIFY(!b.ChangedOnDisk(fs(path)));
     QVERIFY(b.Wczytaj(fs(path)));
@@ -410,8 +376,8 @@ void TestBaza::changedOnDiskNoticesOtherWriters()
 // Another file with the same size, time and table moved over the loaded one.
 void TestBaza::changedOnDiskNoticesAReplacedFile()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
-    const QString copy = makeExe(file("copy.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    const QString copy = writeGameFile(file("copy.exe"), factoryBytes());
     std::filesystem::last_write_time(fs(copy), std::filesystem::last_write_time(fs(path)));
     const auto time = std::filesystem::last_write_time(fs(path));
     const QByteArray original = contents(path);
@@ -428,7 +394,7 @@ void TestBaza::changedOnDiskNoticesAReplacedFile()
 // The system calls would cut the path at the NUL and reach "game.exe".
 void TestBaza::pathWithNulIsRefused()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     std::u16string withNul = path.toStdU16String();
     withNul += u'\0';
     withNul += u"other.exe";

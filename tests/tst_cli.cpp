@@ -1,4 +1,5 @@
 #include "baza.h"
+#include "gamefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 #ifndef Q_OS_WIN
 #include <grp.h>
@@ -23,62 +26,26 @@ QString cliProgram()
     return qEnvironmentVariable("TORVANE_TEST_CLI", QStringLiteral(TORVANE_CLI));
 }
 
-constexpr qint64 BlockOffset = qint64(Baza::BlockPosition) - 1;
-constexpr qint64 FileSize = qint64(Baza::BlockEnd) + 4096;
-
-const QByteArray FactoryTable("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x00\x0a\x00\x09\x0a\x0a\x0a\x0a\x00\x09\x0a", 20);
-const QByteArray CustomTable("\x06\x06\x06\x06\x06\x06\x06\x06\x06\x06\x03\x03\x03\x03\x03\x03\x03\x03\x03\x03", 20);
+const Baza::Bytes CustomTable{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
 // Another version of the game: slot 5 holds 11 and slot 20 holds 255.
-const QByteArray ForeignTable("\x00\x01\x02\x03\x0b\x05\x06\x07\x08\x00\x0a\x00\x09\x0a\x0a\x0a\x0a\x00\x09\xff", 20);
+const Baza::Bytes ForeignTable = withSlot(withSlot(factoryBytes(), 4, 11), 19, 255);
 
 enum class Content { Factory, Custom, Foreign, Short, Missing, Folder };
 // Read-only: the file allows reading only, and the program runs as an
 // unprivileged user, since root writes whatever the permissions say.
 enum class Where { Plain, NonAscii, ReadOnly };
 
-// An executable-shaped file: marker bytes at the start, on both sides of the
-// table and at the end, zeros between (sparse where the file system allows).
-QByteArray exeImage(const QByteArray& table, qint64 size = FileSize)
-{
-    QByteArray image(size, '\0');
-    image[0] = 'M';
-    image[1] = 'Z';
-    if (size >= BlockOffset + table.size() + 1) {
-        image[BlockOffset - 1] = '\xAA';
-        image.replace(BlockOffset, table.size(), table);
-        image[BlockOffset + table.size()] = '\xBB';
-        image[size - 1] = '\xCC';
-    }
-    return image;
-}
-
-QByteArray withTable(QByteArray image, const QByteArray& table)
-{
-    return image.replace(BlockOffset, table.size(), table);
-}
-
-QByteArray imageFor(Content content)
+// Writes the game file of a row; false when it could not.
+bool writeContent(const QString& path, Content content)
 {
     switch (content) {
-    case Content::Factory: return exeImage(FactoryTable);
-    case Content::Custom: return exeImage(CustomTable);
-    case Content::Foreign: return exeImage(ForeignTable);
+    case Content::Factory: return !writeGameFile(path, factoryBytes()).isEmpty();
+    case Content::Custom: return !writeGameFile(path, CustomTable).isEmpty();
+    case Content::Foreign: return !writeGameFile(path, ForeignTable).isEmpty();
     // Ends one byte before the end of the table.
-    case Content::Short: return exeImage(FactoryTable).left(qint64(Baza::BlockEnd) - 1);
-    default: return {};
+    case Content::Short: return !writeGameFile(path, factoryBytes(), qint64(Baza::BlockEnd) - 1).isEmpty();
+    default: return false;
     }
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 const QString FactoryText = QStringLiteral(
@@ -138,11 +105,12 @@ const QString ForeignJson = QStringLiteral(
     "  ]\n"
     "}\n");
 
-QByteArray table(std::initializer_list<int> values)
+Baza::Bytes table(std::initializer_list<int> values)
 {
-    QByteArray bytes;
+    Baza::Bytes bytes{};
+    std::size_t i = 0;
     for (int v : values)
-        bytes += char(v);
+        bytes.at(i++) = std::uint8_t(v);
     return bytes;
 }
 
@@ -164,13 +132,13 @@ void TestCli::invocation_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");      // the whole standard output
     QTest::addColumn<QString>("err");      // a part of standard error; empty: nothing at all
-    QTest::addColumn<QByteArray>("after"); // the table afterwards; empty: the file is as it was
+    QTest::addColumn<std::optional<Baza::Bytes>>("after"); // the table afterwards; none: the file is as it was
 
     const QStringList none;
-    const QByteArray unchanged;
+    const std::optional<Baza::Bytes> unchanged;
     const QString quiet;
     const auto row = [](const char* tag, const QStringList& args, Content content, int status, const QString& out,
-                        const QString& err, const QByteArray& after, Where where = Where::Plain) {
+                        const QString& err, const std::optional<Baza::Bytes>& after, Where where = Where::Plain) {
         QTest::newRow(tag) << args << content << where << status << out << err << after;
     };
     const auto c = Content::Factory;
@@ -225,11 +193,11 @@ void TestCli::invocation_data()
         "torvane-cli: FILE: the file is too short to hold the table\n", unchanged);
 
     // factory
-    row("factory", {"factory", "FILE"}, Content::Custom, 0, quiet, quiet, FactoryTable);
+    row("factory", {"factory", "FILE"}, Content::Custom, 0, quiet, quiet, factoryBytes());
     row("factory of another version", {"factory", "FILE"}, Content::Foreign, 3, quiet, "(--force writes anyway)",
         unchanged);
     row("factory --force of another version", {"--force", "factory", "FILE"}, Content::Foreign, 0, quiet, quiet,
-        FactoryTable);
+        factoryBytes());
     row("factory of a missing file", {"factory", "FILE"}, Content::Missing, 2, quiet, "FILE: no such file", unchanged);
 
     // check
@@ -262,7 +230,7 @@ void TestCli::invocation()
     QFETCH(Where, where);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    QFETCH(QByteArray, after);
+    QFETCH(std::optional<Baza::Bytes>, after);
 
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
@@ -273,11 +241,11 @@ void TestCli::invocation()
     }
     const QString file = folder
                          + (where == Where::NonAscii ? QStringLiteral("/gra é.exe") : QStringLiteral("/game.exe"));
-    const QByteArray before = imageFor(content);
     if (content == Content::Folder)
         QVERIFY(QDir().mkdir(file));
     else if (content != Content::Missing)
-        QVERIFY(writeFile(file, before));
+        QVERIFY(writeContent(file, content));
+    const QByteArray before = contents(file);
 
     QProcess cli;
     if (where == Where::ReadOnly) {
@@ -313,7 +281,7 @@ void TestCli::invocation()
     case Content::Folder: QVERIFY(QFileInfo(file).isDir()); break;
     default:
         // The whole file: only the table may differ, and the length never.
-        QCOMPARE(readFile(file), after.isEmpty() ? before : withTable(before, after));
+        QCOMPARE(contents(file), after ? withBlock(before, *after) : before);
     }
 }
 

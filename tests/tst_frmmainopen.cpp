@@ -21,12 +21,6 @@ namespace {
 
 const QString OneFile = QStringLiteral("Emphasize 1 File ");
 
-Baza::Bytes withSlot(Baza::Bytes block, int slot, std::uint8_t value)
-{
-    block.at(std::size_t(slot)) = value;
-    return block;
-}
-
 QAction* action(const frmMain& window, const char* name)
 {
     return window.findChild<QAction*>(QLatin1String(name));
@@ -234,7 +228,7 @@ void tst_frmMainOpen::openExeStartsInTheShownFolder()
     if (!setting.isEmpty())
         writeLokalizacjaSetting(setting);
     const QString settingsFile = fx.settings.filePath(LokalizacjaOrganization, LokalizacjaApplication);
-    const QByteArray settingsBefore = fx.contents(settingsFile);
+    const QByteArray settingsBefore = contents(settingsFile);
     auto window = fx.makeWindow();
     if (loadFirst)
         fx.dropFiles(*window, {fx.makeExe(QStringLiteral("loaded/game.exe"), factoryBytes())});
@@ -244,7 +238,7 @@ void tst_frmMainOpen::openExeStartsInTheShownFolder()
 
     QCOMPARE(fx.fileDialog.askedFolder, folder);
     QCOMPARE(window->Lokalizacja()->text(), fx.fileDialog.answer);
-    QCOMPARE(fx.contents(settingsFile), settingsBefore);
+    QCOMPARE(contents(settingsFile), settingsBefore);
     QCOMPARE(QFileInfo::exists(settingsFile), !setting.isEmpty());
 }
 
@@ -365,7 +359,7 @@ void tst_frmMainOpen::wholeTaskByKeyboard()
     MainWindowFixture fx;
     auto window = fx.makeWindow();
     const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
-    const QByteArray before = fx.contents(path);
+    const QByteArray before = contents(path);
     fx.fileDialog.answer = path;
     window->show();
     window->activateWindow();
@@ -422,7 +416,7 @@ void tst_frmMainOpen::wholeTaskByKeyboard()
 
     key(Qt::Key_Space); // Save
     QCOMPARE(fx.messages.informations, QStringList{QStringLiteral("Save Successfully")});
-    QCOMPARE(fx.contents(path), fx.withBlock(before, edited));
+    QCOMPARE(contents(path), withBlock(before, edited));
 
     for (int tabs = 0; QApplication::focusWidget() != window->Cmd_Orginal() && tabs < 40; ++tabs)
         key(Qt::Key_Tab);
@@ -433,7 +427,7 @@ void tst_frmMainOpen::wholeTaskByKeyboard()
 
     chooseFromMenu(4); // Open Exe..., Load New Exe?, Save, End
     QCOMPARE(fx.endCalls, 1);
-    QCOMPARE(fx.contents(path), fx.withBlock(before, edited));
+    QCOMPARE(contents(path), withBlock(before, edited));
 }
 
 // clang-format off
