@@ -9,6 +9,11 @@
 
 #include <functional>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr qint64 BlockEnd = qint64(Baza::BlockEnd);
@@ -48,6 +53,13 @@ private slots:
     void changedOnDiskNoticesOtherWriters();
     void changedOnDiskNoticesAReplacedFile();
     void pathWithNulIsRefused();
+    void existenceCheckSaysWhy_data();
+    void existenceCheckSaysWhy();
+    void zapiszRefusesAnotherVersionPutInPlace_data();
+    void zapiszRefusesAnotherVersionPutInPlace();
+    void zapiszIntoTheSameFileOnly();
+    void rewriteWritesWhatEditLeaves_data();
+    void rewriteWritesWhatEditLeaves();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -128,7 +140,7 @@ void TestBaza::wczytajReadsTheBlockAndKeepsValuesAboveTen()
     QVERIFY(b.bytes() == block);
     QCOMPARE(b.unnamed3(), 11);
     QVERIFY(b.LastError().empty());
-    QVERIFY(b.Path().empty());
+    QCOMPARE(b.Path(), fs(file("game.exe")));
 }
 
 // clang-format off
@@ -279,7 +291,7 @@ void TestBaza::readOnlyFileLoadsButDoesNotSave()
         b.setEurope(5);
         if (b.Zapisz(fs(path)))
             return 2;
-        return b.LastError() == "permission denied" ? 0 : 3;
+        return b.LastError() == "the file is read-only" ? 0 : 3;
     });
     QCOMPARE(rc, 0);
     QVERIFY(contents(path) == before);
@@ -410,6 +422,144 @@ void TestBaza::pathWithNulIsRefused()
     QVERIFY(!b.Zapisz(bad));
     QCOMPARE(b.LastError(), std::string("not a valid file name"));
     QCOMPARE(contents(path), before);
+}
+
+// clang-format off
+void TestBaza::existenceCheckSaysWhy_data()
+{
+    QTest::addColumn<QString>("name"); // in the test's folder
+    QTest::addColumn<bool>("unprivileged");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.exe" << false << "no such file";
+    QTest::newRow("missing folder on the way") << "gone/game.exe" << false << "no such file";
+#ifndef Q_OS_WIN
+    QTest::newRow("a file on the way") << "game.exe/x.exe" << false << "a part of the path is not a folder";
+    QTest::newRow("symbolic link loop") << "loop/game.exe" << false << "too many symbolic links";
+    QTest::newRow("name too long") << QString(300, u'n') << false << "the name is too long";
+    QTest::newRow("folder the user cannot enter") << "closed/game.exe" << true << "permission denied";
+#endif
+}
+// clang-format on
+
+// Wczytaj's first step, the existence check, tells one failure from another.
+void TestBaza::existenceCheckSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, unprivileged);
+    QFETCH(QString, reason);
+    writeGameFile(file("game.exe"), factoryBytes());
+#ifndef Q_OS_WIN
+    QVERIFY(::symlink("loop", QFile::encodeName(file("loop")).constData()) == 0);
+    QVERIFY(QDir(dir_->path()).mkdir("closed"));
+    writeGameFile(file("closed/game.exe"), factoryBytes());
+    QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(file("closed")).constData(), 0700) == 0);
+#endif
+    const std::filesystem::path path = fs(file(name));
+    const auto check = [&] {
+        Baza b;
+        if (b.Wczytaj(path) || Baza::File_Exists(path))
+            return 1;
+        return QString::fromStdString(b.LastError()) == reason ? 0 : 2;
+    };
+    if (unprivileged)
+        QCOMPARE(runUnprivileged(check), 0);
+    else
+        QCOMPARE(check(), 0);
+}
+
+// clang-format off
+void TestBaza::zapiszRefusesAnotherVersionPutInPlace_data()
+{
+    QTest::addColumn<Baza::Bytes>("loaded");
+    QTest::addColumn<Baza::Bytes>("onDisk"); // what the file holds at Zapisz
+    QTest::addColumn<bool>("writes");
+    const Baza::Bytes foreign = withSlot(factoryBytes(), 4, 0xFF);
+    QTest::newRow("a table of this version, changed by another tool") << factoryBytes() << withSlot(factoryBytes(), 3, 9) << true;
+    QTest::newRow("another version written over this one") << factoryBytes() << foreign << false;
+    QTest::newRow("another version, as it was loaded") << foreign << foreign << true;
+    QTest::newRow("another version, changed since it was loaded") << foreign << withSlot(foreign, 0, 3) << false;
+}
+// clang-format on
+
+void TestBaza::zapiszRefusesAnotherVersionPutInPlace()
+{
+    QFETCH(Baza::Bytes, loaded);
+    QFETCH(Baza::Bytes, onDisk);
+    QFETCH(bool, writes);
+    const QString path = writeGameFile(file("game.exe"), loaded);
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    b.setEurope(7);
+    const Baza::Bytes record = b.bytes();
+    QVERIFY(!writeGameFile(path, onDisk).isEmpty());
+    const QByteArray before = contents(path);
+
+    QCOMPARE(b.Zapisz(fs(path)), writes);
+    QCOMPARE(contents(path), writes ? withBlock(before, record) : before);
+    QCOMPARE(b.LastError(),
+             writes ? std::string() : std::string("it now holds the table of another version of the game"));
+    QVERIFY(b.bytes() == record);
+}
+
+// Save names the file it means by its stamp: another file moved to the path
+// since then is not written, whatever it holds.
+void TestBaza::zapiszIntoTheSameFileOnly()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    const blockfile::Stamp loaded = b.DiskStamp();
+    b.setAsia(1);
+    QVERIFY(b.Zapisz(fs(path), loaded));
+    QCOMPARE(int(contents(path).at(BlockOffset + 3)), 1);
+
+    const QString copy = writeGameFile(file("copy.exe"), factoryBytes());
+    std::filesystem::rename(fs(copy), fs(path));
+    const QByteArray before = contents(path);
+    b.setAsia(2);
+    QVERIFY(!b.Zapisz(fs(path), b.DiskStamp()));
+    QCOMPARE(b.LastError(), std::string("another file has taken its place"));
+    QCOMPARE(contents(path), before);
+
+    const std::optional<Baza::OnDisk> now = b.Look(fs(path));
+    QVERIFY(now);
+    QVERIFY(b.ChangedOnDisk(*now));
+    QVERIFY(b.Zapisz(fs(path), now->stamp));
+    QCOMPARE(int(contents(path).at(BlockOffset + 3)), 2);
+}
+
+// clang-format off
+void TestBaza::rewriteWritesWhatEditLeaves_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("edit accepts: written") << true;
+    QTest::newRow("edit refuses: nothing written") << false;
+}
+// clang-format on
+
+void TestBaza::rewriteWritesWhatEditLeaves()
+{
+    QFETCH(bool, accept);
+    const Baza::Bytes onDisk = withSlot(factoryBytes(), 4, 11);
+    const QString path = writeGameFile(file("game.exe"), onDisk);
+    const QByteArray before = contents(path);
+    Baza b;
+    Baza::Bytes seen{};
+    QVERIFY(b.Rewrite(fs(path), [&](Baza& record) {
+        seen = record.bytes();
+        record.setSlot(0, 9);
+        return accept;
+    }) == accept);
+    QVERIFY(seen == onDisk);
+    QVERIFY(b.LastError().empty());
+    QVERIFY(b.Loaded());
+    QCOMPARE(contents(path), accept ? withBlock(before, withSlot(onDisk, 0, 9)) : before);
+    QVERIFY(!b.ChangedOnDisk(fs(path)));
+
+    Baza missing;
+    QVERIFY(!missing.Rewrite(fs(file("missing.exe")), [](Baza&) { return true; }));
+    QCOMPARE(missing.LastError(), std::string("no such file"));
 }
 
 QTEST_APPLESS_MAIN(TestBaza)
