@@ -8,7 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 #ifndef Q_OS_WIN
 #include <grp.h>
@@ -33,7 +37,8 @@ const Baza::Bytes ForeignTable = withSlot(withSlot(factoryBytes(), 4, 11), 19, 2
 enum class Content { Factory, Custom, Foreign, Short, Missing, Folder };
 // Read-only: the file allows reading only, and the program runs as an
 // unprivileged user, since root writes whatever the permissions say.
-enum class Where { Plain, NonAscii, ReadOnly };
+// Control: a file name with an escape sequence and a line feed in it.
+enum class Where { Plain, NonAscii, ReadOnly, Control };
 
 // Writes the game file of a row; false when it could not.
 bool writeContent(const QString& path, Content content)
@@ -122,6 +127,8 @@ private slots:
     void invocation_data();
     void invocation();
     void helpNamesCommandsAndExitStatuses();
+    void writersOnDifferentSlotsKeepEachOthersChanges();
+    void aSwappedPathIsNeverWrittenUnchecked();
 };
 
 void TestCli::invocation_data()
@@ -130,8 +137,8 @@ void TestCli::invocation_data()
     QTest::addColumn<Content>("content");
     QTest::addColumn<Where>("where");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");      // the whole standard output
-    QTest::addColumn<QString>("err");      // a part of standard error; empty: nothing at all
+    QTest::addColumn<QString>("out");                      // the whole standard output
+    QTest::addColumn<QString>("err");                      // a part of standard error; empty: nothing at all
     QTest::addColumn<std::optional<Baza::Bytes>>("after"); // the table afterwards; none: the file is as it was
 
     const QStringList none;
@@ -183,8 +190,8 @@ void TestCli::invocation_data()
         unchanged);
     row("set --force another version keeps the other bytes", {"set", "--force", "FILE", "1=World"}, Content::Foreign, 0,
         quiet, quiet, table({10, 1, 2, 3, 11, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 255}));
-    row("set read-only file", {"set", "FILE", "1=1"}, c, 2, quiet, "torvane-cli: FILE: permission denied\n", unchanged,
-        Where::ReadOnly);
+    row("set read-only file", {"set", "FILE", "1=1"}, c, 2, quiet, "torvane-cli: FILE: the file is read-only\n",
+        unchanged, Where::ReadOnly);
     row("set missing file is not created", {"set", "FILE", "1=1"}, Content::Missing, 2, quiet,
         "torvane-cli: FILE: no such file\n", unchanged);
     row("set folder", {"set", "FILE", "1=1"}, Content::Folder, 2, quiet,
@@ -210,8 +217,24 @@ void TestCli::invocation_data()
         Where::NonAscii);
     row("check folder", {"check", "FILE"}, Content::Folder, 2, quiet, "FILE: it is a folder, not a file", unchanged);
 
+    // control characters in a file name reach the terminal escaped ("DIR" is the file's folder)
+#ifndef Q_OS_WIN
+    const QString shown = QStringLiteral("DIR/tint\\x1b]0;x\\x07\\x0a.exe");
+    row("check, file name with control characters", {"check", "FILE"}, c, 0, shown + ": a table Torvane can edit\n",
+        quiet, unchanged, Where::Control);
+    row("set, missing file with control characters", {"set", "FILE", "1=1"}, Content::Missing, 2, quiet,
+        "torvane-cli: " + shown + ": no such file\n", unchanged, Where::Control);
+    row("set, another version with control characters", {"set", "FILE", "1=1"}, Content::Foreign, 3, quiet,
+        "torvane-cli: " + shown + ": slot 5 (PrimerLeague) holds 11", unchanged, Where::Control);
+    row("show --json escapes as JSON does", {"show", "--json", "FILE"}, c, 0,
+        "{\n  \"path\": \"DIR/tint\\u001b]0;x\\u0007\\u000a.exe\",", quiet, unchanged, Where::Control);
+#endif
+
     // usage
     row("version", {"--version"}, c, 0, "torvane-cli " TORVANE_VERSION "\n", quiet, unchanged);
+#ifdef Q_OS_WIN
+    row("/? is help on Windows", {"/?"}, c, 0, "Usage: torvane-cli show [--json] FILE", quiet, unchanged);
+#endif
     row("no arguments", none, c, 1, quiet, "torvane-cli: no command given\nTry 'torvane-cli --help'", unchanged);
     row("unknown command", {"write", "FILE"}, c, 1, quiet, "unknown command 'write'", unchanged);
     row("unknown option", {"show", "--all", "FILE"}, c, 1, quiet, "unknown option '--all'", unchanged);
@@ -240,7 +263,9 @@ void TestCli::invocation()
         QVERIFY(QDir().mkpath(folder));
     }
     const QString file = folder
-                         + (where == Where::NonAscii ? QStringLiteral("/gra é.exe") : QStringLiteral("/game.exe"));
+                         + (where == Where::NonAscii  ? QStringLiteral("/gra é.exe")
+                            : where == Where::Control ? QStringLiteral("/tint\x1b]0;x\x07\n.exe")
+                                                      : QStringLiteral("/game.exe"));
     if (content == Content::Folder)
         QVERIFY(QDir().mkdir(file));
     else if (content != Content::Missing)
@@ -248,6 +273,7 @@ void TestCli::invocation()
     const QByteArray before = contents(file);
 
     QProcess cli;
+    QString program = cliProgram();
     if (where == Where::ReadOnly) {
         // The unprivileged user must reach the file through the folder.
         QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
@@ -260,21 +286,34 @@ void TestCli::invocation()
             if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
                 ::_exit(99);
         });
+        // Nor may the build folder be within its reach (a clone in a folder
+        // only its owner may enter): it runs a copy beside the file.
+        if (::geteuid() == 0) {
+            program = tmp.filePath(QStringLiteral("torvane-cli"));
+            QVERIFY(QFile::copy(cliProgram(), program));
+            QVERIFY(QFile::setPermissions(program,
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        }
 #endif
     }
     args.replaceInStrings(QStringLiteral("FILE"), file);
-    cli.start(cliProgram(), args);
+    cli.start(program, args);
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     const QString stdOut = QString::fromUtf8(cli.readAllStandardOutput());
     const QString stdErr = QString::fromUtf8(cli.readAllStandardError());
 
     QTEST(cli.exitCode(), "status");
-    QCOMPARE(stdOut, out.replace(QStringLiteral("FILE"), file));
+    out.replace(QStringLiteral("FILE"), file).replace(QStringLiteral("DIR"), folder);
+    if (where == Where::Control || args.contains(QStringLiteral("/?")))
+        QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+    else
+        QCOMPARE(stdOut, out);
     if (err.isEmpty())
         QCOMPARE(stdErr, QString());
     else
-        QVERIFY2(stdErr.contains(err.replace(QStringLiteral("FILE"), file)), qPrintable(stdErr));
+        QVERIFY2(stdErr.contains(err.replace(QStringLiteral("FILE"), file).replace(QStringLiteral("DIR"), folder)),
+                 qPrintable(stdErr));
 
     switch (content) {
     case Content::Missing: QVERIFY(!QFileInfo::exists(file)); break;
@@ -298,6 +337,85 @@ void TestCli::helpNamesCommandsAndExitStatuses()
                              "OtherLatinAmerican Libertadores", "10 World", "  0  done\n", "  1  usage error",
                              "  2  FILE cannot be read or written", "  3  FILE is not a version"})
         QVERIFY2(help.contains(QLatin1String(part)), part);
+}
+
+// Each run reads, checks and writes the table under one lock: runs at the
+// same moment on different slots lose none of each other's changes.
+void TestCli::writersOnDifferentSlotsKeepEachOthersChanges()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString file = writeGameFile(tmp.filePath(QStringLiteral("game.exe")), factoryBytes());
+    const QByteArray before = contents(file);
+    constexpr std::array<int, 4> targets{0, 5, 12, 19};
+    Baza::Bytes expected = factoryBytes();
+    for (int round = 0; round < 25; ++round) {
+        std::array<QProcess, targets.size()> writers;
+        for (std::size_t k = 0; k < targets.size(); ++k) {
+            const int value = (round + int(k) * 3) % 11;
+            expected = withSlot(expected, targets[k], std::uint8_t(value));
+            writers[k].start(cliProgram(),
+                             {QStringLiteral("set"), file, QStringLiteral("%1=%2").arg(targets[k] + 1).arg(value)});
+        }
+        for (QProcess& writer : writers) {
+            QVERIFY(writer.waitForFinished(60000));
+            QCOMPARE(writer.exitCode(), 0);
+        }
+        Baza now;
+        QVERIFY(now.Wczytaj(file.toStdU16String()));
+        QCOMPARE(now.bytes(), expected);
+    }
+    QCOMPARE(contents(file), withBlock(before, expected));
+}
+
+// The path turns between a file of this version and one of another version
+// while set runs (a link renamed over and over): whichever file set checked
+// is the one it writes, so the other version's file is never written.
+void TestCli::aSwappedPathIsNeverWrittenUnchecked()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Symbolic links need a privilege on Windows");
+#else
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString good = writeGameFile(tmp.filePath(QStringLiteral("good.exe")), factoryBytes());
+    const QString other = writeGameFile(tmp.filePath(QStringLiteral("other.exe")), ForeignTable);
+    const QByteArray goodBefore = contents(good);
+    const QByteArray otherBefore = contents(other);
+    const QString link = tmp.filePath(QStringLiteral("game.exe"));
+    const QByteArray linkName = QFile::encodeName(link);
+    const QByteArray nextName = QFile::encodeName(tmp.filePath(QStringLiteral("next")));
+    QVERIFY(::symlink("good.exe", linkName.constData()) == 0);
+
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        for (bool toOther = true; !stop; toOther = !toOther) {
+            ::unlink(nextName.constData());
+            if (::symlink(toOther ? "other.exe" : "good.exe", nextName.constData()) == 0)
+                ::rename(nextName.constData(), linkName.constData());
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    int written = 0;
+    int refused = 0;
+    for (int round = 0; round < 40; ++round) {
+        QProcess cli;
+        cli.start(cliProgram(), {QStringLiteral("set"), link, QStringLiteral("Europe=World")});
+        if (!cli.waitForFinished(60000))
+            break;
+        (cli.exitCode() == 0 ? written : refused) += 1;
+        if (cli.exitCode() != 0 && cli.exitCode() != 3)
+            break;
+        if (contents(other) != otherBefore)
+            break;
+    }
+    stop = true;
+    swapper.join();
+    QCOMPARE(contents(other), otherBefore);
+    QCOMPARE(written + refused, 40);
+    // Runs that met this version wrote it, and only its table.
+    QCOMPARE(contents(good), written > 0 ? withBlock(goodBefore, withSlot(factoryBytes(), 0, 10)) : goodBefore);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCli)
