@@ -34,17 +34,23 @@ public:
         if (onInformation)
             onInformation();
     }
+    void warning(QWidget*, const QString& text) override { warnings.append(text); }
     bool question(QWidget*, const QString& text) override
     {
         questions.append(text);
+        if (onQuestion)
+            onQuestion();
         return answer;
     }
 
     QStringList informations;
+    QStringList warnings;
     QStringList questions;
     bool answer = false;
-    // Runs while the message would be on screen, to look at the windows then.
+    // Run while the message or the question would be on screen, to look at
+    // the windows or change the files then.
     std::function<void()> onInformation;
+    std::function<void()> onQuestion;
 };
 
 // Answers the file dialog with a path set beforehand (empty: Cancel) and

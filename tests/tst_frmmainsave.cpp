@@ -41,6 +41,9 @@ private slots:
     void gameRunningSaveFails();
     void changedOnDiskAsksFirst_data();
     void changedOnDiskAsksFirst();
+    void anotherVersionPutInPlaceIsNotSaved_data();
+    void anotherVersionPutInPlaceIsNotSaved();
+    void fileReplacedWhileAskingIsNotSaved();
     void originalSettingsAfterLoad();
     void originalSettingsBeforeAnyLoad();
     void endWritesNothing_data();
@@ -152,8 +155,9 @@ void tst_frmMainSave::failingSaveKeepsEverything()
     fx.messages.answer = true;
     trigger(*window, "Cmd_Zapisz");
 
-    QCOMPARE(fx.messages.informations.size(), 1);
-    const QString message = fx.messages.informations.front();
+    QVERIFY(fx.messages.informations.isEmpty());
+    QCOMPARE(fx.messages.warnings.size(), 1);
+    const QString message = fx.messages.warnings.front();
     QVERIFY2(message.contains(path) && message.contains(QString::fromStdString(window->baza().LastError())),
              qPrintable(message));
     QVERIFY(!window->baza().LastError().empty());
@@ -179,10 +183,10 @@ void tst_frmMainSave::readOnlyFileSaveFails()
 
     const int rc = runUnprivileged([&] {
         trigger(*window, "Cmd_Zapisz");
-        if (fx.messages.informations.size() != 1)
+        if (fx.messages.warnings.size() != 1 || !fx.messages.informations.isEmpty())
             return 1;
-        const QString message = fx.messages.informations.front();
-        if (!message.contains(path) || !message.contains(QStringLiteral("permission denied")))
+        const QString message = fx.messages.warnings.front();
+        if (!message.contains(path) || !message.contains(QStringLiteral("the file is read-only")))
             return 2;
         return window->baza().bytes() == record ? 0 : 3;
     });
@@ -207,9 +211,8 @@ void tst_frmMainSave::gameRunningSaveFails()
         const HeldByAnotherProgram game(path, HeldByAnotherProgram::Sharing::ReadOnly);
         QVERIFY(game.isOpen());
         trigger(*window, "Cmd_Zapisz");
-        QCOMPARE(fx.messages.informations.size(), 1);
-        QCOMPARE(fx.messages.informations.front(),
-                 QStringLiteral("Could not save ") + path + QStringLiteral(":\nthe file is in use by another program"));
+        QCOMPARE(fx.messages.warnings, QStringList{QStringLiteral("Could not save ") + path
+                                                   + QStringLiteral(":\nthe file is in use by another program")});
         QCOMPARE(contents(path), before);
         QCOMPARE(window->baza().bytes(), record);
     }
@@ -225,6 +228,7 @@ void tst_frmMainSave::changedOnDiskAsksFirst_data()
     QTest::newRow("No keeps the other tool's bytes") << false << false;
     QTest::newRow("Yes overwrites them") << true << false;
     QTest::newRow("No keeps a copy moved over the file") << false << true;
+    QTest::newRow("Yes writes into the copy moved over the file") << true << true;
 }
 
 void tst_frmMainSave::changedOnDiskAsksFirst()
@@ -260,6 +264,68 @@ void tst_frmMainSave::changedOnDiskAsksFirst()
         QCOMPARE(contents(path), changed);
         QVERIFY(fx.messages.informations.isEmpty());
     }
+}
+
+void tst_frmMainSave::anotherVersionPutInPlaceIsNotSaved_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("a game update moved over the file") << true;
+    QTest::newRow("another version written into the file") << false;
+}
+
+// The file now holds a table Torvane would not open: Save says so, names the
+// file, writes nothing and keeps the edits, without asking first.
+void tst_frmMainSave::anotherVersionPutInPlaceIsNotSaved()
+{
+    QFETCH(bool, replaced);
+    MainWindowFixture fx;
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
+    window->UpDown(2)->stepBy(1);
+    const Baza::Bytes record = window->baza().bytes();
+    const Baza::Bytes update = withSlot(factoryBytes(), 4, 0xFF);
+    if (replaced) {
+        const QString copy = fx.makeExe(QStringLiteral("update.exe"), update);
+        std::filesystem::rename(copy.toStdU16String(), path.toStdU16String());
+    } else {
+        QVERIFY(!writeGameFile(path, update).isEmpty());
+    }
+    const QByteArray onDisk = contents(path);
+    fx.messages.answer = true;
+
+    trigger(*window, "Cmd_Zapisz");
+
+    QVERIFY(fx.messages.questions.isEmpty());
+    QVERIFY(fx.messages.informations.isEmpty());
+    QCOMPARE(fx.messages.warnings,
+             QStringList{QStringLiteral("Could not save ") + path
+                         + QStringLiteral(":\nit now holds the table of another version of the game")});
+    QCOMPARE(contents(path), onDisk);
+    QCOMPARE(window->baza().bytes(), record);
+    QCOMPARE(window->txt(2)->text(), QStringLiteral("3"));
+}
+
+// The user agreed to overwrite the file that was asked about; another file
+// moved to the path while the question was open is not that file.
+void tst_frmMainSave::fileReplacedWhileAskingIsNotSaved()
+{
+    MainWindowFixture fx;
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
+    window->UpDown(2)->stepBy(1);
+    QVERIFY(!writeGameFile(path, withSlot(factoryBytes(), 8, 1)).isEmpty());
+    fx.messages.onQuestion = [&] {
+        const QString copy = fx.makeExe(QStringLiteral("copy.exe"), factoryBytes());
+        std::filesystem::rename(copy.toStdU16String(), path.toStdU16String());
+    };
+    fx.messages.answer = true;
+
+    trigger(*window, "Cmd_Zapisz");
+
+    QCOMPARE(fx.messages.questions.size(), 1);
+    QCOMPARE(fx.messages.warnings, QStringList{QStringLiteral("Could not save ") + path
+                                               + QStringLiteral(":\nanother file has taken its place")});
+    QCOMPARE(contents(path), contents(fx.makeExe(QStringLiteral("fresh.exe"), factoryBytes())));
 }
 
 void tst_frmMainSave::originalSettingsAfterLoad()
