@@ -86,9 +86,10 @@ void tst_frmMainOpen::commandLine_data()
     QTest::newRow("one path") << QStringList{"@/game.exe"} << "game.exe" << QStringList();
     QTest::newRow("relative to the current folder") << QStringList{"game.exe"} << "game.exe" << QStringList();
     QTest::newRow("two paths") << QStringList{"@/game.exe", "@/other.exe"} << "" << QStringList{OneFile};
-    QTest::newRow("file too short") << QStringList{"@/short.exe"} << "" << QStringList();
-    QTest::newRow("missing file") << QStringList{"@/missing.exe"} << "" << QStringList();
-    QTest::newRow("a folder") << QStringList{"@"} << "" << QStringList();
+    // A file named on the command line that cannot be read is answered as the file dialog's is.
+    QTest::newRow("file too short") << QStringList{"@/short.exe"} << "" << QStringList{"Could not open @/short.exe:\nthe file is too short to hold the table"};
+    QTest::newRow("missing file") << QStringList{"@/missing.exe"} << "" << QStringList{"Could not open @/missing.exe:\nno such file"};
+    QTest::newRow("a folder") << QStringList{"@"} << "" << QStringList{"Could not open @:\nit is a folder, not a file"};
     QTest::newRow("wrong version") << QStringList{"@/other.exe"} << "" << QStringList{"@/" + wrong};
 }
 // clang-format on
@@ -117,10 +118,10 @@ void tst_frmMainOpen::commandLine()
 
     QCOMPARE(fx.messages.informations, messages);
     if (loaded.isEmpty()) {
+        const bool wrongVersion = !messages.isEmpty() && messages.front().endsWith(QStringLiteral("VERSION"));
         QCOMPARE(window->Lokalizacja()->text(),
-                 messages.isEmpty() || messages == QStringList{OneFile}
-                     ? QStringLiteral("Lokalizacja...")
-                     : QDir::toNativeSeparators(fx.dir.filePath(QStringLiteral("other.exe"))));
+                 wrongVersion ? QDir::toNativeSeparators(fx.dir.filePath(QStringLiteral("other.exe")))
+                              : QStringLiteral("Lokalizacja..."));
         QVERIFY(!window->Picture1()->isHidden());
         return;
     }
