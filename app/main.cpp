@@ -25,9 +25,12 @@ void describeArguments(QCommandLineParser& parser)
     QCommandLineParser parser;
     describeArguments(parser);
     // Other options beside --help are not judged here: the help is answered.
-    parser.parse(arguments.forParser());
+    const QStringList list = arguments.forParser();
+    parser.parse(list);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(list); // the help with Qt's own options, which only process() prints
     parser.showHelp(0);
 }
 
