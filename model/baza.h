@@ -32,6 +32,8 @@ public:
                     std::uint8_t unnamed, std::uint8_t unnamed1, std::uint8_t CL, std::uint8_t Libertadores2,
                     std::uint8_t unnamed3);
 
+    // The file a successful Wczytaj read, or a path given to setPath; the one
+    // Zapisz writes when it is given an empty path.
     const std::filesystem::path& Path() const { return path_; }
     void setPath(std::filesystem::path Str_Path) { path_ = std::move(Str_Path); }
 
