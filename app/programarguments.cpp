@@ -1,5 +1,6 @@
 #include "programarguments.h"
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef Q_OS_WIN
@@ -17,15 +18,21 @@ QStringList unicodeArguments(int argc, char** argv)
 {
     QStringList all;
 #ifdef Q_OS_WIN
+    // Only when it is the command line argv came from: the same count, and
+    // every argument that the code page holds unchanged the same.
     int count = 0;
     if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
-        if (count == argc) {
-            for (int i = 0; i < count; ++i)
-                all.append(QString::fromWCharArray(wide[i]));
+        bool same = count == argc;
+        for (int i = 0; same && i < count; ++i) {
+            all.append(QString::fromWCharArray(wide[i]));
+            const QByteArray ansi(argv[i]);
+            const bool plain = std::all_of(ansi.begin(), ansi.end(), [](char c) { return c > 0 && c != '?'; });
+            same = !plain || all.back() == QLatin1String(ansi);
         }
         LocalFree(wide);
-        if (!all.isEmpty())
+        if (same)
             return all;
+        all.clear();
     }
 #endif
     for (int i = 0; i < argc; ++i)

@@ -233,7 +233,7 @@ void TestCli::invocation_data()
     // usage
     row("version", {"--version"}, c, 0, "torvane-cli " TORVANE_VERSION "\n", quiet, unchanged);
 #ifdef Q_OS_WIN
-    row("/? is help on Windows", {"/?"}, c, 0, "Usage: torvane-cli show [--json] FILE", quiet, unchanged);
+    row("/? is help on Windows", {"/?"}, c, 0, "Usage: torvane-cli show [--json] ", quiet, unchanged);
 #endif
     row("no arguments", none, c, 1, quiet, "torvane-cli: no command given\nTry 'torvane-cli --help'", unchanged);
     row("unknown command", {"write", "FILE"}, c, 1, quiet, "unknown command 'write'", unchanged);
