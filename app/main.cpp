@@ -1,11 +1,48 @@
 #include "frmmain.h"
+#include "programarguments.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
+namespace {
+
+void describeArguments(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Edits the map-texture table of the game's executable."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The game executable to open."),
+                                 QStringLiteral("[file]"));
+}
+
+// Prints the help or the version and ends the program. A core application
+// object, unlike a GUI one, does not connect to the display, so this works on
+// a console with no window system at all.
+[[noreturn]] void answerHelpOrVersion(ProgramArguments& arguments)
+{
+    QCoreApplication core(arguments.qtArgc(), arguments.qtArgv());
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    QCommandLineParser parser;
+    describeArguments(parser);
+    // Other options beside --help are not judged here: the help is answered.
+    const QStringList list = arguments.forParser();
+    parser.parse(list);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (parser.isSet(QStringLiteral("help-all")))
+        parser.process(list); // the help with Qt's own options, which only process() prints
+    parser.showHelp(0);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    ProgramArguments arguments(argc, argv);
+    if (arguments.asksForHelpOrVersion())
+        answerHelpOrVersion(arguments);
+
+    QApplication app(arguments.qtArgc(), arguments.qtArgv());
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.torvane"));
@@ -13,16 +50,12 @@ int main(int argc, char* argv[])
     // the main window for the version chooser must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    QCommandLineParser arguments;
-    arguments.setApplicationDescription(QStringLiteral("Edits the map-texture table of the game's executable."));
-    arguments.addHelpOption();
-    arguments.addVersionOption();
-    arguments.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The game executable to open."),
-                                    QStringLiteral("[file]"));
-    arguments.process(app);
+    QCommandLineParser parser;
+    describeArguments(parser);
+    parser.process(arguments.forParser());
 
     frmMain window;
     window.show();
-    window.openAtStart(arguments.positionalArguments());
+    window.openAtStart(parser.positionalArguments());
     return app.exec();
 }

@@ -7,6 +7,14 @@
 
 namespace {
 
+// "/?" asks for help on Windows, as it does of every console program there;
+// elsewhere it is a path.
+#ifdef _WIN32
+constexpr bool WindowsHelpOption = true;
+#else
+constexpr bool WindowsHelpOption = false;
+#endif
+
 std::string quoted(std::string_view text)
 {
     std::string result = "'";
@@ -103,7 +111,9 @@ std::variant<Invocation, UsageError> parseArguments(const std::vector<std::strin
     bool optionsEnded = false;
     std::vector<std::string_view> words;
     for (const std::string& arg : args) {
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+        if (!optionsEnded && WindowsHelpOption && arg == "/?") {
+            help = true;
+        } else if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             words.push_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;

@@ -22,14 +22,14 @@ int usageFailure(const std::string& message)
 
 int fileFailure(const std::string& file, const std::string& reason)
 {
-    writeErr(std::string(Program) + file + ": " + reason + "\n");
+    writeErr(std::string(Program) + terminalSafe(file) + ": " + reason + "\n");
     return ExitFileFailure;
 }
 
 int foreignVersion(const Invocation& inv, const Baza& baza, int slot)
 {
     const LeagueSlot& row = LeagueSlots[static_cast<std::size_t>(slot)];
-    std::string message = std::string(Program) + inv.file + ": slot " + std::to_string(slot + 1) + " ("
+    std::string message = std::string(Program) + terminalSafe(inv.file) + ": slot " + std::to_string(slot + 1) + " ("
                           + std::string(row.property) + ") holds " + std::to_string(baza.slot(slot))
                           + ", above the last map 10: this is not a version of the game Torvane can edit";
     if (inv.command == Command::Set || inv.command == Command::Factory)
@@ -61,30 +61,40 @@ int runCli(const std::vector<std::string>& args)
 
     const std::filesystem::path path = pathFromArgument(inv.file);
     Baza baza;
+    if (inv.command == Command::Set || inv.command == Command::Factory) {
+        // Checked and written through one locked handle: the table checked
+        // is the table written, and another writer's change is not lost.
+        std::optional<int> foreign;
+        const bool written = baza.Rewrite(path, [&inv, &foreign](Baza& record) {
+            foreign = firstForeignSlot(record.bytes());
+            if (foreign && !inv.force)
+                return false;
+            if (inv.command == Command::Factory) {
+                for (const LeagueSlot& slot : LeagueSlots)
+                    record.setSlot(slot.index, slot.factoryValue);
+            }
+            for (const Assignment& a : inv.assignments)
+                record.setSlot(a.slot, a.value);
+            return true;
+        });
+        if (written)
+            return ExitDone;
+        if (foreign && !inv.force && baza.LastError().empty())
+            return foreignVersion(inv, baza, *foreign);
+        return fileFailure(inv.file, baza.LastError());
+    }
+
     if (!baza.Wczytaj(path))
         return fileFailure(inv.file, baza.LastError());
     const std::optional<int> foreign = firstForeignSlot(baza.bytes());
-
     switch (inv.command) {
     case Command::Show: {
         const int status = output(inv.json ? slotTableJson(inv.file, baza.bytes()) : slotTable(baza.bytes()));
         return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign) : status;
     }
     case Command::Check:
-        return foreign ? foreignVersion(inv, baza, *foreign) : output(inv.file + ": a table Torvane can edit\n");
-    case Command::Set:
-    case Command::Factory:
-        if (foreign && !inv.force)
-            return foreignVersion(inv, baza, *foreign);
-        if (inv.command == Command::Factory) {
-            for (const LeagueSlot& slot : LeagueSlots)
-                baza.setSlot(slot.index, slot.factoryValue);
-        }
-        for (const Assignment& a : inv.assignments)
-            baza.setSlot(a.slot, a.value);
-        if (!baza.Zapisz(path))
-            return fileFailure(inv.file, baza.LastError());
-        return ExitDone;
+        return foreign ? foreignVersion(inv, baza, *foreign)
+                       : output(terminalSafe(inv.file) + ": a table Torvane can edit\n");
     default: return ExitUsage;
     }
 }

@@ -2,10 +2,32 @@
 
 #include "leagueslot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
+
+// The length of the well-formed UTF-8 sequence of two to four bytes that
+// starts at text[i], with its code point; 0 when there is none.
+std::size_t utf8Sequence(std::string_view text, std::size_t i, char32_t& code)
+{
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    code = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if ((length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
+        || (length == 4 && (code < 0x10000 || code > 0x10FFFF)))
+        return 0;
+    return length;
+}
 
 void appendJsonString(std::string& out, std::string_view text)
 {
@@ -28,25 +50,23 @@ void appendJsonString(std::string& out, std::string_view text)
             continue;
         }
         // A well-formed UTF-8 sequence is copied; anything else is replaced.
-        const int length = c >= 0xF0 && c <= 0xF4 ? 4 : c >= 0xE0 ? 3 : c >= 0xC2 && c <= 0xDF ? 2 : 0;
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-        char32_t code = length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        valid = valid && !(length == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF)))
-                && !(length == 4 && (code < 0x10000 || code > 0x10FFFF));
-        if (valid) {
-            out.append(text.substr(i, static_cast<std::size_t>(length)));
-            i += static_cast<std::size_t>(length);
+        char32_t code = 0;
+        if (const std::size_t length = utf8Sequence(text, i, code)) {
+            out.append(text.substr(i, length));
+            i += length;
         } else {
             out += "\\ufffd";
             ++i;
         }
     }
     out += '"';
+}
+
+void appendHexByte(std::string& out, unsigned char byte)
+{
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+    out += escape;
 }
 
 // The words on lines indented by two spaces, none longer than 78 columns.
@@ -105,6 +125,36 @@ std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes)
         out += slot.index + 1 < SlotCount ? "},\n" : "}\n";
     }
     out += "  ]\n}\n";
+    return out;
+}
+
+std::string terminalSafe(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c < 0x20 || c == 0x7F)
+                appendHexByte(out, c);
+            else
+                out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        // The C1 controls (U+0080 to U+009F) act on terminals as the C0 ones do.
+        char32_t code = 0;
+        const std::size_t length = utf8Sequence(text, i, code);
+        if (length == 0 || code < 0xA0) {
+            for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k)
+                appendHexByte(out, static_cast<unsigned char>(text[i + k]));
+            i += std::max<std::size_t>(length, 1);
+        } else {
+            out.append(text.substr(i, length));
+            i += length;
+        }
+    }
     return out;
 }
 

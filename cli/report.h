@@ -16,5 +16,11 @@ std::string slotTable(const Baza::Bytes& bytes);
 // (null above 10). Bytes of the path that are not UTF-8 become U+FFFD.
 std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes);
 
+// The text with every control character, and every byte that is not part of
+// well-formed UTF-8, written as \xHH, so that a file name cannot move the
+// cursor, retitle or recolour the terminal it is shown on. Printable text,
+// backslashes included, stays as it is.
+std::string terminalSafe(std::string_view text);
+
 // The text of --help.
 std::string helpText();

@@ -18,7 +18,8 @@ public:
                              const QStringList& filters) = 0;
 };
 
-// The real, modal dialog: the desktop's own where Qt has one.
+// The real, modal dialog: the desktop's own where Qt has one. It leaves none
+// of Qt's own dialog settings behind.
 class QtFileDialog : public FileDialogs {
 public:
     QString openFile(QWidget* parent, const QString& title, const QString& folder, const QStringList& filters) override;

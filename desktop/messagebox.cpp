@@ -4,11 +4,14 @@
 
 // Plain text: the messages carry file paths, and a name such as "<b>x</b>.exe"
 // or one holding "&lt;" must show as it is, tabs included.
-std::unique_ptr<QMessageBox> QtMessageBox::makeBox(QWidget* parent, const QString& text, bool question)
+std::unique_ptr<QMessageBox> QtMessageBox::makeBox(QWidget* parent, const QString& text, Kind kind)
 {
-    auto box = std::make_unique<QMessageBox>(question ? QMessageBox::Question : QMessageBox::Information, MessageTitle,
-                                             QString(), question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                                             parent);
+    const bool question = kind == Kind::Question;
+    const QMessageBox::Icon icon = question                ? QMessageBox::Question
+                                   : kind == Kind::Warning ? QMessageBox::Warning
+                                                           : QMessageBox::Information;
+    auto box = std::make_unique<QMessageBox>(icon, MessageTitle, QString(),
+                                             question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
     if (question) {
@@ -20,10 +23,15 @@ std::unique_ptr<QMessageBox> QtMessageBox::makeBox(QWidget* parent, const QStrin
 
 void QtMessageBox::information(QWidget* parent, const QString& text)
 {
-    makeBox(parent, text, false)->exec();
+    makeBox(parent, text, Kind::Information)->exec();
+}
+
+void QtMessageBox::warning(QWidget* parent, const QString& text)
+{
+    makeBox(parent, text, Kind::Warning)->exec();
 }
 
 bool QtMessageBox::question(QWidget* parent, const QString& text)
 {
-    return makeBox(parent, text, true)->exec() == QMessageBox::Yes;
+    return makeBox(parent, text, Kind::Question)->exec() == QMessageBox::Yes;
 }

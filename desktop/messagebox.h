@@ -14,6 +14,8 @@ public:
     virtual ~MessageBoxes() = default;
     // Information icon, one OK button, the program's title.
     virtual void information(QWidget* parent, const QString& text) = 0;
+    // The same with the warning icon, for an operation that failed.
+    virtual void warning(QWidget* parent, const QString& text) = 0;
     // Yes and No buttons with No as the default; true for Yes.
     virtual bool question(QWidget* parent, const QString& text) = 0;
 };
@@ -21,11 +23,14 @@ public:
 // The real, modal boxes.
 class QtMessageBox : public MessageBoxes {
 public:
+    enum class Kind { Information, Warning, Question };
+
     void information(QWidget* parent, const QString& text) override;
+    void warning(QWidget* parent, const QString& text) override;
     bool question(QWidget* parent, const QString& text) override;
 
-    // The box as information() or question() shows it, not yet shown.
-    static std::unique_ptr<QMessageBox> makeBox(QWidget* parent, const QString& text, bool question);
+    // The box as information(), warning() or question() shows it, not yet shown.
+    static std::unique_ptr<QMessageBox> makeBox(QWidget* parent, const QString& text, Kind kind);
 };
 
 inline const QString MessageTitle = QStringLiteral("Torvane");

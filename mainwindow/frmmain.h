@@ -85,7 +85,10 @@ private:
 
     // Loading (frmmain_load.cpp).
     void Picture1_Drop(const QString& file);
-    void openFiles(const QStringList& paths);
+    // explainFailure: a file that cannot be read gets a message naming it and
+    // the reason; a drop stays quiet.
+    void openFiles(const QStringList& paths, bool explainFailure = false);
+    void explainOpenFailure(const QString& path);
     bool loadExecutable(const QString& path);
     void FillFields();
     void showWrongVersion();

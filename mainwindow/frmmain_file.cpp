@@ -4,7 +4,6 @@
 #include "leagueslot.h"
 #include "messagebox.h"
 
-#include <QLineEdit>
 
 void frmMain::Save()
 {
@@ -14,16 +13,23 @@ void frmMain::Save()
                                                     "choose Menu, Open Exe..., to load it."));
         return;
     }
-    const QString path = lokalizacja_->text();
-    const std::filesystem::path file(path.toStdU16String());
-    if (baza_.ChangedOnDisk(file)
-        && !messages_->question(this, path
-                                          + QStringLiteral("\n\nThis file has changed on disk since it was loaded. "
-                                                           "Overwrite its map texture table anyway?")))
-        return;
-    if (!baza_.Zapisz(file)) {
-        messages_->information(this, QStringLiteral("Could not save ") + path + QStringLiteral(":\n")
-                                         + QString::fromStdString(baza_.LastError()));
+    // The file last loaded, as the record keeps it; the path box shows the same.
+    const std::filesystem::path& file = baza_.Path();
+    const QString path = QString::fromStdU16String(file.u16string());
+    // Written only into the file the user saw: the one loaded, or the one
+    // that replaced it when the user agrees to overwrite that. A file that now
+    // holds another version's table is not asked about: Zapisz refuses it.
+    blockfile::Stamp sameFile = baza_.DiskStamp();
+    if (const std::optional<Baza::OnDisk> now = baza_.Look(file); now && baza_.ChangedOnDisk(*now)) {
+        if (!baza_.ForeignOnDisk(*now)
+            && !messages_->question(this, path
+                                              + QStringLiteral("\n\nThis file has changed on disk since it was loaded. "
+                                                               "Overwrite its map texture table anyway?")))
+            return;
+        sameFile = now->stamp;
+    }
+    if (!baza_.Zapisz(file, sameFile)) {
+        messages_->warning(this, tr("Could not save %1:\n%2").arg(path, QString::fromStdString(baza_.LastError())));
         return;
     }
     messages_->information(this, QStringLiteral("Save Successfully"));

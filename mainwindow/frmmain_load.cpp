@@ -48,18 +48,28 @@ void frmMain::openAtStart(const QStringList& paths)
     QStringList files;
     for (const QString& path : paths)
         files.append(path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
+    // A file named on the command line was chosen as deliberately as one
+    // from the file dialog ("Open with" in a file manager): it gets an answer.
     QMetaObject::invokeMethod(
-        this, [this, files] { openFiles(files); }, Qt::QueuedConnection);
+        this, [this, files] { openFiles(files, true); }, Qt::QueuedConnection);
 }
 
-// A drop, the command line and the file dialog all load through here.
-void frmMain::openFiles(const QStringList& paths)
+// A drop and the command line load through here.
+void frmMain::openFiles(const QStringList& paths, bool explainFailure)
 {
     if (paths.size() != 1) {
         messages_->information(this, QStringLiteral("Emphasize 1 File "));
         return;
     }
-    loadExecutable(QDir::toNativeSeparators(paths.front()));
+    const QString path = QDir::toNativeSeparators(paths.front());
+    if (!loadExecutable(path) && explainFailure)
+        explainOpenFailure(path);
+}
+
+void frmMain::explainOpenFailure(const QString& path)
+{
+    messages_->information(this, QStringLiteral("Could not open ") + path + QStringLiteral(":\n")
+                                     + QString::fromStdString(baza_.LastError()));
 }
 
 // A file that cannot be read leaves everything as it was, without a message:
@@ -126,6 +136,5 @@ void frmMain::cmdOpenExe_Click()
     // the dialog gets an answer.
     const QString path = QDir::toNativeSeparators(file);
     if (!loadExecutable(path))
-        messages_->information(this, QStringLiteral("Could not open ") + path + QStringLiteral(":\n")
-                                         + QString::fromStdString(baza_.LastError()));
+        explainOpenFailure(path);
 }

@@ -36,19 +36,26 @@ bool Baza::Zmien_Dane(std::uint8_t Europe, std::uint8_t Africa, std::uint8_t Ame
     return true;
 }
 
+namespace {
+
+constexpr std::uint64_t BlockOffset = Baza::BlockPosition - 1;
+
+} // namespace
+
 bool Baza::Wczytaj(const std::filesystem::path& Str_Path)
 {
-    if (!File_Exists(Str_Path)) {
-        lastError_ = "no such file";
+    if (!blockfile::exists(Str_Path, lastError_))
         return false;
-    }
+    blockfile::OpenFile file;
     Bytes buffer{};
-    blockfile::Stamp stamp;
-    if (!blockfile::readAt(Str_Path, BlockPosition - 1, buffer, stamp, lastError_))
+    if (!file.open(Str_Path, blockfile::OpenFile::Mode::Read, BlockEnd, lastError_)
+        || !file.read(BlockOffset, buffer, lastError_))
         return false;
+    file.close(lastError_);
     slots_ = buffer;
     diskBytes_ = buffer;
-    diskStamp_ = stamp;
+    diskStamp_ = file.stamp();
+    path_ = Str_Path;
     loaded_ = true;
     lastError_.clear();
     return true;
@@ -56,34 +63,100 @@ bool Baza::Wczytaj(const std::filesystem::path& Str_Path)
 
 bool Baza::Zapisz(const std::filesystem::path& Str_Path) const
 {
+    return write(Str_Path, nullptr);
+}
+
+bool Baza::Zapisz(const std::filesystem::path& Str_Path, const blockfile::Stamp& sameFileAs) const
+{
+    return write(Str_Path, &sameFileAs);
+}
+
+bool Baza::write(const std::filesystem::path& Str_Path, const blockfile::Stamp* sameFileAs) const
+{
     if (!loaded_) {
         lastError_ = "no executable has been loaded";
         return false;
     }
-    const std::filesystem::path& file = target(Str_Path);
-    if (file.empty()) {
+    const std::filesystem::path& path = target(Str_Path);
+    if (path.empty()) {
         lastError_ = "no file name was given";
         return false;
     }
-    blockfile::Stamp stamp;
-    if (!blockfile::writeAt(file, BlockPosition - 1, slots_, stamp, lastError_))
+    blockfile::OpenFile file;
+    OnDisk now;
+    if (!file.open(path, blockfile::OpenFile::Mode::ReadWrite, BlockEnd, lastError_)
+        || !file.read(BlockOffset, now.bytes, lastError_))
         return false;
-    diskStamp_ = stamp;
+    now.stamp = file.stamp();
+    if (sameFileAs && !now.stamp.sameFileAs(*sameFileAs)) {
+        lastError_ = "another file has taken its place";
+        return false;
+    }
+    if (ForeignOnDisk(now)) {
+        lastError_ = "it now holds the table of another version of the game";
+        return false;
+    }
+    if (!file.write(BlockOffset, slots_, lastError_) || !file.close(lastError_))
+        return false;
+    diskStamp_ = file.stamp();
     diskBytes_ = slots_;
     lastError_.clear();
     return true;
+}
+
+bool Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit)
+{
+    if (!blockfile::exists(Str_Path, lastError_))
+        return false;
+    blockfile::OpenFile file;
+    Bytes buffer{};
+    if (!file.open(Str_Path, blockfile::OpenFile::Mode::ReadWrite, BlockEnd, lastError_)
+        || !file.read(BlockOffset, buffer, lastError_))
+        return false;
+    slots_ = buffer;
+    diskBytes_ = buffer;
+    diskStamp_ = file.stamp();
+    path_ = Str_Path;
+    loaded_ = true;
+    lastError_.clear();
+    if (!edit(*this))
+        return false;
+    if (!file.write(BlockOffset, slots_, lastError_) || !file.close(lastError_))
+        return false;
+    diskStamp_ = file.stamp();
+    diskBytes_ = slots_;
+    return true;
+}
+
+std::optional<Baza::OnDisk> Baza::Look(const std::filesystem::path& Str_Path) const
+{
+    blockfile::OpenFile file;
+    OnDisk now;
+    if (!file.open(target(Str_Path), blockfile::OpenFile::Mode::Read, BlockEnd, lastError_)
+        || !file.read(BlockOffset, now.bytes, lastError_))
+        return std::nullopt;
+    now.stamp = file.stamp();
+    return now;
+}
+
+bool Baza::ChangedOnDisk(const OnDisk& now) const
+{
+    return loaded_ && (!(now.stamp == diskStamp_) || now.bytes != diskBytes_);
 }
 
 bool Baza::ChangedOnDisk(const std::filesystem::path& Str_Path) const
 {
     if (!loaded_)
         return false;
-    Bytes now{};
-    blockfile::Stamp stamp;
-    std::string ignored;
-    if (!blockfile::readAt(target(Str_Path), BlockPosition - 1, now, stamp, ignored))
-        return false;
-    return !(stamp == diskStamp_) || now != diskBytes_;
+    const std::string keep = lastError_;
+    const std::optional<OnDisk> now = Look(Str_Path);
+    lastError_ = keep;
+    return now && ChangedOnDisk(*now);
+}
+
+bool Baza::ForeignOnDisk(const OnDisk& now) const
+{
+    return firstForeignSlot(now.bytes) && !(loaded_ && now.bytes == diskBytes_);
 }
 
 std::optional<int> firstForeignSlot(const Baza::Bytes& bytes)

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
                     std::uint8_t unnamed, std::uint8_t unnamed1, std::uint8_t CL, std::uint8_t Libertadores2,
                     std::uint8_t unnamed3);
 
+    // The file a successful Wczytaj read, or a path given to setPath; the one
+    // Zapisz writes when it is given an empty path.
     const std::filesystem::path& Path() const { return path_; }
     void setPath(std::filesystem::path Str_Path) { path_ = std::move(Str_Path); }
 
@@ -77,12 +80,30 @@ public:
     std::uint8_t unnamed3() const { return slots_[19]; }
     void setunnamed3(std::uint8_t NewValue) { slots_[19] = NewValue; }
 
-    // Reads the block of the file; on failure the record stays exactly as it was.
+    // Reads the block of the file under a shared lock and keeps the file's
+    // path as Path(); on failure the record stays exactly as it was.
     bool Wczytaj(const std::filesystem::path& Str_Path);
-    // Writes the record into the block of an existing file, in place; an empty
-    // path means Path(). Refused before a block was read.
+    // Writes the record into the block of an existing file, in place, through
+    // one handle under an exclusive lock; an empty path means Path(). Refused
+    // before a block was read, and refused when the file now holds the table
+    // of another version of the game that is not the one this record read or
+    // wrote (a game update put in its place).
     bool Zapisz(const std::filesystem::path& Str_Path) const;
-    static bool File_Exists(const std::filesystem::path& Str_Path) { return blockfile::exists(Str_Path); }
+    // As Zapisz, and only into the very file that sameFileAs was taken from:
+    // refused when another file has taken its place at the path.
+    bool Zapisz(const std::filesystem::path& Str_Path, const blockfile::Stamp& sameFileAs) const;
+    static bool File_Exists(const std::filesystem::path& Str_Path)
+    {
+        std::string ignored;
+        return blockfile::exists(Str_Path, ignored);
+    }
+
+    // Reads the block and writes it back through one handle held under an
+    // exclusive lock from the read to the write. The record takes the bytes
+    // read (as Wczytaj does); edit then changes the record, or answers false
+    // to write nothing. False as well when the file cannot be read or written
+    // (LastError says why; it is empty when edit refused).
+    bool Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit);
 
     // Slot access by index, for callers that walk the slot table.
     std::uint8_t slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
@@ -95,17 +116,35 @@ public:
     // "permission denied"; empty after a success.
     const std::string& LastError() const { return lastError_; }
 
-    // Whether the file at the path is no longer as the last Wczytaj read it or
-    // the last Zapisz left it: another file stands there now, its size or
-    // modification time differ, or its block holds other bytes. A file that cannot be read now counts as
-    // unchanged here; Zapisz then reports why it cannot be written.
+    // What a file holds now: which file it is, and its table.
+    struct OnDisk {
+        blockfile::Stamp stamp;
+        Bytes bytes{};
+    };
+    // Reads the file's stamp and table under a shared lock; nothing (and
+    // LastError) when it cannot.
+    std::optional<OnDisk> Look(const std::filesystem::path& Str_Path) const;
+    // Whether the file is no longer as the last Wczytaj read it or the last
+    // Zapisz left it: another file stands there now, its size or modification
+    // time differ, or its block holds other bytes.
+    bool ChangedOnDisk(const OnDisk& now) const;
+    // The same for the file at the path. A file that cannot be read now counts
+    // as unchanged here; Zapisz then reports why it cannot be written.
     bool ChangedOnDisk(const std::filesystem::path& Str_Path) const;
+    // Whether the file now holds the table of another version of the game that
+    // this record did not read or write: Zapisz refuses to write over it.
+    bool ForeignOnDisk(const OnDisk& now) const;
+
+    // The stamp of the file as the last Wczytaj read it or the last Zapisz
+    // left it.
+    const blockfile::Stamp& DiskStamp() const { return diskStamp_; }
 
 private:
     const std::filesystem::path& target(const std::filesystem::path& Str_Path) const
     {
         return Str_Path.empty() ? path_ : Str_Path;
     }
+    bool write(const std::filesystem::path& Str_Path, const blockfile::Stamp* sameFileAs) const;
 
     std::filesystem::path path_;
     bool loaded_ = false;

@@ -20,7 +20,33 @@ struct Stamp {
     std::uint64_t device = 0;
     std::uint64_t fileId = 0;
     bool operator==(const Stamp&) const = default;
+    bool sameFileAs(const Stamp& other) const { return device == other.device && fileId == other.fileId; }
 };
+
+// The reasons a failure gives, short fixed phrases that a window can show or
+// translate. A system error without a phrase of its own is given as the
+// system words it.
+namespace reason {
+inline constexpr const char* NoSuchFile = "no such file";
+inline constexpr const char* NotAFolder = "a part of the path is not a folder";
+inline constexpr const char* PermissionDenied = "permission denied";
+inline constexpr const char* ReadOnlyFile = "the file is read-only";
+inline constexpr const char* ReadOnlyDisk = "the disk is read-only";
+inline constexpr const char* SymlinkLoop = "too many symbolic links";
+inline constexpr const char* NameTooLong = "the name is too long";
+inline constexpr const char* InvalidName = "not a valid file name";
+inline constexpr const char* IsAFolder = "it is a folder, not a file";
+inline constexpr const char* NotARegularFile = "it is not a regular file";
+inline constexpr const char* TooShort = "the file is too short to hold the table";
+inline constexpr const char* InUse = "the file is in use by another program";
+inline constexpr const char* Locked = "another Torvane keeps the file locked";
+inline constexpr const char* DiskFull = "the disk is full";
+inline constexpr const char* TooManyOpenFiles = "too many files are open";
+inline constexpr const char* InputOutput = "the disk could not be read or written";
+inline constexpr const char* NotWritten = "the file could not be written";
+inline constexpr const char* NetworkPath = "the network path was not found";
+inline constexpr const char* DriveNotReady = "the drive is not ready";
+} // namespace reason
 
 // Whether the path can name a file at all. The system calls take C strings,
 // so a path holding a NUL character would name the file before it instead:
@@ -31,19 +57,55 @@ inline bool validPath(const std::filesystem::path& path)
     return !text.empty() && text.find(std::filesystem::path::value_type()) == text.npos;
 }
 
-// Whether anything (file, folder, ...) exists at the path.
-bool exists(const std::filesystem::path& path);
+// Whether anything (file, folder, ...) exists at the path. When it does not,
+// or the system cannot tell, error says why.
+bool exists(const std::filesystem::path& path, std::string& error);
 
-// Reads exactly out.size() bytes at the zero-based offset of an existing
-// regular file, opened read-only. A file that ends before offset + size fails.
-// On failure returns false and puts a short reason into error.
-bool readAt(const std::filesystem::path& path, std::uint64_t offset, std::span<std::uint8_t> out, Stamp& stamp,
-            std::string& error);
+// One open handle on an existing regular file that holds at least `end`
+// bytes, locked from open to close: shared for reading, exclusive for
+// reading and writing. Reading, checking and writing through one handle means
+// that what was checked is what gets written, whatever happens to the path
+// meanwhile.
+//
+// The lock is advisory (flock on POSIX, LockFileEx on a byte far beyond the
+// end of the file on Windows): it keeps other Torvane processes, the window
+// and torvane-cli alike, from reading or writing the table in the middle of
+// another one's read-check-write, so that no change is lost. The game and
+// other programs take no such lock and are not held back by it.
+class OpenFile {
+public:
+    enum class Mode { Read, ReadWrite };
 
-// Overwrites exactly data.size() bytes at the offset of an existing regular
-// file that already reaches offset + size: never creates, truncates or extends.
-// The bytes are flushed to the disk before it returns true.
-bool writeAt(const std::filesystem::path& path, std::uint64_t offset, std::span<const std::uint8_t> data, Stamp& stamp,
-             std::string& error);
+    OpenFile() = default;
+    ~OpenFile();
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    // Opens and locks; waits a few seconds for another Torvane's lock. A
+    // ReadWrite open never creates, truncates or extends the file. On failure
+    // returns false with a short reason in error.
+    bool open(const std::filesystem::path& path, Mode mode, std::uint64_t end, std::string& error);
+    // Exactly out.size() bytes at the zero-based offset.
+    bool read(std::uint64_t offset, std::span<std::uint8_t> out, std::string& error);
+    // Overwrites exactly data.size() bytes at the offset and flushes them to
+    // the disk before it returns true. ReadWrite only.
+    bool write(std::uint64_t offset, std::span<const std::uint8_t> data, std::string& error);
+    // Closes and so releases the lock; after a write, false when the system
+    // reports that the data did not reach the file.
+    bool close(std::string& error);
+
+    // The file as opened, or as the last write left it.
+    const Stamp& stamp() const { return stamp_; }
+
+private:
+    std::filesystem::path path_;
+    Stamp stamp_;
+    bool written_ = false;
+#ifdef _WIN32
+    void* handle_ = reinterpret_cast<void*>(-1);
+#else
+    int fd_ = -1;
+#endif
+};
 
 } // namespace blockfile

@@ -7,6 +7,7 @@
 #include "droppicture.h"
 #include "filedialog.h"
 #include "frmmain.h"
+#include "gamefile.h"
 #include "leagueslot.h"
 #include "messagebox.h"
 #include "button_xp.h"
@@ -33,17 +34,23 @@ public:
         if (onInformation)
             onInformation();
     }
+    void warning(QWidget*, const QString& text) override { warnings.append(text); }
     bool question(QWidget*, const QString& text) override
     {
         questions.append(text);
+        if (onQuestion)
+            onQuestion();
         return answer;
     }
 
     QStringList informations;
+    QStringList warnings;
     QStringList questions;
     bool answer = false;
-    // Runs while the message would be on screen, to look at the windows then.
+    // Run while the message or the question would be on screen, to look at
+    // the windows or change the files then.
     std::function<void()> onInformation;
+    std::function<void()> onQuestion;
 };
 
 // Answers the file dialog with a path set beforehand (empty: Cancel) and
@@ -65,14 +72,6 @@ public:
     QString askedFolder;
     QStringList askedFilters;
 };
-
-inline Baza::Bytes factoryBytes()
-{
-    Baza::Bytes bytes{};
-    for (const LeagueSlot& slot : LeagueSlots)
-        bytes.at(std::size_t(slot.index)) = slot.factoryValue;
-    return bytes;
-}
 
 // Preview picture k is (40 + k) x (30 + k) pixels, so its size tells which one
 // the preview shows.
@@ -111,35 +110,12 @@ public:
 
     QString gameExe() const { return QDir::toNativeSeparators(dir.filePath(QStringLiteral("game.exe"))); }
 
-    // A sparse executable-shaped file with the block at its place and marker
-    // bytes around it, so that a stray write shows in a whole-file compare.
-    // The path has native separators, as the window shows it.
-    QString makeExe(const QString& name, const Baza::Bytes& block, qint64 size = qint64(Baza::BlockEnd) + 64)
+    // A game file (gamefile.h) named name in the test's folder. The path has
+    // native separators, as the window shows it.
+    QString makeExe(const QString& name, const Baza::Bytes& block, qint64 size = GameFileSize)
     {
-        const QString path = dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly))
-            return {};
-        f.write("MZ", 2);
-        f.seek(qint64(Baza::BlockPosition) - 2);
-        f.write("\xAA", 1);
-        f.write(reinterpret_cast<const char*>(block.data()), qint64(block.size()));
-        f.write("\xBB", 1);
-        f.resize(size);
-        return QDir::toNativeSeparators(path);
-    }
-
-    static QByteArray contents(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-    static QByteArray withBlock(QByteArray file, const Baza::Bytes& block)
-    {
-        file.replace(qsizetype(Baza::BlockPosition) - 1, qsizetype(block.size()),
-                     QByteArray(reinterpret_cast<const char*>(block.data()), qsizetype(block.size())));
-        return file;
+        const QString path = writeGameFile(dir.filePath(name), block, size);
+        return path.isEmpty() ? path : QDir::toNativeSeparators(path);
     }
 
     // A drag entering the widget and dropped on it, as the window system

@@ -1,4 +1,5 @@
 #include "baza.h"
+#include "gamefile.h"
 #include "unprivileged.h"
 
 #include <QDir>
@@ -8,44 +9,14 @@
 
 #include <functional>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
-constexpr qint64 BlockOffset = qint64(Baza::BlockPosition) - 1;
 constexpr qint64 BlockEnd = qint64(Baza::BlockEnd);
-
-Baza::Bytes factoryBytes()
-{
-    return {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 10};
-}
-
-// A sparse executable-shaped file with marker bytes on both sides of the
-// block and at the end, so that a stray write anywhere shows.
-QString makeExe(const QString& path, const Baza::Bytes& block, qint64 size = BlockEnd + 4096)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write("MZ", 2);
-    if (size >= BlockEnd) {
-        f.seek(BlockOffset - 1);
-        f.write("\xAA", 1);
-        f.write(reinterpret_cast<const char*>(block.data()), qint64(block.size()));
-        if (size > BlockEnd)
-            f.write("\xBB", 1);
-    }
-    f.resize(size);
-    if (size > BlockEnd + 1) {
-        f.seek(size - 1);
-        f.write("\xCC", 1);
-    }
-    return path;
-}
-
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 std::filesystem::path fs(const QString& path)
 {
@@ -82,6 +53,13 @@ private slots:
     void changedOnDiskNoticesOtherWriters();
     void changedOnDiskNoticesAReplacedFile();
     void pathWithNulIsRefused();
+    void existenceCheckSaysWhy_data();
+    void existenceCheckSaysWhy();
+    void zapiszRefusesAnotherVersionPutInPlace_data();
+    void zapiszRefusesAnotherVersionPutInPlace();
+    void zapiszIntoTheSameFileOnly();
+    void rewriteWritesWhatEditLeaves_data();
+    void rewriteWritesWhatEditLeaves();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -129,7 +107,7 @@ void TestBaza::zmienDaneNeedsALoadAndLimits()
     QCOMPARE(b.Asia(), 7);
     QCOMPARE(b.Europe(), 0);
 
-    QVERIFY(b.Wczytaj(fs(makeExe(file("game.exe"), factoryBytes()))));
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("game.exe"), factoryBytes()))));
     QVERIFY(b.Zmien_Dane(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 200));
     const Baza::Bytes expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
     QVERIFY(b.bytes() == expected);
@@ -145,7 +123,7 @@ void TestBaza::slotPropertiesKeepRawBytes()
     QCOMPARE(b.OtherLatinAmerican(), 11);
     QVERIFY(!b.Loaded());
 
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     QVERIFY(b.Wczytaj(fs(path)));
     b.setunnamed3(200);
     QVERIFY(b.Zapisz(fs(path)));
@@ -157,12 +135,12 @@ void TestBaza::wczytajReadsTheBlockAndKeepsValuesAboveTen()
     Baza::Bytes block = factoryBytes();
     block[19] = 11;
     Baza b;
-    QVERIFY(b.Wczytaj(fs(makeExe(file("game.exe"), block))));
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("game.exe"), block))));
     QVERIFY(b.Loaded());
     QVERIFY(b.bytes() == block);
     QCOMPARE(b.unnamed3(), 11);
     QVERIFY(b.LastError().empty());
-    QVERIFY(b.Path().empty());
+    QCOMPARE(b.Path(), fs(file("game.exe")));
 }
 
 // clang-format off
@@ -188,13 +166,13 @@ void TestBaza::failingWczytajLeavesRecordUnchanged()
 #ifndef Q_OS_WIN
     QVERIFY(::mkfifo(QFile::encodeName(file("pipe")).constData(), 0600) == 0);
 #endif
-    makeExe(file("short.exe"), factoryBytes(), BlockEnd - 1);
-    makeExe(file("empty.exe"), factoryBytes(), 0);
+    writeGameFile(file("short.exe"), factoryBytes(), BlockEnd - 1);
+    writeGameFile(file("empty.exe"), factoryBytes(), 0);
 
     Baza::Bytes first{};
     first.fill(6);
     Baza b;
-    QVERIFY(b.Wczytaj(fs(makeExe(file("good.exe"), first))));
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("good.exe"), first))));
     b.setCL(3);
     const Baza::Bytes before = b.bytes();
 
@@ -214,7 +192,7 @@ void TestBaza::unreadableFileDoesNotLoad()
     QSKIP(
         "A file no one may read needs an access list on Windows; fileInUseByAnotherProgram covers the unreadable file there");
 #else
-    const QString path = makeExe(file("locked.exe"), factoryBytes());
+    const QString path = writeGameFile(file("locked.exe"), factoryBytes());
     QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0000) == 0);
     const int rc = runUnprivileged([&] {
@@ -232,7 +210,7 @@ void TestBaza::unreadableFileDoesNotLoad()
 
 void TestBaza::zapiszChangesExactlyTheBlock()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     const QByteArray before = contents(path);
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
@@ -251,7 +229,7 @@ void TestBaza::zapiszChangesExactlyTheBlock()
 
 void TestBaza::zapiszWithEmptyPathUsesPath()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
     b.setEurope(9);
@@ -262,7 +240,7 @@ void TestBaza::zapiszWithEmptyPathUsesPath()
 
 void TestBaza::zapiszBeforeLoadWritesNothing()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     const QByteArray before = contents(path);
     Baza b;
     b.setEurope(9);
@@ -287,14 +265,14 @@ void TestBaza::zapiszNeverCreatesOrExtends()
 {
     QFETCH(QString, name);
     QVERIFY(QDir(dir_->path()).mkdir("folder"));
-    makeExe(file("short.exe"), factoryBytes(), BlockEnd - 1);
-    makeExe(file("empty.exe"), factoryBytes(), 0);
+    writeGameFile(file("short.exe"), factoryBytes(), BlockEnd - 1);
+    writeGameFile(file("empty.exe"), factoryBytes(), 0);
     const QString target = file(name);
     const bool existed = QFileInfo::exists(target);
     const QByteArray before = contents(target);
 
     Baza b;
-    QVERIFY(b.Wczytaj(fs(makeExe(file("good.exe"), factoryBytes()))));
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("good.exe"), factoryBytes()))));
     QVERIFY(!b.Zapisz(fs(target)));
     QTEST(QString::fromStdString(b.LastError()), "reason");
     QCOMPARE(QFileInfo::exists(target), existed);
@@ -303,7 +281,7 @@ void TestBaza::zapiszNeverCreatesOrExtends()
 
 void TestBaza::readOnlyFileLoadsButDoesNotSave()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     const QByteArray before = contents(path);
     QVERIFY(makeReadOnly(dir_->path(), path));
     const int rc = runUnprivileged([&] {
@@ -313,7 +291,7 @@ void TestBaza::readOnlyFileLoadsButDoesNotSave()
         b.setEurope(5);
         if (b.Zapisz(fs(path)))
             return 2;
-        return b.LastError() == "permission denied" ? 0 : 3;
+        return b.LastError() == "the file is read-only" ? 0 : 3;
     });
     QCOMPARE(rc, 0);
     QVERIFY(contents(path) == before);
@@ -338,7 +316,7 @@ void TestBaza::fileInUseByAnotherProgram()
 #endif
     QFETCH(HeldByAnotherProgram::Sharing, sharing);
     QFETCH(bool, loads);
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     const QByteArray before = contents(path);
     Baza b;
     b.setAsia(9);
@@ -365,7 +343,7 @@ void TestBaza::fileInUseByAnotherProgram()
 
 void TestBaza::nonAsciiPathRoundTrip()
 {
-    const QString path = makeExe(file(QStringLiteral("Gra łódź — 試合.exe")), factoryBytes());
+    const QString path = writeGameFile(file(QStringLiteral("Gra łódź — 試合.exe")), factoryBytes());
     QVERIFY(!path.isEmpty());
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
@@ -379,7 +357,7 @@ void TestBaza::nonAsciiPathRoundTrip()
 
 void TestBaza::changedOnDiskNoticesOtherWriters()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     Baza b;
     QVERIFY(!b.ChangedOnDisk(fs(path)));
     QVERIFY(b.Wczytaj(fs(path)));
@@ -410,8 +388,8 @@ void TestBaza::changedOnDiskNoticesOtherWriters()
 // Another file with the same size, time and table moved over the loaded one.
 void TestBaza::changedOnDiskNoticesAReplacedFile()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
-    const QString copy = makeExe(file("copy.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    const QString copy = writeGameFile(file("copy.exe"), factoryBytes());
     std::filesystem::last_write_time(fs(copy), std::filesystem::last_write_time(fs(path)));
     const auto time = std::filesystem::last_write_time(fs(path));
     const QByteArray original = contents(path);
@@ -428,7 +406,7 @@ void TestBaza::changedOnDiskNoticesAReplacedFile()
 // The system calls would cut the path at the NUL and reach "game.exe".
 void TestBaza::pathWithNulIsRefused()
 {
-    const QString path = makeExe(file("game.exe"), factoryBytes());
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
     std::u16string withNul = path.toStdU16String();
     withNul += u'\0';
     withNul += u"other.exe";
@@ -444,6 +422,144 @@ void TestBaza::pathWithNulIsRefused()
     QVERIFY(!b.Zapisz(bad));
     QCOMPARE(b.LastError(), std::string("not a valid file name"));
     QCOMPARE(contents(path), before);
+}
+
+// clang-format off
+void TestBaza::existenceCheckSaysWhy_data()
+{
+    QTest::addColumn<QString>("name"); // in the test's folder
+    QTest::addColumn<bool>("unprivileged");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.exe" << false << "no such file";
+    QTest::newRow("missing folder on the way") << "gone/game.exe" << false << "no such file";
+#ifndef Q_OS_WIN
+    QTest::newRow("a file on the way") << "game.exe/x.exe" << false << "a part of the path is not a folder";
+    QTest::newRow("symbolic link loop") << "loop/game.exe" << false << "too many symbolic links";
+    QTest::newRow("name too long") << QString(300, u'n') << false << "the name is too long";
+    QTest::newRow("folder the user cannot enter") << "closed/game.exe" << true << "permission denied";
+#endif
+}
+// clang-format on
+
+// Wczytaj's first step, the existence check, tells one failure from another.
+void TestBaza::existenceCheckSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, unprivileged);
+    QFETCH(QString, reason);
+    writeGameFile(file("game.exe"), factoryBytes());
+#ifndef Q_OS_WIN
+    QVERIFY(::symlink("loop", QFile::encodeName(file("loop")).constData()) == 0);
+    QVERIFY(QDir(dir_->path()).mkdir("closed"));
+    writeGameFile(file("closed/game.exe"), factoryBytes());
+    QVERIFY(::chmod(QFile::encodeName(dir_->path()).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(file("closed")).constData(), 0700) == 0);
+#endif
+    const std::filesystem::path path = fs(file(name));
+    const auto check = [&] {
+        Baza b;
+        if (b.Wczytaj(path) || Baza::File_Exists(path))
+            return 1;
+        return QString::fromStdString(b.LastError()) == reason ? 0 : 2;
+    };
+    if (unprivileged)
+        QCOMPARE(runUnprivileged(check), 0);
+    else
+        QCOMPARE(check(), 0);
+}
+
+// clang-format off
+void TestBaza::zapiszRefusesAnotherVersionPutInPlace_data()
+{
+    QTest::addColumn<Baza::Bytes>("loaded");
+    QTest::addColumn<Baza::Bytes>("onDisk"); // what the file holds at Zapisz
+    QTest::addColumn<bool>("writes");
+    const Baza::Bytes foreign = withSlot(factoryBytes(), 4, 0xFF);
+    QTest::newRow("a table of this version, changed by another tool") << factoryBytes() << withSlot(factoryBytes(), 3, 9) << true;
+    QTest::newRow("another version written over this one") << factoryBytes() << foreign << false;
+    QTest::newRow("another version, as it was loaded") << foreign << foreign << true;
+    QTest::newRow("another version, changed since it was loaded") << foreign << withSlot(foreign, 0, 3) << false;
+}
+// clang-format on
+
+void TestBaza::zapiszRefusesAnotherVersionPutInPlace()
+{
+    QFETCH(Baza::Bytes, loaded);
+    QFETCH(Baza::Bytes, onDisk);
+    QFETCH(bool, writes);
+    const QString path = writeGameFile(file("game.exe"), loaded);
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    b.setEurope(7);
+    const Baza::Bytes record = b.bytes();
+    QVERIFY(!writeGameFile(path, onDisk).isEmpty());
+    const QByteArray before = contents(path);
+
+    QCOMPARE(b.Zapisz(fs(path)), writes);
+    QCOMPARE(contents(path), writes ? withBlock(before, record) : before);
+    QCOMPARE(b.LastError(),
+             writes ? std::string() : std::string("it now holds the table of another version of the game"));
+    QVERIFY(b.bytes() == record);
+}
+
+// Save names the file it means by its stamp: another file moved to the path
+// since then is not written, whatever it holds.
+void TestBaza::zapiszIntoTheSameFileOnly()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    const blockfile::Stamp loaded = b.DiskStamp();
+    b.setAsia(1);
+    QVERIFY(b.Zapisz(fs(path), loaded));
+    QCOMPARE(int(contents(path).at(BlockOffset + 3)), 1);
+
+    const QString copy = writeGameFile(file("copy.exe"), factoryBytes());
+    std::filesystem::rename(fs(copy), fs(path));
+    const QByteArray before = contents(path);
+    b.setAsia(2);
+    QVERIFY(!b.Zapisz(fs(path), b.DiskStamp()));
+    QCOMPARE(b.LastError(), std::string("another file has taken its place"));
+    QCOMPARE(contents(path), before);
+
+    const std::optional<Baza::OnDisk> now = b.Look(fs(path));
+    QVERIFY(now);
+    QVERIFY(b.ChangedOnDisk(*now));
+    QVERIFY(b.Zapisz(fs(path), now->stamp));
+    QCOMPARE(int(contents(path).at(BlockOffset + 3)), 2);
+}
+
+// clang-format off
+void TestBaza::rewriteWritesWhatEditLeaves_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("edit accepts: written") << true;
+    QTest::newRow("edit refuses: nothing written") << false;
+}
+// clang-format on
+
+void TestBaza::rewriteWritesWhatEditLeaves()
+{
+    QFETCH(bool, accept);
+    const Baza::Bytes onDisk = withSlot(factoryBytes(), 4, 11);
+    const QString path = writeGameFile(file("game.exe"), onDisk);
+    const QByteArray before = contents(path);
+    Baza b;
+    Baza::Bytes seen{};
+    QVERIFY(b.Rewrite(fs(path), [&](Baza& record) {
+        seen = record.bytes();
+        record.setSlot(0, 9);
+        return accept;
+    }) == accept);
+    QVERIFY(seen == onDisk);
+    QVERIFY(b.LastError().empty());
+    QVERIFY(b.Loaded());
+    QCOMPARE(contents(path), accept ? withBlock(before, withSlot(onDisk, 0, 9)) : before);
+    QVERIFY(!b.ChangedOnDisk(fs(path)));
+
+    Baza missing;
+    QVERIFY(!missing.Rewrite(fs(file("missing.exe")), [](Baza&) { return true; }));
+    QCOMPARE(missing.LastError(), std::string("no such file"));
 }
 
 QTEST_APPLESS_MAIN(TestBaza)

@@ -1,4 +1,5 @@
 #include "baza.h"
+#include "gamefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #ifndef Q_OS_WIN
 #include <grp.h>
@@ -23,62 +30,27 @@ QString cliProgram()
     return qEnvironmentVariable("TORVANE_TEST_CLI", QStringLiteral(TORVANE_CLI));
 }
 
-constexpr qint64 BlockOffset = qint64(Baza::BlockPosition) - 1;
-constexpr qint64 FileSize = qint64(Baza::BlockEnd) + 4096;
-
-const QByteArray FactoryTable("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x00\x0a\x00\x09\x0a\x0a\x0a\x0a\x00\x09\x0a", 20);
-const QByteArray CustomTable("\x06\x06\x06\x06\x06\x06\x06\x06\x06\x06\x03\x03\x03\x03\x03\x03\x03\x03\x03\x03", 20);
+const Baza::Bytes CustomTable{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
 // Another version of the game: slot 5 holds 11 and slot 20 holds 255.
-const QByteArray ForeignTable("\x00\x01\x02\x03\x0b\x05\x06\x07\x08\x00\x0a\x00\x09\x0a\x0a\x0a\x0a\x00\x09\xff", 20);
+const Baza::Bytes ForeignTable = withSlot(withSlot(factoryBytes(), 4, 11), 19, 255);
 
 enum class Content { Factory, Custom, Foreign, Short, Missing, Folder };
 // Read-only: the file allows reading only, and the program runs as an
 // unprivileged user, since root writes whatever the permissions say.
-enum class Where { Plain, NonAscii, ReadOnly };
+// Control: a file name with an escape sequence and a line feed in it.
+enum class Where { Plain, NonAscii, ReadOnly, Control };
 
-// An executable-shaped file: marker bytes at the start, on both sides of the
-// table and at the end, zeros between (sparse where the file system allows).
-QByteArray exeImage(const QByteArray& table, qint64 size = FileSize)
-{
-    QByteArray image(size, '\0');
-    image[0] = 'M';
-    image[1] = 'Z';
-    if (size >= BlockOffset + table.size() + 1) {
-        image[BlockOffset - 1] = '\xAA';
-        image.replace(BlockOffset, table.size(), table);
-        image[BlockOffset + table.size()] = '\xBB';
-        image[size - 1] = '\xCC';
-    }
-    return image;
-}
-
-QByteArray withTable(QByteArray image, const QByteArray& table)
-{
-    return image.replace(BlockOffset, table.size(), table);
-}
-
-QByteArray imageFor(Content content)
+// Writes the game file of a row; false when it could not.
+bool writeContent(const QString& path, Content content)
 {
     switch (content) {
-    case Content::Factory: return exeImage(FactoryTable);
-    case Content::Custom: return exeImage(CustomTable);
-    case Content::Foreign: return exeImage(ForeignTable);
+    case Content::Factory: return !writeGameFile(path, factoryBytes()).isEmpty();
+    case Content::Custom: return !writeGameFile(path, CustomTable).isEmpty();
+    case Content::Foreign: return !writeGameFile(path, ForeignTable).isEmpty();
     // Ends one byte before the end of the table.
-    case Content::Short: return exeImage(FactoryTable).left(qint64(Baza::BlockEnd) - 1);
-    default: return {};
+    case Content::Short: return !writeGameFile(path, factoryBytes(), qint64(Baza::BlockEnd) - 1).isEmpty();
+    default: return false;
     }
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 const QString FactoryText = QStringLiteral(
@@ -138,11 +110,12 @@ const QString ForeignJson = QStringLiteral(
     "  ]\n"
     "}\n");
 
-QByteArray table(std::initializer_list<int> values)
+Baza::Bytes table(std::initializer_list<int> values)
 {
-    QByteArray bytes;
+    Baza::Bytes bytes{};
+    std::size_t i = 0;
     for (int v : values)
-        bytes += char(v);
+        bytes.at(i++) = std::uint8_t(v);
     return bytes;
 }
 
@@ -154,6 +127,8 @@ private slots:
     void invocation_data();
     void invocation();
     void helpNamesCommandsAndExitStatuses();
+    void writersOnDifferentSlotsKeepEachOthersChanges();
+    void aSwappedPathIsNeverWrittenUnchecked();
 };
 
 void TestCli::invocation_data()
@@ -162,15 +137,15 @@ void TestCli::invocation_data()
     QTest::addColumn<Content>("content");
     QTest::addColumn<Where>("where");
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("out");      // the whole standard output
-    QTest::addColumn<QString>("err");      // a part of standard error; empty: nothing at all
-    QTest::addColumn<QByteArray>("after"); // the table afterwards; empty: the file is as it was
+    QTest::addColumn<QString>("out");                      // the whole standard output
+    QTest::addColumn<QString>("err");                      // a part of standard error; empty: nothing at all
+    QTest::addColumn<std::optional<Baza::Bytes>>("after"); // the table afterwards; none: the file is as it was
 
     const QStringList none;
-    const QByteArray unchanged;
+    const std::optional<Baza::Bytes> unchanged;
     const QString quiet;
     const auto row = [](const char* tag, const QStringList& args, Content content, int status, const QString& out,
-                        const QString& err, const QByteArray& after, Where where = Where::Plain) {
+                        const QString& err, const std::optional<Baza::Bytes>& after, Where where = Where::Plain) {
         QTest::newRow(tag) << args << content << where << status << out << err << after;
     };
     const auto c = Content::Factory;
@@ -215,8 +190,8 @@ void TestCli::invocation_data()
         unchanged);
     row("set --force another version keeps the other bytes", {"set", "--force", "FILE", "1=World"}, Content::Foreign, 0,
         quiet, quiet, table({10, 1, 2, 3, 11, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 255}));
-    row("set read-only file", {"set", "FILE", "1=1"}, c, 2, quiet, "torvane-cli: FILE: permission denied\n", unchanged,
-        Where::ReadOnly);
+    row("set read-only file", {"set", "FILE", "1=1"}, c, 2, quiet, "torvane-cli: FILE: the file is read-only\n",
+        unchanged, Where::ReadOnly);
     row("set missing file is not created", {"set", "FILE", "1=1"}, Content::Missing, 2, quiet,
         "torvane-cli: FILE: no such file\n", unchanged);
     row("set folder", {"set", "FILE", "1=1"}, Content::Folder, 2, quiet,
@@ -225,11 +200,11 @@ void TestCli::invocation_data()
         "torvane-cli: FILE: the file is too short to hold the table\n", unchanged);
 
     // factory
-    row("factory", {"factory", "FILE"}, Content::Custom, 0, quiet, quiet, FactoryTable);
+    row("factory", {"factory", "FILE"}, Content::Custom, 0, quiet, quiet, factoryBytes());
     row("factory of another version", {"factory", "FILE"}, Content::Foreign, 3, quiet, "(--force writes anyway)",
         unchanged);
     row("factory --force of another version", {"--force", "factory", "FILE"}, Content::Foreign, 0, quiet, quiet,
-        FactoryTable);
+        factoryBytes());
     row("factory of a missing file", {"factory", "FILE"}, Content::Missing, 2, quiet, "FILE: no such file", unchanged);
 
     // check
@@ -242,8 +217,24 @@ void TestCli::invocation_data()
         Where::NonAscii);
     row("check folder", {"check", "FILE"}, Content::Folder, 2, quiet, "FILE: it is a folder, not a file", unchanged);
 
+    // control characters in a file name reach the terminal escaped ("DIR" is the file's folder)
+#ifndef Q_OS_WIN
+    const QString shown = QStringLiteral("DIR/tint\\x1b]0;x\\x07\\x0a.exe");
+    row("check, file name with control characters", {"check", "FILE"}, c, 0, shown + ": a table Torvane can edit\n",
+        quiet, unchanged, Where::Control);
+    row("set, missing file with control characters", {"set", "FILE", "1=1"}, Content::Missing, 2, quiet,
+        "torvane-cli: " + shown + ": no such file\n", unchanged, Where::Control);
+    row("set, another version with control characters", {"set", "FILE", "1=1"}, Content::Foreign, 3, quiet,
+        "torvane-cli: " + shown + ": slot 5 (PrimerLeague) holds 11", unchanged, Where::Control);
+    row("show --json escapes as JSON does", {"show", "--json", "FILE"}, c, 0,
+        "{\n  \"path\": \"DIR/tint\\u001b]0;x\\u0007\\u000a.exe\",", quiet, unchanged, Where::Control);
+#endif
+
     // usage
     row("version", {"--version"}, c, 0, "torvane-cli " TORVANE_VERSION "\n", quiet, unchanged);
+#ifdef Q_OS_WIN
+    row("/? is help on Windows", {"/?"}, c, 0, "Usage: torvane-cli show [--json] ", quiet, unchanged);
+#endif
     row("no arguments", none, c, 1, quiet, "torvane-cli: no command given\nTry 'torvane-cli --help'", unchanged);
     row("unknown command", {"write", "FILE"}, c, 1, quiet, "unknown command 'write'", unchanged);
     row("unknown option", {"show", "--all", "FILE"}, c, 1, quiet, "unknown option '--all'", unchanged);
@@ -262,7 +253,7 @@ void TestCli::invocation()
     QFETCH(Where, where);
     QFETCH(QString, out);
     QFETCH(QString, err);
-    QFETCH(QByteArray, after);
+    QFETCH(std::optional<Baza::Bytes>, after);
 
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
@@ -272,14 +263,17 @@ void TestCli::invocation()
         QVERIFY(QDir().mkpath(folder));
     }
     const QString file = folder
-                         + (where == Where::NonAscii ? QStringLiteral("/gra é.exe") : QStringLiteral("/game.exe"));
-    const QByteArray before = imageFor(content);
+                         + (where == Where::NonAscii  ? QStringLiteral("/gra é.exe")
+                            : where == Where::Control ? QStringLiteral("/tint\x1b]0;x\x07\n.exe")
+                                                      : QStringLiteral("/game.exe"));
     if (content == Content::Folder)
         QVERIFY(QDir().mkdir(file));
     else if (content != Content::Missing)
-        QVERIFY(writeFile(file, before));
+        QVERIFY(writeContent(file, content));
+    const QByteArray before = contents(file);
 
     QProcess cli;
+    QString program = cliProgram();
     if (where == Where::ReadOnly) {
         // The unprivileged user must reach the file through the folder.
         QVERIFY(QFile::setPermissions(tmp.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
@@ -292,28 +286,41 @@ void TestCli::invocation()
             if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
                 ::_exit(99);
         });
+        // Nor may the build folder be within its reach (a clone in a folder
+        // only its owner may enter): it runs a copy beside the file.
+        if (::geteuid() == 0) {
+            program = tmp.filePath(QStringLiteral("torvane-cli"));
+            QVERIFY(QFile::copy(cliProgram(), program));
+            QVERIFY(QFile::setPermissions(program,
+                                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+        }
 #endif
     }
     args.replaceInStrings(QStringLiteral("FILE"), file);
-    cli.start(cliProgram(), args);
+    cli.start(program, args);
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     const QString stdOut = QString::fromUtf8(cli.readAllStandardOutput());
     const QString stdErr = QString::fromUtf8(cli.readAllStandardError());
 
     QTEST(cli.exitCode(), "status");
-    QCOMPARE(stdOut, out.replace(QStringLiteral("FILE"), file));
+    out.replace(QStringLiteral("FILE"), file).replace(QStringLiteral("DIR"), folder);
+    if (where == Where::Control || args.contains(QStringLiteral("/?")))
+        QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
+    else
+        QCOMPARE(stdOut, out);
     if (err.isEmpty())
         QCOMPARE(stdErr, QString());
     else
-        QVERIFY2(stdErr.contains(err.replace(QStringLiteral("FILE"), file)), qPrintable(stdErr));
+        QVERIFY2(stdErr.contains(err.replace(QStringLiteral("FILE"), file).replace(QStringLiteral("DIR"), folder)),
+                 qPrintable(stdErr));
 
     switch (content) {
     case Content::Missing: QVERIFY(!QFileInfo::exists(file)); break;
     case Content::Folder: QVERIFY(QFileInfo(file).isDir()); break;
     default:
         // The whole file: only the table may differ, and the length never.
-        QCOMPARE(readFile(file), after.isEmpty() ? before : withTable(before, after));
+        QCOMPARE(contents(file), after ? withBlock(before, *after) : before);
     }
 }
 
@@ -330,6 +337,85 @@ void TestCli::helpNamesCommandsAndExitStatuses()
                              "OtherLatinAmerican Libertadores", "10 World", "  0  done\n", "  1  usage error",
                              "  2  FILE cannot be read or written", "  3  FILE is not a version"})
         QVERIFY2(help.contains(QLatin1String(part)), part);
+}
+
+// Each run reads, checks and writes the table under one lock: runs at the
+// same moment on different slots lose none of each other's changes.
+void TestCli::writersOnDifferentSlotsKeepEachOthersChanges()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString file = writeGameFile(tmp.filePath(QStringLiteral("game.exe")), factoryBytes());
+    const QByteArray before = contents(file);
+    constexpr std::array<int, 4> targets{0, 5, 12, 19};
+    Baza::Bytes expected = factoryBytes();
+    for (int round = 0; round < 25; ++round) {
+        std::array<QProcess, targets.size()> writers;
+        for (std::size_t k = 0; k < targets.size(); ++k) {
+            const int value = (round + int(k) * 3) % 11;
+            expected = withSlot(expected, targets[k], std::uint8_t(value));
+            writers[k].start(cliProgram(),
+                             {QStringLiteral("set"), file, QStringLiteral("%1=%2").arg(targets[k] + 1).arg(value)});
+        }
+        for (QProcess& writer : writers) {
+            QVERIFY(writer.waitForFinished(60000));
+            QCOMPARE(writer.exitCode(), 0);
+        }
+        Baza now;
+        QVERIFY(now.Wczytaj(file.toStdU16String()));
+        QCOMPARE(now.bytes(), expected);
+    }
+    QCOMPARE(contents(file), withBlock(before, expected));
+}
+
+// The path turns between a file of this version and one of another version
+// while set runs (a link renamed over and over): whichever file set checked
+// is the one it writes, so the other version's file is never written.
+void TestCli::aSwappedPathIsNeverWrittenUnchecked()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Symbolic links need a privilege on Windows");
+#else
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString good = writeGameFile(tmp.filePath(QStringLiteral("good.exe")), factoryBytes());
+    const QString other = writeGameFile(tmp.filePath(QStringLiteral("other.exe")), ForeignTable);
+    const QByteArray goodBefore = contents(good);
+    const QByteArray otherBefore = contents(other);
+    const QString link = tmp.filePath(QStringLiteral("game.exe"));
+    const QByteArray linkName = QFile::encodeName(link);
+    const QByteArray nextName = QFile::encodeName(tmp.filePath(QStringLiteral("next")));
+    QVERIFY(::symlink("good.exe", linkName.constData()) == 0);
+
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        for (bool toOther = true; !stop; toOther = !toOther) {
+            ::unlink(nextName.constData());
+            if (::symlink(toOther ? "other.exe" : "good.exe", nextName.constData()) == 0)
+                ::rename(nextName.constData(), linkName.constData());
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    });
+    int written = 0;
+    int refused = 0;
+    for (int round = 0; round < 40; ++round) {
+        QProcess cli;
+        cli.start(cliProgram(), {QStringLiteral("set"), link, QStringLiteral("Europe=World")});
+        if (!cli.waitForFinished(60000))
+            break;
+        (cli.exitCode() == 0 ? written : refused) += 1;
+        if (cli.exitCode() != 0 && cli.exitCode() != 3)
+            break;
+        if (contents(other) != otherBefore)
+            break;
+    }
+    stop = true;
+    swapper.join();
+    QCOMPARE(contents(other), otherBefore);
+    QCOMPARE(written + refused, 40);
+    // Runs that met this version wrote it, and only its table.
+    QCOMPARE(contents(good), written > 0 ? withBlock(goodBefore, withSlot(factoryBytes(), 0, 10)) : goodBefore);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestCli)

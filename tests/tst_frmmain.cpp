@@ -41,12 +41,6 @@ QStringList expectedRows(const Baza::Bytes& block)
     return rows;
 }
 
-Baza::Bytes withSlot(Baza::Bytes block, int slot, std::uint8_t value)
-{
-    block.at(std::size_t(slot)) = value;
-    return block;
-}
-
 QList<int> spinValues(const frmMain& window)
 {
     QList<int> values;

@@ -21,12 +21,6 @@ namespace {
 
 const QString OneFile = QStringLiteral("Emphasize 1 File ");
 
-Baza::Bytes withSlot(Baza::Bytes block, int slot, std::uint8_t value)
-{
-    block.at(std::size_t(slot)) = value;
-    return block;
-}
-
 QAction* action(const frmMain& window, const char* name)
 {
     return window.findChild<QAction*>(QLatin1String(name));
@@ -92,9 +86,10 @@ void tst_frmMainOpen::commandLine_data()
     QTest::newRow("one path") << QStringList{"@/game.exe"} << "game.exe" << QStringList();
     QTest::newRow("relative to the current folder") << QStringList{"game.exe"} << "game.exe" << QStringList();
     QTest::newRow("two paths") << QStringList{"@/game.exe", "@/other.exe"} << "" << QStringList{OneFile};
-    QTest::newRow("file too short") << QStringList{"@/short.exe"} << "" << QStringList();
-    QTest::newRow("missing file") << QStringList{"@/missing.exe"} << "" << QStringList();
-    QTest::newRow("a folder") << QStringList{"@"} << "" << QStringList();
+    // A file named on the command line that cannot be read is answered as the file dialog's is.
+    QTest::newRow("file too short") << QStringList{"@/short.exe"} << "" << QStringList{"Could not open @/short.exe:\nthe file is too short to hold the table"};
+    QTest::newRow("missing file") << QStringList{"@/missing.exe"} << "" << QStringList{"Could not open @/missing.exe:\nno such file"};
+    QTest::newRow("a folder") << QStringList{"@"} << "" << QStringList{"Could not open @:\nit is a folder, not a file"};
     QTest::newRow("wrong version") << QStringList{"@/other.exe"} << "" << QStringList{"@/" + wrong};
 }
 // clang-format on
@@ -123,10 +118,10 @@ void tst_frmMainOpen::commandLine()
 
     QCOMPARE(fx.messages.informations, messages);
     if (loaded.isEmpty()) {
+        const bool wrongVersion = !messages.isEmpty() && messages.front().endsWith(QStringLiteral("VERSION"));
         QCOMPARE(window->Lokalizacja()->text(),
-                 messages.isEmpty() || messages == QStringList{OneFile}
-                     ? QStringLiteral("Lokalizacja...")
-                     : QDir::toNativeSeparators(fx.dir.filePath(QStringLiteral("other.exe"))));
+                 wrongVersion ? QDir::toNativeSeparators(fx.dir.filePath(QStringLiteral("other.exe")))
+                              : QStringLiteral("Lokalizacja..."));
         QVERIFY(!window->Picture1()->isHidden());
         return;
     }
@@ -234,7 +229,7 @@ void tst_frmMainOpen::openExeStartsInTheShownFolder()
     if (!setting.isEmpty())
         writeLokalizacjaSetting(setting);
     const QString settingsFile = fx.settings.filePath(LokalizacjaOrganization, LokalizacjaApplication);
-    const QByteArray settingsBefore = fx.contents(settingsFile);
+    const QByteArray settingsBefore = contents(settingsFile);
     auto window = fx.makeWindow();
     if (loadFirst)
         fx.dropFiles(*window, {fx.makeExe(QStringLiteral("loaded/game.exe"), factoryBytes())});
@@ -244,7 +239,7 @@ void tst_frmMainOpen::openExeStartsInTheShownFolder()
 
     QCOMPARE(fx.fileDialog.askedFolder, folder);
     QCOMPARE(window->Lokalizacja()->text(), fx.fileDialog.answer);
-    QCOMPARE(fx.contents(settingsFile), settingsBefore);
+    QCOMPARE(contents(settingsFile), settingsBefore);
     QCOMPARE(QFileInfo::exists(settingsFile), !setting.isEmpty());
 }
 
@@ -365,7 +360,7 @@ void tst_frmMainOpen::wholeTaskByKeyboard()
     MainWindowFixture fx;
     auto window = fx.makeWindow();
     const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
-    const QByteArray before = fx.contents(path);
+    const QByteArray before = contents(path);
     fx.fileDialog.answer = path;
     window->show();
     window->activateWindow();
@@ -422,7 +417,7 @@ void tst_frmMainOpen::wholeTaskByKeyboard()
 
     key(Qt::Key_Space); // Save
     QCOMPARE(fx.messages.informations, QStringList{QStringLiteral("Save Successfully")});
-    QCOMPARE(fx.contents(path), fx.withBlock(before, edited));
+    QCOMPARE(contents(path), withBlock(before, edited));
 
     for (int tabs = 0; QApplication::focusWidget() != window->Cmd_Orginal() && tabs < 40; ++tabs)
         key(Qt::Key_Tab);
@@ -433,7 +428,7 @@ void tst_frmMainOpen::wholeTaskByKeyboard()
 
     chooseFromMenu(4); // Open Exe..., Load New Exe?, Save, End
     QCOMPARE(fx.endCalls, 1);
-    QCOMPARE(fx.contents(path), fx.withBlock(before, edited));
+    QCOMPARE(contents(path), withBlock(before, edited));
 }
 
 // clang-format off

@@ -17,12 +17,6 @@ namespace {
 
 const QString Saved = QStringLiteral("Save Successfully");
 
-Baza::Bytes withSlot(Baza::Bytes block, int slot, std::uint8_t value)
-{
-    block.at(std::size_t(slot)) = value;
-    return block;
-}
-
 void trigger(frmMain& window, const char* name)
 {
     QAction* action = window.findChild<QAction*>(QLatin1String(name));
@@ -47,6 +41,9 @@ private slots:
     void gameRunningSaveFails();
     void changedOnDiskAsksFirst_data();
     void changedOnDiskAsksFirst();
+    void anotherVersionPutInPlaceIsNotSaved_data();
+    void anotherVersionPutInPlaceIsNotSaved();
+    void fileReplacedWhileAskingIsNotSaved();
     void originalSettingsAfterLoad();
     void originalSettingsBeforeAnyLoad();
     void endWritesNothing_data();
@@ -68,7 +65,7 @@ void tst_frmMainSave::saveWritesTheBlock()
     MainWindowFixture fx;
     auto window = fx.loadedWindow();
     const QString path = fx.gameExe();
-    const QByteArray before = fx.contents(path);
+    const QByteArray before = contents(path);
     window->UpDown(4)->stepBy(1);
     window->UpDown(17)->stepBy(1);
     window->UpDown(17)->stepBy(1);
@@ -79,7 +76,7 @@ void tst_frmMainSave::saveWritesTheBlock()
         trigger(*window, "Cmd_Zapisz");
 
     const Baza::Bytes edited = withSlot(withSlot(factoryBytes(), 4, 5), 17, 2);
-    QCOMPARE(fx.contents(path), fx.withBlock(before, edited));
+    QCOMPARE(contents(path), withBlock(before, edited));
     QCOMPARE(fx.messages.informations, QStringList{Saved});
     QVERIFY(fx.messages.questions.isEmpty());
 }
@@ -89,11 +86,11 @@ void tst_frmMainSave::saveAfterLoadNewExe()
     MainWindowFixture fx;
     auto window = fx.loadedWindow();
     const QString path = fx.gameExe();
-    const QByteArray before = fx.contents(path);
+    const QByteArray before = contents(path);
     window->UpDown(0)->stepBy(1);
     trigger(*window, "cmd_LoadNewExe");
     trigger(*window, "Cmd_Zapisz");
-    QCOMPARE(fx.contents(path), fx.withBlock(before, withSlot(factoryBytes(), 0, 1)));
+    QCOMPARE(contents(path), withBlock(before, withSlot(factoryBytes(), 0, 1)));
     QCOMPARE(fx.messages.informations, QStringList{Saved});
 }
 
@@ -105,12 +102,12 @@ void tst_frmMainSave::saveAfterWrongVersion()
     window->show();
     const Baza::Bytes block = withSlot(withSlot(factoryBytes(), 2, 7), 19, 11);
     const QString path = fx.makeExe(QStringLiteral("other.exe"), block);
-    const QByteArray before = fx.contents(path);
+    const QByteArray before = contents(path);
     fx.dropFiles(*window, {path});
     QTest::mouseClick(window->versionWindow()->cmd_Accept(), Qt::LeftButton);
     fx.messages.informations.clear();
     trigger(*window, "Cmd_Zapisz");
-    QCOMPARE(fx.contents(path), before);
+    QCOMPARE(contents(path), before);
     QCOMPARE(window->baza().bytes(), block);
     QCOMPARE(fx.messages.informations, QStringList{Saved});
     QVERIFY(fx.messages.questions.isEmpty());
@@ -154,17 +151,18 @@ void tst_frmMainSave::failingSaveKeepsEverything()
         fx.makeExe(QStringLiteral("game.exe"), factoryBytes(), 4096);
     else if (damage == QLatin1String("folder"))
         QVERIFY(QDir().mkdir(path));
-    const QByteArray onDisk = fx.contents(path);
+    const QByteArray onDisk = contents(path);
     fx.messages.answer = true;
     trigger(*window, "Cmd_Zapisz");
 
-    QCOMPARE(fx.messages.informations.size(), 1);
-    const QString message = fx.messages.informations.front();
+    QVERIFY(fx.messages.informations.isEmpty());
+    QCOMPARE(fx.messages.warnings.size(), 1);
+    const QString message = fx.messages.warnings.front();
     QVERIFY2(message.contains(path) && message.contains(QString::fromStdString(window->baza().LastError())),
              qPrintable(message));
     QVERIFY(!window->baza().LastError().empty());
     QVERIFY(!message.contains(Saved));
-    QCOMPARE(fx.contents(path), onDisk);
+    QCOMPARE(contents(path), onDisk);
     QCOMPARE(QFileInfo::exists(path), damage != QLatin1String("delete"));
     QCOMPARE(window->baza().bytes(), record);
     QCOMPARE(window->txt(6)->text(), QStringLiteral("7"));
@@ -177,7 +175,7 @@ void tst_frmMainSave::readOnlyFileSaveFails()
     MainWindowFixture fx;
     auto window = fx.makeWindow();
     const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
-    const QByteArray before = fx.contents(path);
+    const QByteArray before = contents(path);
     QVERIFY(makeReadOnly(fx.dir.path(), path));
     fx.dropFiles(*window, {path});
     window->UpDown(8)->stepBy(1);
@@ -185,15 +183,15 @@ void tst_frmMainSave::readOnlyFileSaveFails()
 
     const int rc = runUnprivileged([&] {
         trigger(*window, "Cmd_Zapisz");
-        if (fx.messages.informations.size() != 1)
+        if (fx.messages.warnings.size() != 1 || !fx.messages.informations.isEmpty())
             return 1;
-        const QString message = fx.messages.informations.front();
-        if (!message.contains(path) || !message.contains(QStringLiteral("permission denied")))
+        const QString message = fx.messages.warnings.front();
+        if (!message.contains(path) || !message.contains(QStringLiteral("the file is read-only")))
             return 2;
         return window->baza().bytes() == record ? 0 : 3;
     });
     QCOMPARE(rc, 0);
-    QCOMPARE(fx.contents(path), before);
+    QCOMPARE(contents(path), before);
 }
 
 // On Windows the running game keeps its executable open without write
@@ -206,22 +204,21 @@ void tst_frmMainSave::gameRunningSaveFails()
     MainWindowFixture fx;
     auto window = fx.loadedWindow();
     const QString path = fx.gameExe();
-    const QByteArray before = fx.contents(path);
+    const QByteArray before = contents(path);
     window->UpDown(8)->stepBy(1);
     const Baza::Bytes record = window->baza().bytes();
     {
         const HeldByAnotherProgram game(path, HeldByAnotherProgram::Sharing::ReadOnly);
         QVERIFY(game.isOpen());
         trigger(*window, "Cmd_Zapisz");
-        QCOMPARE(fx.messages.informations.size(), 1);
-        QCOMPARE(fx.messages.informations.front(),
-                 QStringLiteral("Could not save ") + path + QStringLiteral(":\nthe file is in use by another program"));
-        QCOMPARE(fx.contents(path), before);
+        QCOMPARE(fx.messages.warnings, QStringList{QStringLiteral("Could not save ") + path
+                                                   + QStringLiteral(":\nthe file is in use by another program")});
+        QCOMPARE(contents(path), before);
         QCOMPARE(window->baza().bytes(), record);
     }
     trigger(*window, "Cmd_Zapisz");
     QCOMPARE(fx.messages.informations.last(), Saved);
-    QCOMPARE(fx.contents(path), fx.withBlock(before, record));
+    QCOMPARE(contents(path), withBlock(before, record));
 }
 
 void tst_frmMainSave::changedOnDiskAsksFirst_data()
@@ -231,6 +228,7 @@ void tst_frmMainSave::changedOnDiskAsksFirst_data()
     QTest::newRow("No keeps the other tool's bytes") << false << false;
     QTest::newRow("Yes overwrites them") << true << false;
     QTest::newRow("No keeps a copy moved over the file") << false << true;
+    QTest::newRow("Yes writes into the copy moved over the file") << true << true;
 }
 
 void tst_frmMainSave::changedOnDiskAsksFirst()
@@ -253,19 +251,81 @@ void tst_frmMainSave::changedOnDiskAsksFirst()
         QVERIFY(other.seek(qint64(Baza::BlockPosition) - 1 + 8));
         QVERIFY(other.write("\x03", 1) == 1);
     }
-    const QByteArray changed = fx.contents(path);
+    const QByteArray changed = contents(path);
     fx.messages.answer = answer;
     trigger(*window, "Cmd_Zapisz");
 
     QCOMPARE(fx.messages.questions.size(), 1);
     QVERIFY(fx.messages.questions.front().contains(path));
     if (answer) {
-        QCOMPARE(fx.contents(path), fx.withBlock(changed, withSlot(factoryBytes(), 1, 2)));
+        QCOMPARE(contents(path), withBlock(changed, withSlot(factoryBytes(), 1, 2)));
         QCOMPARE(fx.messages.informations, QStringList{Saved});
     } else {
-        QCOMPARE(fx.contents(path), changed);
+        QCOMPARE(contents(path), changed);
         QVERIFY(fx.messages.informations.isEmpty());
     }
+}
+
+void tst_frmMainSave::anotherVersionPutInPlaceIsNotSaved_data()
+{
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("a game update moved over the file") << true;
+    QTest::newRow("another version written into the file") << false;
+}
+
+// The file now holds a table Torvane would not open: Save says so, names the
+// file, writes nothing and keeps the edits, without asking first.
+void tst_frmMainSave::anotherVersionPutInPlaceIsNotSaved()
+{
+    QFETCH(bool, replaced);
+    MainWindowFixture fx;
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
+    window->UpDown(2)->stepBy(1);
+    const Baza::Bytes record = window->baza().bytes();
+    const Baza::Bytes update = withSlot(factoryBytes(), 4, 0xFF);
+    if (replaced) {
+        const QString copy = fx.makeExe(QStringLiteral("update.exe"), update);
+        std::filesystem::rename(copy.toStdU16String(), path.toStdU16String());
+    } else {
+        QVERIFY(!writeGameFile(path, update).isEmpty());
+    }
+    const QByteArray onDisk = contents(path);
+    fx.messages.answer = true;
+
+    trigger(*window, "Cmd_Zapisz");
+
+    QVERIFY(fx.messages.questions.isEmpty());
+    QVERIFY(fx.messages.informations.isEmpty());
+    QCOMPARE(fx.messages.warnings,
+             QStringList{QStringLiteral("Could not save ") + path
+                         + QStringLiteral(":\nit now holds the table of another version of the game")});
+    QCOMPARE(contents(path), onDisk);
+    QCOMPARE(window->baza().bytes(), record);
+    QCOMPARE(window->txt(2)->text(), QStringLiteral("3"));
+}
+
+// The user agreed to overwrite the file that was asked about; another file
+// moved to the path while the question was open is not that file.
+void tst_frmMainSave::fileReplacedWhileAskingIsNotSaved()
+{
+    MainWindowFixture fx;
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
+    window->UpDown(2)->stepBy(1);
+    QVERIFY(!writeGameFile(path, withSlot(factoryBytes(), 8, 1)).isEmpty());
+    fx.messages.onQuestion = [&] {
+        const QString copy = fx.makeExe(QStringLiteral("copy.exe"), factoryBytes());
+        std::filesystem::rename(copy.toStdU16String(), path.toStdU16String());
+    };
+    fx.messages.answer = true;
+
+    trigger(*window, "Cmd_Zapisz");
+
+    QCOMPARE(fx.messages.questions.size(), 1);
+    QCOMPARE(fx.messages.warnings, QStringList{QStringLiteral("Could not save ") + path
+                                               + QStringLiteral(":\nanother file has taken its place")});
+    QCOMPARE(contents(path), contents(fx.makeExe(QStringLiteral("fresh.exe"), factoryBytes())));
 }
 
 void tst_frmMainSave::originalSettingsAfterLoad()
@@ -274,7 +334,7 @@ void tst_frmMainSave::originalSettingsAfterLoad()
     const Baza::Bytes block{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
     auto window = fx.loadedWindow(block);
     const QString path = fx.gameExe();
-    const QByteArray before = fx.contents(path);
+    const QByteArray before = contents(path);
     window->UpDown(3)->stepBy(1);
     const QString caption = window->Label18()->text();
     const QSize preview = window->Image1()->pixmap().size();
@@ -291,9 +351,9 @@ void tst_frmMainSave::originalSettingsAfterLoad()
     QCOMPARE(window->Label18()->text(), caption);
     QCOMPARE(window->Image1()->pixmap().size(), preview);
     QVERIFY(!window->Filling());
-    QCOMPARE(fx.contents(path), before);
+    QCOMPARE(contents(path), before);
     trigger(*window, "Cmd_Zapisz");
-    QCOMPARE(fx.contents(path), fx.withBlock(before, factoryBytes()));
+    QCOMPARE(contents(path), withBlock(before, factoryBytes()));
 }
 
 void tst_frmMainSave::originalSettingsBeforeAnyLoad()
@@ -328,7 +388,7 @@ void tst_frmMainSave::endWritesNothing()
     auto window = fx.makeWindow();
     window->show();
     const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
-    const QByteArray before = fx.contents(path);
+    const QByteArray before = contents(path);
     fx.dropFiles(*window, {path});
     window->UpDown(5)->stepBy(-1);
     if (chooserOpen)
@@ -341,7 +401,7 @@ void tst_frmMainSave::endWritesNothing()
     }
     QCOMPARE(fx.endCalls, 1);
     QVERIFY(fx.messages.questions.isEmpty());
-    QCOMPARE(fx.contents(path), before);
+    QCOMPARE(contents(path), before);
 }
 
 void tst_frmMainSave::creditsDisableTheMainWindow()
@@ -371,7 +431,7 @@ void tst_frmMainSave::closingWhileCreditsOpenEndsTheProgram()
     auto window = fx.makeWindow();
     window->show();
     const QString path = fx.makeExe(QStringLiteral("game.exe"), factoryBytes());
-    const QByteArray before = fx.contents(path);
+    const QByteArray before = contents(path);
     fx.dropFiles(*window, {path});
     window->UpDown(2)->stepBy(1);
     trigger(*window, "cmdCredits");
@@ -382,7 +442,7 @@ void tst_frmMainSave::closingWhileCreditsOpenEndsTheProgram()
     QCOMPARE(fx.endCalls, 1);
     QVERIFY(fx.messages.questions.isEmpty());
     QVERIFY(fx.messages.informations.isEmpty());
-    QCOMPARE(fx.contents(path), before);
+    QCOMPARE(contents(path), before);
 }
 
 QTEST_MAIN(tst_frmMainSave)

@@ -185,20 +185,28 @@ void tst_PlatformServices::singleLocalFile()
 
 void tst_PlatformServices::messagesArePlainText_data()
 {
+    using Kind = QtMessageBox::Kind;
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("question");
-    QTest::newRow("markup in a file name") << QStringLiteral("/tmp/<b>x</b>.exe") << false;
-    QTest::newRow("entity in a file name") << QStringLiteral("/tmp/a&lt;b.exe\n\nOverwrite?") << true;
-    QTest::newRow("path, tab, wrong version")
-        << QStringLiteral("/tmp/<i>g</i>.exe\tCHOOSE THE CORRECT VERSION") << false;
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::newRow("markup in a file name")
+        << QStringLiteral("/tmp/<b>x</b>.exe") << Kind::Information << QMessageBox::Information;
+    QTest::newRow("entity in a file name")
+        << QStringLiteral("/tmp/a&lt;b.exe\n\nOverwrite?") << Kind::Question << QMessageBox::Question;
+    QTest::newRow("path, tab, wrong version") << QStringLiteral("/tmp/<i>g</i>.exe\tCHOOSE THE CORRECT VERSION")
+                                              << Kind::Information << QMessageBox::Information;
+    QTest::newRow("failed save: warning icon")
+        << QStringLiteral("Could not save /tmp/<b>g</b>.exe:\nthe file is read-only") << Kind::Warning
+        << QMessageBox::Warning;
 }
 
 // The box shows the text character for character: no markup, no entities.
 void tst_PlatformServices::messagesArePlainText()
 {
     QFETCH(QString, text);
-    QFETCH(bool, question);
-    const std::unique_ptr<QMessageBox> box = QtMessageBox::makeBox(nullptr, text, question);
+    QFETCH(QtMessageBox::Kind, kind);
+    const bool question = kind == QtMessageBox::Kind::Question;
+    const std::unique_ptr<QMessageBox> box = QtMessageBox::makeBox(nullptr, text, kind);
     QCOMPARE(box->textFormat(), Qt::PlainText);
     QCOMPARE(box->text(), text);
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -206,9 +214,11 @@ void tst_PlatformServices::messagesArePlainText()
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->text(), text);
     QCOMPARE(box->windowTitle(), MessageTitle);
-    QCOMPARE(box->icon(), question ? QMessageBox::Question : QMessageBox::Information);
+    QTEST(box->icon(), "icon");
     if (question)
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+    else
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 QTEST_MAIN(tst_PlatformServices)

@@ -1,0 +1,149 @@
+#include "filedialog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
+// Qt's file dialog writes its own settings ("QtProject") whenever a dialog
+// object goes; the program's dialog must leave none behind and still start
+// where it is told. The test's configuration folder is a temporary one (set
+// in main, before anything reads it), never the user's.
+namespace {
+
+QString configFolder;
+
+QString qtProjectFile()
+{
+    return QDir(configFolder).filePath(QStringLiteral("QtProject.conf"));
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+#ifdef Q_OS_WIN
+bool qtProjectKeyExists()
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\QtProject", 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+#endif
+
+// Closes the dialog as soon as it is up, noting the folder it shows.
+class DialogCloser {
+public:
+    DialogCloser()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shownFolder = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        timer_.start();
+    }
+    QString shownFolder;
+
+private:
+    QTimer timer_;
+};
+
+} // namespace
+
+class tst_FileDialog : public QObject {
+    Q_OBJECT
+private slots:
+    void qtsOwnDialogWritesItsSettings();
+    void leavesNoSettingsBehind_data();
+    void leavesNoSettingsBehind();
+};
+
+// Without the program's care a dialog leaves QtProject.conf in the test's
+// configuration folder: the check below looks in the right place.
+void tst_FileDialog::qtsOwnDialogWritesItsSettings()
+{
+#ifdef Q_OS_WIN
+    QSKIP("The registry is checked by leavesNoSettingsBehind alone");
+#endif
+    QFile::remove(qtProjectFile());
+    {
+        QFileDialog dialog;
+    }
+    QVERIFY(QFile::exists(qtProjectFile()));
+    QVERIFY(contents(qtProjectFile()).contains("[FileDialog]"));
+    QVERIFY(QFile::remove(qtProjectFile()));
+}
+
+// clang-format off
+void tst_FileDialog::leavesNoSettingsBehind_data()
+{
+    QTest::addColumn<QByteArray>("before"); // QtProject.conf before; empty: none
+    QTest::newRow("no settings before") << QByteArray();
+    QTest::newRow("another program's settings") << QByteArray("[FileDialog]\nlastVisited=file:///elsewhere\nviewMode=Detail\n\n[Other]\nkey=1\n");
+}
+// clang-format on
+
+void tst_FileDialog::leavesNoSettingsBehind()
+{
+    QFETCH(QByteArray, before);
+    QTemporaryDir given;
+#ifdef Q_OS_WIN
+    if (!before.isEmpty())
+        QSKIP("Settings of other programs are kept in the registry; the first row checks it");
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\QtProject");
+#else
+    QFile::remove(qtProjectFile());
+    if (!before.isEmpty()) {
+        QFile f(qtProjectFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(before);
+    }
+#endif
+
+    DialogCloser closer;
+    QtFileDialog dialogs;
+    const QString chosen = dialogs.openFile(nullptr, QStringLiteral("Open Exe"), given.path(),
+                                            {QStringLiteral("All files (*)")});
+
+    QCOMPARE(chosen, QString());
+    QCOMPARE(closer.shownFolder, given.path());
+#ifdef Q_OS_WIN
+    QVERIFY(!qtProjectKeyExists());
+#else
+    if (before.isEmpty()) {
+        QVERIFY(!QFile::exists(qtProjectFile()));
+        QCOMPARE(QDir(configFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    } else {
+        QCOMPARE(contents(qtProjectFile()), before);
+    }
+#endif
+}
+
+int main(int argc, char* argv[])
+{
+    const QTemporaryDir home;
+    configFolder = QDir(home.path()).filePath(QStringLiteral("config"));
+    QDir().mkpath(configFolder);
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", configFolder.toLocal8Bit());
+    QApplication app(argc, argv);
+    tst_FileDialog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_filedialog.moc"

@@ -1,0 +1,163 @@
+#include "programarguments.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QProcess>
+#include <QTest>
+
+#include <cstring>
+#include <vector>
+
+// The program's command line: what reaches Qt, what is a file name, and the
+// help and version answered with no display at all.
+namespace {
+
+// The built program, or where a test run copied it (scripts/windows).
+QString appProgram()
+{
+    const QString dir = qEnvironmentVariable("TORVANE_TEST_APP_DIR");
+    return dir.isEmpty() ? QStringLiteral(TORVANE_APP) : dir + QStringLiteral("/torvane.exe");
+}
+
+// An argv of the program's own, kept alive for as long as the application
+// object that edits it.
+class Argv {
+public:
+    explicit Argv(const QStringList& args)
+    {
+        for (const QString& arg : args)
+            storage_.push_back(arg.toLocal8Bit());
+        for (QByteArray& arg : storage_)
+            pointers_.push_back(arg.data());
+        pointers_.push_back(nullptr);
+    }
+    int count() const { return int(storage_.size()); }
+    char** data() { return pointers_.data(); }
+
+private:
+    std::vector<QByteArray> storage_;
+    std::vector<char*> pointers_;
+};
+
+} // namespace
+
+class tst_ProgramArguments : public QObject {
+    Q_OBJECT
+private slots:
+    void qtOptionsEndAtTheDoubleDash_data();
+    void qtOptionsEndAtTheDoubleDash();
+    void helpAndVersionAreFound_data();
+    void helpAndVersionAreFound();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
+};
+
+// clang-format off
+void tst_ProgramArguments::qtOptionsEndAtTheDoubleDash_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("reversed");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("a file") << QStringList{"torvane", "game.exe"} << false << QStringList{"game.exe"};
+    QTest::newRow("a file named like Qt's option after --") << QStringList{"torvane", "--", "-reverse"} << false << QStringList{"-reverse"};
+    QTest::newRow("-- -- names a file --") << QStringList{"torvane", "--", "--"} << false << QStringList{"--"};
+    // Last: Qt keeps a layout direction it was once given for the rest of the process.
+    QTest::newRow("Qt's option before --") << QStringList{"torvane", "-reverse", "game.exe"} << true << QStringList{"game.exe"};
+    QTest::newRow("Qt's option before, a file after") << QStringList{"torvane", "-reverse", "--", "-style"} << true << QStringList{"-style"};
+}
+// clang-format on
+
+// The application object sees only what stands before "--".
+void tst_ProgramArguments::qtOptionsEndAtTheDoubleDash()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, reversed);
+    // The rows' own application objects: no display needed (and none under wine).
+    args.insert(1, QStringLiteral("-platform"));
+    args.insert(2, QStringLiteral("offscreen"));
+    Argv argv(args);
+    ProgramArguments arguments(argv.count(), argv.data());
+    QApplication app(arguments.qtArgc(), arguments.qtArgv());
+#ifndef Q_OS_WIN
+    // Under wine the direction stayed left to right whatever the arguments;
+    // the files after "--" below are the check there.
+    QCOMPARE(QApplication::layoutDirection() == Qt::RightToLeft, reversed);
+#else
+    Q_UNUSED(reversed);
+#endif
+
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("file"), QString());
+    QVERIFY2(parser.parse(arguments.forParser()), qPrintable(parser.errorText()));
+    QTEST(parser.positionalArguments(), "files");
+    QVERIFY(!arguments.asksForHelpOrVersion());
+}
+
+// clang-format off
+void tst_ProgramArguments::helpAndVersionAreFound_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("--help") << QStringList{"torvane", "--help"} << true;
+    QTest::newRow("-h after a file") << QStringList{"torvane", "game.exe", "-h"} << true;
+    QTest::newRow("--version") << QStringList{"torvane", "--version"} << true;
+    QTest::newRow("-v") << QStringList{"torvane", "-v"} << true;
+    QTest::newRow("a file named --help after --") << QStringList{"torvane", "--", "--help"} << false;
+    QTest::newRow("no options") << QStringList{"torvane"} << false;
+}
+// clang-format on
+
+void tst_ProgramArguments::helpAndVersionAreFound()
+{
+    QFETCH(QStringList, args);
+    Argv argv(args);
+    const ProgramArguments arguments(argv.count(), argv.data());
+    QTEST(arguments.asksForHelpOrVersion(), "asks");
+}
+
+// clang-format off
+void tst_ProgramArguments::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("out"); // a part of standard output
+    QTest::newRow("--help") << "--help" << "Usage: ";
+    QTest::newRow("--version") << "--version" << " " TORVANE_VERSION;
+}
+// clang-format on
+
+// No display and a platform that needs one: the answer comes all the same,
+// before anything reaches for the window system.
+void tst_ProgramArguments::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, out);
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    app.setProcessEnvironment(env);
+    app.start(appProgram(), {option});
+    QVERIFY(app.waitForFinished(60000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 0);
+    const QString stdOut = QString::fromLocal8Bit(app.readAllStandardOutput());
+    QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+}
+
+// The test makes its application objects itself, one a row. A run under
+// wine (scripts/windows) hands every program that makes one "-platform
+// offscreen", which is not the test's option.
+int main(int argc, char* argv[])
+{
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 && i + 1 < argc)
+            ++i;
+        else
+            args.push_back(argv[i]);
+    }
+    tst_ProgramArguments test;
+    return QTest::qExec(&test, int(args.size()), args.data());
+}
+#include "tst_programarguments.moc"
