@@ -9,24 +9,23 @@
 void frmMain::Save()
 {
     if (!baza_.Loaded()) {
-        messages_->information(this, QStringLiteral("No executable is loaded, so there is nothing to save.\n"
-                                                    "Drag the game executable onto the Torvane window, or "
-                                                    "choose Menu, Open Exe..., to load it."));
+        messages_->information(this, tr("No executable is loaded, so there is nothing to save.\n"
+                                        "Drag the game executable onto the Torvane window, or "
+                                        "choose Menu, Open Exe..., to load it."));
         return;
     }
     const QString path = lokalizacja_->text();
     const std::filesystem::path file(path.toStdU16String());
     if (baza_.ChangedOnDisk(file)
-        && !messages_->question(this, path
-                                          + QStringLiteral("\n\nThis file has changed on disk since it was loaded. "
-                                                           "Overwrite its map texture table anyway?")))
+        && !messages_->question(this, tr("%1\n\nThis file has changed on disk since it was loaded. "
+                                         "Overwrite its map texture table anyway?")
+                                          .arg(path)))
         return;
     if (!baza_.Zapisz(file)) {
-        messages_->information(this, QStringLiteral("Could not save ") + path + QStringLiteral(":\n")
-                                         + QString::fromStdString(baza_.LastError()));
+        messages_->information(this, tr("Could not save %1:\n%2").arg(path, QString::fromStdString(baza_.LastError())));
         return;
     }
-    messages_->information(this, QStringLiteral("Save Successfully"));
+    messages_->information(this, tr("Save Successfully"));
 }
 
 // Factory values into the record, then onto the window. The file changes only
