@@ -308,8 +308,10 @@ void tst_translations::buildsInEveryTranslation()
 void tst_translations::translationIsCompleteAndKeepsItsSource_data()
 {
     QTest::addColumn<QString>("file");
+    // The source folder, or where a test run copied the files (scripts/windows).
+    const QString folder = qEnvironmentVariable("TORVANE_TEST_TS_DIR", QStringLiteral(TORVANE_TS_DIR));
     for (const QString& ts : tsFiles())
-        QTest::newRow(qPrintable(ts)) << QStringLiteral(TORVANE_TS_DIR "/") + ts;
+        QTest::newRow(qPrintable(ts)) << folder + u'/' + ts;
 }
 
 // Finished, with the same placeholders, line breaks, tabs and surrounding
