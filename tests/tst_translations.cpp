@@ -64,12 +64,11 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// What the windows show that is the game's or the user's, not ours: slot
-// names and region labels, the game versions, the program's name and
-// version, the version history.
+// What the windows show that is the game's, not ours: slot names and region
+// labels, the game versions, the program's name.
 QStringList untranslatedTexts()
 {
-    QStringList texts{QStringLiteral("Torvane v 1.0.4"), QStringLiteral("Torvane"), QStringLiteral("NonDvd")};
+    QStringList texts{QStringLiteral("Torvane"), QStringLiteral("NonDvd")};
     for (const LeagueSlot& slot : LeagueSlots)
         texts << fromView(slot.label) << fromView(slot.listName) << fromView(slot.property);
     for (const MapTexture& texture : MapTextures)
@@ -347,6 +346,7 @@ void tst_translations::noShownTextEscapesTranslation()
 
     auto window = fixture.makeWindow();
     window->show();
+    allowed << window->windowTitle(); // the program's name and version
     QList<std::pair<QString, QString>> texts = shownTexts(window.get());
 
     // Messages before and after loading, the file dialog, a wrong version.
