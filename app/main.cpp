@@ -1,5 +1,6 @@
 #include "frmmain.h"
 #include "programarguments.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -8,10 +9,12 @@ namespace {
 
 void describeArguments(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Edits the map-texture table of the game's executable."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Edits the map-texture table of the game's executable."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The game executable to open."),
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QCoreApplication::translate("main", "The game executable to open."),
                                  QStringLiteral("[file]"));
 }
 
@@ -22,6 +25,7 @@ void describeArguments(QCommandLineParser& parser)
 {
     QCoreApplication core(arguments.qtArgc(), arguments.qtArgv());
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    installTranslations(core);
     QCommandLineParser parser;
     describeArguments(parser);
     // Other options beside --help are not judged here: the help is answered.
@@ -44,6 +48,8 @@ int main(int argc, char* argv[])
 
     QApplication app(arguments.qtArgc(), arguments.qtArgv());
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
+    // Before the first window and the help text: both speak the user's language.
+    installTranslations(app);
     // Lets a Wayland desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.torvane"));
     // The windows end the program themselves (End, the close boxes); hiding

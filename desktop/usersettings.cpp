@@ -1,5 +1,6 @@
 #include "usersettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
@@ -62,8 +63,10 @@ QString ScopedIniSettings::filePath(const QString& organization, const QString& 
 
 QString readLokalizacja()
 {
+    //: Shown in the path box until a game executable is loaded ("Location...").
+    const QString shownDefault = QCoreApplication::translate("UserSettings", "Lokalizacja...");
     const QVariant value = readUserSetting(LokalizacjaOrganization, LokalizacjaApplication,
-                                           QStringLiteral("Options/Lokalizacja"), LokalizacjaDefault);
+                                           QStringLiteral("Options/Lokalizacja"), shownDefault);
     // An ini file reads an unquoted "a, b" as a list; a path may hold commas.
     if (value.typeId() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1String(", "));

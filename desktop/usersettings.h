@@ -40,6 +40,7 @@ private:
 // here writes it.
 QString readLokalizacja();
 
+// Without a translation; readLokalizacja() shows the user's language's text.
 inline const QString LokalizacjaDefault = QStringLiteral("Lokalizacja...");
 inline const QString LokalizacjaOrganization = QStringLiteral("VB and VBA Program Settings");
 inline const QString LokalizacjaApplication = QStringLiteral("Tolm11");

@@ -106,16 +106,14 @@ void frmCredits::createPicture()
 
 void frmCredits::createLabels()
 {
-    Label1 = makeAutoSizedLabel(this, QStringLiteral("Label1"), QStringLiteral("Torvane version 1.0.3"), {2880, 120});
+    Label1 = makeAutoSizedLabel(this, QStringLiteral("Label1"), tr("Torvane version 1.0.3"), {2880, 120});
 
-    Frame1 = new ClassicFrame(QStringLiteral("Credits"), this);
+    Frame1 = new ClassicFrame(tr("Credits"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twipsRect(2760, 1920, 3135, 855));
 
-    Label17 = makeAutoSizedLabel(Frame1, QStringLiteral("Label17"), QStringLiteral("Thanks to testers and artists"),
-                                 {120, 600});
-    Label16 = makeAutoSizedLabel(Frame1, QStringLiteral("Label16"), QStringLiteral("Made by the Torvane team"),
-                                 {120, 240});
+    Label17 = makeAutoSizedLabel(Frame1, QStringLiteral("Label17"), tr("Thanks to testers and artists"), {120, 600});
+    Label16 = makeAutoSizedLabel(Frame1, QStringLiteral("Label16"), tr("Made by the Torvane team"), {120, 240});
 }
 
 void frmCredits::createHistory()
@@ -133,7 +131,7 @@ void frmCredits::createHistory()
 
 void frmCredits::setUpWindow()
 {
-    setWindowTitle(QStringLiteral("Credits"));
+    setWindowTitle(tr("Credits"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     if (QFile::exists(ArtPaths::icon()))

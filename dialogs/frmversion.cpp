@@ -41,7 +41,7 @@ frmVersion::frmVersion(QWidget* mainWindow, std::function<void()> endProgram)
     : QWidget(nullptr), mainWindow_(mainWindow), endProgram_(endProgramOr(std::move(endProgram)))
 {
     setObjectName(QStringLiteral("frmVersion"));
-    setWindowTitle(QStringLiteral("Change Version Exe..."));
+    setWindowTitle(tr("Change Version Exe..."));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     setFont(classicFont(QStringLiteral("Arial"), 9.75));

@@ -122,24 +122,24 @@ frmMain::~frmMain()
 
 void frmMain::createMenus()
 {
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Menu"));
+    QMenu* menu = menuBar()->addMenu(tr("Menu"));
     menu->setObjectName(QStringLiteral("Menu"));
     const auto item = [this](QMenu* parent, const char* name, const QString& caption, void (frmMain::*handler)()) {
         QAction* action = parent->addAction(caption);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    item(menu, "cmdOpenExe", QStringLiteral("Open Exe..."), &frmMain::cmdOpenExe_Click);
+    item(menu, "cmdOpenExe", tr("Open Exe..."), &frmMain::cmdOpenExe_Click);
     menu->actions().constLast()->setShortcut(QKeySequence::Open);
-    item(menu, "cmd_LoadNewExe", QStringLiteral("Load New Exe?"), &frmMain::cmd_LoadNewExe_Click);
+    item(menu, "cmd_LoadNewExe", tr("Load New Exe?"), &frmMain::cmd_LoadNewExe_Click);
     menu->addSeparator()->setObjectName(QStringLiteral("cap"));
-    item(menu, "Cmd_Zapisz", QStringLiteral("Save"), &frmMain::Save);
+    item(menu, "Cmd_Zapisz", tr("Save"), &frmMain::Save);
     menu->addSeparator()->setObjectName(QStringLiteral("Sap1"));
-    item(menu, "cmdEnd", QStringLiteral("End"), &frmMain::cmdEnd_Click);
+    item(menu, "cmdEnd", tr("End"), &frmMain::cmdEnd_Click);
 
-    QMenu* about = menuBar()->addMenu(QStringLiteral("About"));
+    QMenu* about = menuBar()->addMenu(tr("About"));
     about->setObjectName(QStringLiteral("About"));
-    item(about, "cmdCredits", QStringLiteral("Credits"), &frmMain::cmdCredits_Click);
+    item(about, "cmdCredits", tr("Credits"), &frmMain::cmdCredits_Click);
 
     // F10 opens the first menu, as on most desktops; Alt does what the style
     // makes it do (on Windows it moves into the menu bar).
@@ -158,7 +158,7 @@ void frmMain::createControls(QWidget* client)
 {
     list1_ = new QListWidget(client);
     list1_->setObjectName(QStringLiteral("List1"));
-    list1_->setAccessibleName(QStringLiteral("Slots"));
+    list1_->setAccessibleName(tr("Slots"));
     list1_->setGeometry(twipsRect(120, 120, 2655, 3960));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setItemDelegate(new TabStopDelegate(list1_));
@@ -166,13 +166,13 @@ void frmMain::createControls(QWidget* client)
     // keeps it reachable instead of cutting it off.
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-    auto* frame2 = new ClassicFrame(QStringLiteral("MAP TEXTURE"), client);
+    auto* frame2 = new ClassicFrame(tr("MAP TEXTURE"), client);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(twipsRect(8040, 240, 1935, 3015));
     setWhiteBackground(frame2);
     createLegend(frame2);
 
-    auto* frame1 = new ClassicFrame(QStringLiteral("Save"), client);
+    auto* frame1 = new ClassicFrame(tr("Save"), client);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(twipsRect(120, 4200, 6255, 1095));
     setWhiteBackground(frame1);
@@ -180,7 +180,7 @@ void frmMain::createControls(QWidget* client)
     lokalizacja_->setObjectName(QStringLiteral("Lokalizacja"));
     lokalizacja_->setGeometry(twipsRect(120, 240, 6015, 255));
     lokalizacja_->setEnabled(false);
-    lokalizacja_->setAccessibleName(QStringLiteral("Executable"));
+    lokalizacja_->setAccessibleName(tr("Executable"));
     // Drops on it go to the window; a disabled box would swallow them.
     lokalizacja_->setAcceptDrops(false);
     zapisz_ = createStoredButton(frame1, StoredButton::Zapisz, "Zapisz", twipsRect(2280, 600, 1575, 375));
@@ -212,7 +212,7 @@ void frmMain::createControls(QWidget* client)
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture1_->setSparsePicture(SparsePicture::load(ArtPaths::splashPixels()));
     picture1_->setFocusPolicy(Qt::TabFocus);
-    picture1_->setAccessibleName(QStringLiteral("Drop the game executable here"));
+    picture1_->setAccessibleName(tr("Drop the game executable here"));
     connect(picture1_, &DropPicture::dropped, this, &frmMain::Picture1_Drop);
 }
 

@@ -8,6 +8,21 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+namespace {
+
+// The edit caption in the user's language; the slot's name in it stays the
+// game's own.
+QString editCaption(std::string_view caption)
+{
+    constexpr std::string_view Prefix = "Edit Structure  - ";
+    if (!caption.starts_with(Prefix))
+        return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+    caption.remove_prefix(Prefix.size());
+    return frmMain::tr("Edit Structure  - %1").arg(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+}
+
+} // namespace
+
 // The record is written first; the row, the caption, the field and the
 // preview are then drawn from it. While Filling, the record is not written:
 // a fill only brings the spin button to the record's value, and after a
@@ -47,8 +62,7 @@ void frmMain::ShowSlot(short Index)
 {
     if (Index < 0 || Index >= SlotCount)
         return;
-    const std::string_view caption = LeagueSlots.at(std::size_t(Index)).editCaption;
-    label18_->setText(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    label18_->setText(editCaption(LeagueSlots.at(std::size_t(Index)).editCaption));
     label18_->adjustSize();
     const int value = baza_.slot(Index);
     txt(Index)->setText(QString::number(value));
@@ -67,8 +81,8 @@ void frmMain::showPreview(int texture)
         return;
     image1_->setPixmap(picture);
     image1_->resize(picture.size());
-    image1_->setAccessibleName(QStringLiteral("Map preview: ")
-                               + QString::fromUtf8(map->regionLabel.data(), qsizetype(map->regionLabel.size())));
+    image1_->setAccessibleName(
+        tr("Map preview: %1").arg(QString::fromUtf8(map->regionLabel.data(), qsizetype(map->regionLabel.size()))));
 }
 
 // Field 0 lets every character through; the others only the digits 1 to 5

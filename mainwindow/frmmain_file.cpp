@@ -8,9 +8,9 @@
 void frmMain::Save()
 {
     if (!baza_.Loaded()) {
-        messages_->information(this, QStringLiteral("No executable is loaded, so there is nothing to save.\n"
-                                                    "Drag the game executable onto the Torvane window, or "
-                                                    "choose Menu, Open Exe..., to load it."));
+        messages_->information(this, tr("No executable is loaded, so there is nothing to save.\n"
+                                        "Drag the game executable onto the Torvane window, or "
+                                        "choose Menu, Open Exe..., to load it."));
         return;
     }
     // The file last loaded, as the record keeps it; the path box shows the same.
@@ -22,9 +22,9 @@ void frmMain::Save()
     blockfile::Stamp sameFile = baza_.DiskStamp();
     if (const std::optional<Baza::OnDisk> now = baza_.Look(file); now && baza_.ChangedOnDisk(*now)) {
         if (!baza_.ForeignOnDisk(*now)
-            && !messages_->question(this, path
-                                              + QStringLiteral("\n\nThis file has changed on disk since it was loaded. "
-                                                               "Overwrite its map texture table anyway?")))
+            && !messages_->question(this, tr("%1\n\nThis file has changed on disk since it was loaded. "
+                                             "Overwrite its map texture table anyway?")
+                                              .arg(path)))
             return;
         sameFile = now->stamp;
     }
@@ -32,7 +32,7 @@ void frmMain::Save()
         messages_->warning(this, tr("Could not save %1:\n%2").arg(path, QString::fromStdString(baza_.LastError())));
         return;
     }
-    messages_->information(this, QStringLiteral("Save Successfully"));
+    messages_->information(this, tr("Save Successfully"));
 }
 
 // Factory values into the record, then onto the window. The file changes only

@@ -58,7 +58,7 @@ void frmMain::openAtStart(const QStringList& paths)
 void frmMain::openFiles(const QStringList& paths, bool explainFailure)
 {
     if (paths.size() != 1) {
-        messages_->information(this, QStringLiteral("Emphasize 1 File "));
+        messages_->information(this, tr("Emphasize 1 File "));
         return;
     }
     const QString path = QDir::toNativeSeparators(paths.front());
@@ -68,8 +68,7 @@ void frmMain::openFiles(const QStringList& paths, bool explainFailure)
 
 void frmMain::explainOpenFailure(const QString& path)
 {
-    messages_->information(this, QStringLiteral("Could not open ") + path + QStringLiteral(":\n")
-                                     + QString::fromStdString(baza_.LastError()));
+    messages_->information(this, tr("Could not open %1:\n%2").arg(path, QString::fromStdString(baza_.LastError())));
 }
 
 // A file that cannot be read leaves everything as it was, without a message:
@@ -108,7 +107,7 @@ void frmMain::FillFields()
 
 void frmMain::showWrongVersion()
 {
-    messages_->information(this, lokalizacja_->text() + u'\t' + QStringLiteral("CHOOSE THE CORRECT VERSION"));
+    messages_->information(this, lokalizacja_->text() + u'\t' + tr("CHOOSE THE CORRECT VERSION"));
     setCovered(true);
     if (!version_)
         version_ = std::make_unique<frmVersion>(this, endProgram_);
@@ -127,9 +126,8 @@ void frmMain::cmdOpenExe_Click()
 {
     const QFileInfo shown(QDir::fromNativeSeparators(lokalizacja_->text()));
     const QString folder = shown.isAbsolute() && shown.dir().exists() ? shown.absolutePath() : QString();
-    const QString file = fileDialogs_->openFile(
-        this, QStringLiteral("Open Exe"), folder,
-        {QStringLiteral("Game executable (*.exe)"), QStringLiteral("All files (*)")});
+    const QString file = fileDialogs_->openFile(this, tr("Open Exe"), folder,
+                                                {tr("Game executable (*.exe)"), tr("All files (*)")});
     if (file.isEmpty())
         return;
     // A drop that cannot be read is ignored quietly; a file the user picked in

@@ -3,6 +3,8 @@
 #include "button_xp.h"
 #include "stdfont.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 FontAttributes storedFont(const char* name, double size)
@@ -20,7 +22,9 @@ PropertyBag settings(const char* caption, const FontAttributes& font)
     // Written as the windows store them: lower-case keys, only what differs
     // from the defaults. An invalid default never matches, so all are kept.
     PropertyBag bag;
-    bag.WriteProperty(QStringLiteral("caption"), QString::fromLatin1(caption), QVariant());
+    // The caption in the user's language: the windows are built after the
+    // translators are installed, and a caption is never written back.
+    bag.WriteProperty(QStringLiteral("caption"), QCoreApplication::translate("StoredButtons", caption), QVariant());
     bag.WriteProperty(QStringLiteral("buttonstyle"), 3, QVariant());
     bag.WriteProperty(QStringLiteral("originalpicsizew"), 0, QVariant());
     bag.WriteProperty(QStringLiteral("originalpicsizeh"), 0, QVariant());
@@ -34,9 +38,12 @@ PropertyBag settings(const char* caption, const FontAttributes& font)
 PropertyBag storedButtonSettings(StoredButton button)
 {
     switch (button) {
-    case StoredButton::Zapisz: return settings("Save", storedFont("MS Sans Serif", 8.25));
-    case StoredButton::Cmd_Orginal: return settings("Original Settings ", storedFont("MS Sans Serif", 8.25));
-    case StoredButton::cmd_Accept: return settings("Accept", storedFont("Arial", 9.75));
+    case StoredButton::Zapisz:
+        return settings(QT_TRANSLATE_NOOP("StoredButtons", "Save"), storedFont("MS Sans Serif", 8.25));
+    case StoredButton::Cmd_Orginal:
+        return settings(QT_TRANSLATE_NOOP("StoredButtons", "Original Settings "), storedFont("MS Sans Serif", 8.25));
+    case StoredButton::cmd_Accept:
+        return settings(QT_TRANSLATE_NOOP("StoredButtons", "Accept"), storedFont("Arial", 9.75));
     }
     return {};
 }

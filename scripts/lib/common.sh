@@ -6,6 +6,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libcanberra-dev libcanberra0 libcanberra-pulse
     libgl-dev libvulkan-dev libxkbcommon-dev
     fonts-liberation2 fonts-dejavu-core

@@ -1,0 +1,169 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>StoredButtons</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Original Settings </source>
+        <translation>Originalwerte </translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Lokalizacja...</source>
+        <extracomment>Shown in the path box until a game executable is loaded (&quot;Location...&quot;).</extracomment>
+        <translation>Speicherort...</translation>
+    </message>
+</context>
+<context>
+    <name>frmCredits</name>
+    <message>
+        <source>Torvane version 1.0.3</source>
+        <translation>Torvane Version 1.0.3</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>Thanks to testers and artists</source>
+        <translation>Dank an Tester und Künstler</translation>
+    </message>
+    <message>
+        <source>Made by the Torvane team</source>
+        <translation>Erstellt vom Torvane-Team</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Open Exe...</source>
+        <translation>Exe öffnen...</translation>
+    </message>
+    <message>
+        <source>Load New Exe?</source>
+        <translation>Neue Exe laden?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Mitwirkende</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Wettbewerbe</translation>
+    </message>
+    <message>
+        <source>MAP TEXTURE</source>
+        <translation>KARTENTEXTUR</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Ausführbare Datei</translation>
+    </message>
+    <message>
+        <source>Drop the game executable here</source>
+        <translation>Die ausführbare Datei des Spiels hier ablegen</translation>
+    </message>
+    <message>
+        <source>Map preview: %1</source>
+        <translation>Kartenvorschau: %1</translation>
+    </message>
+    <message>
+        <source>No executable is loaded, so there is nothing to save.
+Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
+        <translation>Es ist keine ausführbare Datei geladen, daher gibt es nichts zu speichern.
+Ziehen Sie die ausführbare Datei des Spiels auf das Fenster von Torvane oder wählen Sie Menü, Exe öffnen..., um sie zu laden.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This file has changed on disk since it was loaded. Overwrite its map texture table anyway?</source>
+        <translation>%1
+
+Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Ihre Tabelle der Kartentexturen trotzdem überschreiben?</translation>
+    </message>
+    <message>
+        <source>Could not save %1:
+%2</source>
+        <translation>%1 konnte nicht gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Save Successfully</source>
+        <translation>Erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>Emphasize 1 File </source>
+        <translation>Nur 1 Datei ablegen </translation>
+    </message>
+    <message>
+        <source>CHOOSE THE CORRECT VERSION</source>
+        <translation>WÄHLEN SIE DIE RICHTIGE VERSION</translation>
+    </message>
+    <message>
+        <source>Open Exe</source>
+        <translation>Exe öffnen</translation>
+    </message>
+    <message>
+        <source>Game executable (*.exe)</source>
+        <translation>Ausführbare Datei des Spiels (*.exe)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Could not open %1:
+%2</source>
+        <translation>%1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Edit Structure  - %1</source>
+        <translation>Bearbeiten  - %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmVersion</name>
+    <message>
+        <source>Change Version Exe...</source>
+        <translation>Exe-Version ändern...</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Edits the map-texture table of the game&apos;s executable.</source>
+        <translation>Bearbeitet die Tabelle der Kartentexturen in der ausführbaren Datei des Spiels.</translation>
+    </message>
+    <message>
+        <source>The game executable to open.</source>
+        <translation>Die zu öffnende ausführbare Datei des Spiels.</translation>
+    </message>
+</context>
+</TS>

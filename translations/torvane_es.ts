@@ -1,0 +1,169 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>StoredButtons</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Original Settings </source>
+        <translation>Valores originales </translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Lokalizacja...</source>
+        <extracomment>Shown in the path box until a game executable is loaded (&quot;Location...&quot;).</extracomment>
+        <translation>Ubicación...</translation>
+    </message>
+</context>
+<context>
+    <name>frmCredits</name>
+    <message>
+        <source>Torvane version 1.0.3</source>
+        <translation>Torvane versión 1.0.3</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Thanks to testers and artists</source>
+        <translation>Gracias a probadores y artistas</translation>
+    </message>
+    <message>
+        <source>Made by the Torvane team</source>
+        <translation>Creado por el equipo de Torvane</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Open Exe...</source>
+        <translation>Abrir Exe...</translation>
+    </message>
+    <message>
+        <source>Load New Exe?</source>
+        <translation>¿Cargar otro Exe?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Créditos</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Competiciones</translation>
+    </message>
+    <message>
+        <source>MAP TEXTURE</source>
+        <translation>TEXTURA DE MAPA</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Ejecutable</translation>
+    </message>
+    <message>
+        <source>Drop the game executable here</source>
+        <translation>Suelte aquí el ejecutable del juego</translation>
+    </message>
+    <message>
+        <source>Map preview: %1</source>
+        <translation>Vista previa del mapa: %1</translation>
+    </message>
+    <message>
+        <source>No executable is loaded, so there is nothing to save.
+Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
+        <translation>No hay ningún ejecutable cargado, así que no hay nada que guardar.
+Arrastre el ejecutable del juego a la ventana de Torvane o elija Menú, Abrir Exe..., para cargarlo.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This file has changed on disk since it was loaded. Overwrite its map texture table anyway?</source>
+        <translation>%1
+
+Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todos modos su tabla de texturas de mapa?</translation>
+    </message>
+    <message>
+        <source>Could not save %1:
+%2</source>
+        <translation>No se pudo guardar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Save Successfully</source>
+        <translation>Guardado correctamente</translation>
+    </message>
+    <message>
+        <source>Emphasize 1 File </source>
+        <translation>Suelte solo 1 archivo </translation>
+    </message>
+    <message>
+        <source>CHOOSE THE CORRECT VERSION</source>
+        <translation>ELIJA LA VERSIÓN CORRECTA</translation>
+    </message>
+    <message>
+        <source>Open Exe</source>
+        <translation>Abrir Exe</translation>
+    </message>
+    <message>
+        <source>Game executable (*.exe)</source>
+        <translation>Ejecutable del juego (*.exe)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Could not open %1:
+%2</source>
+        <translation>No se pudo abrir %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Edit Structure  - %1</source>
+        <translation>Editando  - %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmVersion</name>
+    <message>
+        <source>Change Version Exe...</source>
+        <translation>Cambiar versión del Exe...</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Edits the map-texture table of the game&apos;s executable.</source>
+        <translation>Edita la tabla de texturas de mapa del ejecutable del juego.</translation>
+    </message>
+    <message>
+        <source>The game executable to open.</source>
+        <translation>El ejecutable del juego que se abrirá.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,169 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>StoredButtons</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Original Settings </source>
+        <translation>Valeurs d&apos;origine </translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>Lokalizacja...</source>
+        <extracomment>Shown in the path box until a game executable is loaded (&quot;Location...&quot;).</extracomment>
+        <translation>Emplacement...</translation>
+    </message>
+</context>
+<context>
+    <name>frmCredits</name>
+    <message>
+        <source>Torvane version 1.0.3</source>
+        <translation>Torvane version 1.0.3</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Thanks to testers and artists</source>
+        <translation>Merci aux testeurs et artistes</translation>
+    </message>
+    <message>
+        <source>Made by the Torvane team</source>
+        <translation>Réalisé par l&apos;équipe Torvane</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Open Exe...</source>
+        <translation>Ouvrir l&apos;exe...</translation>
+    </message>
+    <message>
+        <source>Load New Exe?</source>
+        <translation>Charger un autre exe ?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Crédits</translation>
+    </message>
+    <message>
+        <source>Slots</source>
+        <translation>Compétitions</translation>
+    </message>
+    <message>
+        <source>MAP TEXTURE</source>
+        <translation>TEXTURE DE CARTE</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Exécutable</translation>
+    </message>
+    <message>
+        <source>Drop the game executable here</source>
+        <translation>Déposez ici l&apos;exécutable du jeu</translation>
+    </message>
+    <message>
+        <source>Map preview: %1</source>
+        <translation>Aperçu de la carte : %1</translation>
+    </message>
+    <message>
+        <source>No executable is loaded, so there is nothing to save.
+Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
+        <translation>Aucun exécutable n&apos;est chargé, il n&apos;y a donc rien à enregistrer.
+Faites glisser l&apos;exécutable du jeu sur la fenêtre de Torvane, ou choisissez Menu, Ouvrir l&apos;exe..., pour le charger.</translation>
+    </message>
+    <message>
+        <source>%1
+
+This file has changed on disk since it was loaded. Overwrite its map texture table anyway?</source>
+        <translation>%1
+
+Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand même sa table des textures de carte ?</translation>
+    </message>
+    <message>
+        <source>Could not save %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Save Successfully</source>
+        <translation>Enregistrement réussi</translation>
+    </message>
+    <message>
+        <source>Emphasize 1 File </source>
+        <translation>Déposez un seul fichier </translation>
+    </message>
+    <message>
+        <source>CHOOSE THE CORRECT VERSION</source>
+        <translation>CHOISISSEZ LA BONNE VERSION</translation>
+    </message>
+    <message>
+        <source>Open Exe</source>
+        <translation>Ouvrir l&apos;exe</translation>
+    </message>
+    <message>
+        <source>Game executable (*.exe)</source>
+        <translation>Exécutable du jeu (*.exe)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Could not open %1:
+%2</source>
+        <translation>Impossible d&apos;ouvrir %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Edit Structure  - %1</source>
+        <translation>Modification  - %1</translation>
+    </message>
+</context>
+<context>
+    <name>frmVersion</name>
+    <message>
+        <source>Change Version Exe...</source>
+        <translation>Changer la version de l&apos;exe...</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Edits the map-texture table of the game&apos;s executable.</source>
+        <translation>Modifie la table des textures de carte de l&apos;exécutable du jeu.</translation>
+    </message>
+    <message>
+        <source>The game executable to open.</source>
+        <translation>L&apos;exécutable du jeu à ouvrir.</translation>
+    </message>
+</context>
+</TS>
