@@ -41,6 +41,8 @@ private slots:
     void programVersionInformation_data();
     void programVersionInformation();
     void programIcon();
+    void programManifest_data();
+    void programManifest();
 
 private:
     // The build's app folder, or where a test run copied it (scripts/windows).
@@ -302,6 +304,45 @@ void tst_Assets::programIcon()
     QVERIFY2(icon, "torvane.exe has no icon IDI_ICON1");
     DestroyIcon(icon);
     FreeLibrary(module);
+#endif
+}
+
+// clang-format off
+void tst_Assets::programManifest_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("window program") << QStringLiteral("torvane.exe");
+    QTest::newRow("console program") << QStringLiteral("torvane-cli.exe");
+}
+// clang-format on
+
+// The manifest the loader reads when it starts the program: the Windows
+// versions it was made for, the DPI awareness Qt asks for, long paths, and
+// nothing that changes how a console program's console behaves.
+void tst_Assets::programManifest()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Application manifests are Windows'");
+#else
+    QFETCH(QString, program);
+    const QString cli = qEnvironmentVariable("TORVANE_TEST_CLI", QStringLiteral(TORVANE_CLI));
+    const QString path = program == QLatin1String("torvane.exe") ? appDir() + QLatin1Char('/') + program : cli;
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    HMODULE module = LoadLibraryExW(native.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    QVERIFY2(module, qPrintable(path));
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
+    QVERIFY2(found, qPrintable(program + QStringLiteral(" has no manifest")));
+    const HGLOBAL loaded = LoadResource(module, found);
+    const QByteArray manifest(static_cast<const char*>(LockResource(loaded)), qsizetype(SizeofResource(module, found)));
+    FreeLibrary(module);
+
+    QVERIFY(manifest.contains("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"));
+    QVERIFY(manifest.contains(">PerMonitorV2, PerMonitor</dpiAwareness>"));
+    QVERIFY(manifest.contains(">true/pm</dpiAware>"));
+    QVERIFY(manifest.contains(">true</longPathAware>"));
+    QVERIFY(manifest.contains("level=\"asInvoker\""));
+    for (const char* unwanted : {"activeCodePage", "consoleAllocationPolicy", "gdiScaling"})
+        QVERIFY2(!manifest.contains(unwanted), unwanted);
 #endif
 }
 
