@@ -58,6 +58,8 @@ void tst_Assets::compiledPictures_data()
     QTest::newRow("background") << ArtPaths::background() << QSize(990, 382);
     QTest::newRow("icon") << ArtPaths::icon() << QSize(256, 256);
     QTest::newRow("logo") << ArtPaths::logo() << QSize(185, 173);
+    QTest::newRow("splash at 2x") << QStringLiteral(":/art/splash@2x.png") << QSize(1954, 754);
+    QTest::newRow("logo at 2x") << QStringLiteral(":/art/logo@2x.png") << QSize(370, 346);
     // the literal paths other code uses must keep working too
     QTest::newRow("literal splash") << QStringLiteral(":/art/splash.png") << QSize(977, 377);
 }
@@ -97,6 +99,11 @@ void tst_Assets::startUpPicturesMatchTheirPictures()
     QCOMPARE(splash.size(), QSize(977, 377));
     QVERIFY(splash.toImage() == QImage(ArtPaths::splash()).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(QResource(ArtPaths::splashPixels()).compressionAlgorithm(), QResource::NoCompression);
+
+    const SparsePicture splash2x = SparsePicture::load(QStringLiteral(":/art/splash@2x.tvsp"));
+    QCOMPARE(splash2x.size(), QSize(1954, 754));
+    QVERIFY(splash2x.toImage() == QImage(QStringLiteral(":/art/splash@2x.png")).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(QResource(QStringLiteral(":/art/splash@2x.tvsp")).compressionAlgorithm(), QResource::NoCompression);
 }
 
 namespace {
@@ -203,6 +210,24 @@ void tst_Assets::mapPreviews_data()
             << appDir() + relative;
     }
 }
+
+namespace {
+
+// Mean difference per channel, 0 to 255, of two pictures of one size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * x.width() * x.height());
+}
+
+} // namespace
 // clang-format on
 
 void tst_Assets::mapPreviews()
@@ -215,6 +240,18 @@ void tst_Assets::mapPreviews()
     QVERIFY(image.height() <= 337);
     QVERIFY(image.width() >= 200);
     QVERIFY(QFileInfo(file).size() < 60 * 1024);
+
+    // The 2x drawing beside it: the same map at exactly twice the size, drawn
+    // again rather than enlarged, so it has detail the 1x picture lacks.
+    const QString file2x = file.left(file.size() - 4) + QStringLiteral("@2x.jpg");
+    const QImage image2x(file2x);
+    QVERIFY2(!image2x.isNull(), qPrintable(file2x));
+    QCOMPARE(image2x.size(), image.size() * 2);
+    const QImage reduced = image2x.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(meanDifference(reduced, image) < 8, "the 2x picture shows another map");
+    const QImage enlarged = image.scaled(image2x.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(meanDifference(enlarged, image2x) > 2, "the 2x picture is the 1x one enlarged");
+    QVERIFY(QFileInfo(file2x).size() < 160 * 1024);
 }
 
 // clang-format off
