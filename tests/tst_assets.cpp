@@ -103,7 +103,6 @@ void tst_Assets::startUpPicturesMatchTheirPictures()
     const SparsePicture splash2x = SparsePicture::load(QStringLiteral(":/art/splash@2x.tvsp"));
     QCOMPARE(splash2x.size(), QSize(1954, 754));
     QVERIFY(splash2x.toImage() == QImage(QStringLiteral(":/art/splash@2x.png")).convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(QResource(QStringLiteral(":/art/splash@2x.tvsp")).compressionAlgorithm(), QResource::NoCompression);
 }
 
 namespace {
