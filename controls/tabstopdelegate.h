@@ -6,7 +6,10 @@
 
 // Draws list rows whose text holds tab characters as columns at fixed tab
 // stops, as a classic list box does: a stop every eight average character
-// widths, and each tab moves to the next stop after the text before it.
+// widths, and each tab moves to the next stop after the text before it. The
+// row's fill, selection and focus frame are the style's own, and so is the
+// text colour: a selected row's text is written in the colour the style
+// itself would give it, which is not HighlightedText in every style.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

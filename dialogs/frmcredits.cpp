@@ -4,6 +4,7 @@
 #include "classicframe.h"
 #include "fonts.h"
 #include "linkopener.h"
+#include "picturebox.h"
 #include "twips.h"
 #include "usersettings.h"
 #include "windowplacement.h"
@@ -95,11 +96,12 @@ frmCredits::~frmCredits()
 
 void frmCredits::createPicture()
 {
-    Picture1 = new QLabel(this);
+    Picture1 = new PictureBox(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twipsRect(0, 120, 2775, 2655));
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Picture1->setPixmap(QPixmap(ArtPaths::logo())); // null, and so empty, if the resource is missing
+    // null, and so empty, if the resource is missing
+    Picture1->setPicture(QPixmap(ArtPaths::logo()), ArtPaths::logo());
     Picture1->setCursor(Qt::PointingHandCursor);
     Picture1->installEventFilter(this);
 }

@@ -6,6 +6,7 @@
 
 class QCloseEvent;
 class QGroupBox;
+class PictureBox;
 class QLabel;
 class QPlainTextEdit;
 
@@ -38,7 +39,7 @@ private:
     void enableMainWindow();
 
     QPointer<QWidget> mainWindow_;
-    QLabel* Picture1 = nullptr;
+    PictureBox* Picture1 = nullptr;
     QLabel* Label1 = nullptr;
     QGroupBox* Frame1 = nullptr;
     QLabel* Label17 = nullptr;

@@ -202,7 +202,7 @@ void frmMain::createControls(QWidget* client)
 
     image1_ = new PictureBox(client);
     image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(twipsRect(10080, 120, 4695, 5055));
+    image1_->setGeometry(twipsRect(10080, 120, PreviewWidthTwips, PreviewHeightTwips));
     image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     picture1_ = new DropPicture(client);
@@ -210,7 +210,7 @@ void frmMain::createControls(QWidget* client)
     picture1_->setGeometry(twipsRect(0, 0, 14895, 5775));
     setWhiteBackground(picture1_);
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture1_->setSparsePicture(SparsePicture::load(ArtPaths::splashPixels()));
+    picture1_->setSparsePicture(SparsePicture::load(ArtPaths::splashPixels()), ArtPaths::splashPixels());
     picture1_->setFocusPolicy(Qt::TabFocus);
     picture1_->setAccessibleName(tr("Drop the game executable here"));
     connect(picture1_, &DropPicture::dropped, this, &frmMain::Picture1_Drop);

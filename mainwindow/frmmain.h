@@ -1,6 +1,7 @@
 #pragma once
 
 #include "baza.h"
+#include "picturebox.h"
 #include "previewpictures.h"
 
 #include <QHash>
@@ -39,6 +40,8 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 990;
+    // The preview's place before its first picture, and while it names a missing one.
+    static constexpr int PreviewWidthTwips = 4695, PreviewHeightTwips = 5055;
     static constexpr int ClientHeight = 382;
 
     explicit frmMain(frmMainSeams seams = {});
@@ -124,7 +127,7 @@ private:
     QListWidget* list1_ = nullptr;
     QLineEdit* lokalizacja_ = nullptr;
     QLabel* label18_ = nullptr;
-    QLabel* image1_ = nullptr;
+    PictureBox* image1_ = nullptr;
     Button_XP* zapisz_ = nullptr;
     Button_XP* cmdOrginal_ = nullptr;
     std::array<QLineEdit*, 20> txt_{};

@@ -1,8 +1,11 @@
 #include "frmmain.h"
 
 #include "leagueslot.h"
+#include "picturebox.h"
 #include "spinbutton.h"
+#include "twips.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,20 +72,33 @@ void frmMain::ShowSlot(short Index)
     showPreview(value);
 }
 
-// A missing or unreadable picture leaves the preview showing what it showed.
+// A picture that cannot be found or read is named in the preview's place, so
+// that a program folder without its Maps folder shows what it lacks.
 void frmMain::showPreview(int texture)
 {
     const MapTexture* map = mapTexture(texture);
     if (!map)
         return;
+    QString file;
     const QPixmap picture = pictures_.load(
-        QString::fromUtf8(map->previewPicture.data(), qsizetype(map->previewPicture.size())));
-    if (picture.isNull())
+        QString::fromUtf8(map->previewPicture.data(), qsizetype(map->previewPicture.size())), &file);
+    const QString region = QString::fromUtf8(map->regionLabel.data(), qsizetype(map->regionLabel.size()));
+    if (picture.isNull()) {
+        const QString missing =
+            tr("The map picture %1 is missing or cannot be read.").arg(QDir::toNativeSeparators(file));
+        image1_->setPicture({});
+        image1_->setWordWrap(true);
+        // A path has no spaces to wrap at: let it break after each separator.
+        QString shown = missing;
+        shown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+        image1_->setText(shown);
+        image1_->resize(twips(PreviewWidthTwips), twips(PreviewHeightTwips));
+        image1_->setAccessibleName(tr("Map preview: %1").arg(region) + QStringLiteral(". ") + missing);
         return;
-    image1_->setPixmap(picture);
+    }
+    image1_->setPicture(picture, file);
     image1_->resize(picture.size());
-    image1_->setAccessibleName(
-        tr("Map preview: %1").arg(QString::fromUtf8(map->regionLabel.data(), qsizetype(map->regionLabel.size()))));
+    image1_->setAccessibleName(tr("Map preview: %1").arg(region));
 }
 
 // Field 0 lets every character through; the others only the digits 1 to 5

@@ -14,8 +14,11 @@ QString PreviewPictures::path(QStringView relative) const
     return DataPaths::locate(relative, folder_);
 }
 
-QPixmap PreviewPictures::load(QStringView relative)
+QPixmap PreviewPictures::load(QStringView relative, QString* file)
 {
     ++loads_;
-    return QPixmap(path(relative));
+    const QString found = path(relative);
+    if (file)
+        *file = found;
+    return QPixmap(found);
 }

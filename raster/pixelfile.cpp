@@ -18,6 +18,9 @@ StoredBytes storedBytes(const QString& path)
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
         return {QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()), true};
+    // Unpacked once; through a QFile it would be held twice while it is read.
+    if (resource.isValid())
+        return {resource.uncompressedData(), false};
     QFile file(path);
     return {file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), false};
 }

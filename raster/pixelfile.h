@@ -11,8 +11,8 @@ class QPoint;
 // Pictures kept in forms that are shown without decoding, written by
 // assets/scripts/make_pixels.py. An uncompressed compiled-in resource is used
 // in place: the pixels stay in the program's read-only memory and are never
-// copied. Any other file is read into memory. A missing, short or malformed
-// file gives a null picture.
+// copied. Any other file, or a compressed resource, is read into memory. A
+// missing, short or malformed file gives a null picture.
 
 // Every pixel ("TVPX"): the image in QImage format 4 (RGB32), 5 (ARGB32) or
 // 6 (ARGB32 premultiplied), sharing the stored pixels.

@@ -9,7 +9,7 @@ endif()
 
 set(expected bin/torvane share/torvane/resources/click.wav share/torvane/resources/over.wav)
 foreach(map Europe Africa America Asia England France Italy Holland Spain Libertadores World)
-    list(APPEND expected share/torvane/Maps/${map}.jpg)
+    list(APPEND expected share/torvane/Maps/${map}.jpg share/torvane/Maps/${map}@2x.jpg)
 endforeach()
 if(WITH_CLI)
     list(APPEND expected bin/torvane-cli)
@@ -19,7 +19,7 @@ if(DESKTOP)
         share/applications/org.example.torvane.desktop
         share/metainfo/org.example.torvane.metainfo.xml
         share/man/man1/torvane.1)
-    foreach(size 16 22 24 32 48 64 128 256)
+    foreach(size 16 22 24 32 48 64 128 256 512)
         list(APPEND expected share/icons/hicolor/${size}x${size}/apps/org.example.torvane.png)
     endforeach()
     if(WITH_CLI)

@@ -41,6 +41,8 @@ private slots:
     void programVersionInformation_data();
     void programVersionInformation();
     void programIcon();
+    void programManifest_data();
+    void programManifest();
 
 private:
     // The build's app folder, or where a test run copied it (scripts/windows).
@@ -56,6 +58,8 @@ void tst_Assets::compiledPictures_data()
     QTest::newRow("background") << ArtPaths::background() << QSize(990, 382);
     QTest::newRow("icon") << ArtPaths::icon() << QSize(256, 256);
     QTest::newRow("logo") << ArtPaths::logo() << QSize(185, 173);
+    QTest::newRow("splash at 2x") << QStringLiteral(":/art/splash@2x.png") << QSize(1954, 754);
+    QTest::newRow("logo at 2x") << QStringLiteral(":/art/logo@2x.png") << QSize(370, 346);
     // the literal paths other code uses must keep working too
     QTest::newRow("literal splash") << QStringLiteral(":/art/splash.png") << QSize(977, 377);
 }
@@ -95,6 +99,10 @@ void tst_Assets::startUpPicturesMatchTheirPictures()
     QCOMPARE(splash.size(), QSize(977, 377));
     QVERIFY(splash.toImage() == QImage(ArtPaths::splash()).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(QResource(ArtPaths::splashPixels()).compressionAlgorithm(), QResource::NoCompression);
+
+    const SparsePicture splash2x = SparsePicture::load(QStringLiteral(":/art/splash@2x.tvsp"));
+    QCOMPARE(splash2x.size(), QSize(1954, 754));
+    QVERIFY(splash2x.toImage() == QImage(QStringLiteral(":/art/splash@2x.png")).convertToFormat(QImage::Format_RGB32));
 }
 
 namespace {
@@ -201,6 +209,24 @@ void tst_Assets::mapPreviews_data()
             << appDir() + relative;
     }
 }
+
+namespace {
+
+// Mean difference per channel, 0 to 255, of two pictures of one size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * x.width() * x.height());
+}
+
+} // namespace
 // clang-format on
 
 void tst_Assets::mapPreviews()
@@ -213,6 +239,18 @@ void tst_Assets::mapPreviews()
     QVERIFY(image.height() <= 337);
     QVERIFY(image.width() >= 200);
     QVERIFY(QFileInfo(file).size() < 60 * 1024);
+
+    // The 2x drawing beside it: the same map at exactly twice the size, drawn
+    // again rather than enlarged, so it has detail the 1x picture lacks.
+    const QString file2x = file.left(file.size() - 4) + QStringLiteral("@2x.jpg");
+    const QImage image2x(file2x);
+    QVERIFY2(!image2x.isNull(), qPrintable(file2x));
+    QCOMPARE(image2x.size(), image.size() * 2);
+    const QImage reduced = image2x.scaled(image.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(meanDifference(reduced, image) < 8, "the 2x picture shows another map");
+    const QImage enlarged = image.scaled(image2x.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(meanDifference(enlarged, image2x) > 2, "the 2x picture is the 1x one enlarged");
+    QVERIFY(QFileInfo(file2x).size() < 160 * 1024);
 }
 
 // clang-format off
@@ -302,6 +340,45 @@ void tst_Assets::programIcon()
     QVERIFY2(icon, "torvane.exe has no icon IDI_ICON1");
     DestroyIcon(icon);
     FreeLibrary(module);
+#endif
+}
+
+// clang-format off
+void tst_Assets::programManifest_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("window program") << QStringLiteral("torvane.exe");
+    QTest::newRow("console program") << QStringLiteral("torvane-cli.exe");
+}
+// clang-format on
+
+// The manifest the loader reads when it starts the program: the Windows
+// versions it was made for, the DPI awareness Qt asks for, long paths, and
+// nothing that changes how a console program's console behaves.
+void tst_Assets::programManifest()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Application manifests are Windows'");
+#else
+    QFETCH(QString, program);
+    const QString cli = qEnvironmentVariable("TORVANE_TEST_CLI", QStringLiteral(TORVANE_CLI));
+    const QString path = program == QLatin1String("torvane.exe") ? appDir() + QLatin1Char('/') + program : cli;
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    HMODULE module = LoadLibraryExW(native.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    QVERIFY2(module, qPrintable(path));
+    const HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
+    QVERIFY2(found, qPrintable(program + QStringLiteral(" has no manifest")));
+    const HGLOBAL loaded = LoadResource(module, found);
+    const QByteArray manifest(static_cast<const char*>(LockResource(loaded)), qsizetype(SizeofResource(module, found)));
+    FreeLibrary(module);
+
+    QVERIFY(manifest.contains("<supportedOS Id=\"{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}\"/>"));
+    QVERIFY(manifest.contains(">PerMonitorV2, PerMonitor</dpiAwareness>"));
+    QVERIFY(manifest.contains(">true/pm</dpiAware>"));
+    QVERIFY(manifest.contains(">true</longPathAware>"));
+    QVERIFY(manifest.contains("level=\"asInvoker\""));
+    for (const char* unwanted : {"activeCodePage", "consoleAllocationPolicy", "gdiScaling"})
+        QVERIFY2(!manifest.contains(unwanted), unwanted);
 #endif
 }
 

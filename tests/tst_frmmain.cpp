@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,6 +79,7 @@ private slots:
     void fieldTextIsNeverReadBack();
     void spinAfterWrongVersionRewritesOnlyItsRow();
     void loadNewExeOnlyCoversTheWindow();
+    void missingPreviewIsNamed();
     void editCaptions_data();
     void editCaptions();
     void spinAtTenChangesNothing();
@@ -562,6 +565,28 @@ void tst_frmMain::loadNewExeOnlyCoversTheWindow()
     QCOMPARE(window->Image1()->pixmap().size(), preview);
     QVERIFY(!window->Filling());
     QVERIFY(fx.messages.informations.isEmpty());
+}
+
+// A program folder without its pictures: the preview names the file it
+// lacks, and shows the next picture that is there.
+void tst_frmMain::missingPreviewIsNamed()
+{
+    MainWindowFixture fx;
+    QVERIFY(QFile::remove(fx.dir.filePath(QStringLiteral("Maps/Europe.jpg"))));
+    QVERIFY(QFile::remove(fx.dir.filePath(QStringLiteral("Maps/France.jpg"))));
+    auto window = fx.makeWindow();
+    const auto shown = [&] { return window->Image1()->text().remove(QChar(0x200B)); };
+    QVERIFY(window->Image1()->pixmap().isNull());
+    QVERIFY2(shown().contains(QDir::toNativeSeparators(fx.dir.filePath(QStringLiteral("Maps/Europe.jpg")))),
+             qPrintable(shown()));
+    QVERIFY(window->Image1()->width() > 200);
+
+    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
+    window->UpDown(4)->stepBy(1); // England to France, which is missing
+    QVERIFY2(shown().contains(QStringLiteral("France.jpg")), qPrintable(shown()));
+    window->UpDown(4)->stepBy(1); // Italy is there
+    QCOMPARE(window->Image1()->pixmap().size(), previewSize(6));
+    QVERIFY(window->Image1()->text().isEmpty());
 }
 
 // clang-format off

@@ -34,6 +34,19 @@ def finish(img, w, h):
     return img.resize((w, h), Image.LANCZOS)
 
 
+# Pictures the program shows are written at 1x and again at 2x, NAME@2x.EXT,
+# for screens at 150% and more. Both come from the same supersampled drawing.
+SCALES = (1, 2)
+
+
+def scaled_name(name, scale):
+    """"splash.png" at scale 2 is "splash@2x.png", Qt's name for it."""
+    if scale == 1:
+        return name
+    stem, ext = name.rsplit(".", 1)
+    return "%s@%dx.%s" % (stem, scale, ext)
+
+
 def vertical_gradient(w, h, top, bottom):
     grad = Image.new("RGBA", (1, h))
     for y in range(h):

@@ -252,7 +252,8 @@ def splash():
     centred_text(d, zc * s, 234 * s, "executable here", big, artlib.NAVY + (255,))
     centred_text(d, zc * s, 268 * s, "drop one file", font(artlib.SANS, 15 * s), (110, 118, 130, 255))
 
-    artlib.finish(img, w, h).convert("RGB").save(out("splash.png"), optimize=True)
+    for k in artlib.SCALES:
+        artlib.finish(img, w * k, h * k).convert("RGB").save(out(artlib.scaled_name("splash.png", k)), optimize=True)
 
 
 # ---------------------------------------------------------------------- icon
@@ -326,7 +327,11 @@ def icon():
     img.alpha_composite(pin, (28 * s, 6 * s))
     final = img.resize((n, n), Image.LANCZOS)
     final.save(out("torvane.png"), optimize=True)
-    final.save(out("torvane.ico"), sizes=[(16, 16), (32, 32), (48, 48), (64, 64), (128, 128), (256, 256)])
+    img.resize((2 * n, 2 * n), Image.LANCZOS).save(out("torvane@2x.png"), optimize=True)
+    # Windows takes the small icon at 16, 20, 24 and 32 pixels and the large
+    # one at 32, 40, 48 and 64 for 100% to 200%: each has a size of its own.
+    sizes = [16, 20, 24, 32, 40, 48, 64, 128, 256]
+    final.save(out("torvane.ico"), sizes=[(k, k) for k in sizes])
 
 
 # ---------------------------------------------------------------------- logo
@@ -385,7 +390,8 @@ def logo():
         for a, b in zip(star, inner):
             pts += [a, b]
         d.polygon(pts, fill=(250, 196, 30, 255))
-    artlib.finish(img, w, h).save(out("logo.png"), optimize=True)
+    for k in artlib.SCALES:
+        artlib.finish(img, w * k, h * k).save(out(artlib.scaled_name("logo.png", k)), optimize=True)
 
 
 def main():

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Renders the eleven map previews into assets/Maps/.
+"""Renders the eleven map previews into assets/Maps/, at 1x (NAME.jpg) and
+at 2x (NAME@2x.jpg).
 
 Coastlines and borders come from GMT with the GSHHG and DCW data sets
 (Debian packages gmt, gmt-gshhg-low, gmt-dcw); PIL adds the title band.
@@ -71,8 +72,9 @@ def view_options(view):
     return region, proj, grid, "-Dl", (300 if half_km < 1500 else 3000)
 
 
-def gmt_map(name, view, highlight, png):
-    dpi = WIDTH * SCALE / (10.0 / 2.54)
+def gmt_map(name, view, highlight, png, k):
+    """Renders at k times the preview's size; pens and fonts grow with it."""
+    dpi = WIDTH * k * SCALE / (10.0 / 2.54)
     region, proj, grid, res, area = view_options(view)
     rp = [region, proj, res]
     tmp = os.path.dirname(png)
@@ -122,11 +124,11 @@ def cover(img, w, h):
     return sized.crop((x, y, x + w, y + h))
 
 
-def title_band(name):
-    img, d = artlib.canvas(WIDTH, BAND)
-    grad = artlib.vertical_gradient(WIDTH * artlib.SS, BAND * artlib.SS, (34, 70, 118), artlib.NAVY)
+def title_band(name, k):
+    img, d = artlib.canvas(WIDTH * k, BAND * k)
+    grad = artlib.vertical_gradient(WIDTH * k * artlib.SS, BAND * k * artlib.SS, (34, 70, 118), artlib.NAVY)
     img.paste(grad, (0, 0))
-    ss = artlib.SS
+    ss = artlib.SS * k
     d.line([(0, BAND * ss - 2 * ss), (WIDTH * ss, BAND * ss - 2 * ss)], fill=(232, 131, 58, 255), width=2 * ss)
     ball = artlib.football(28 * ss, outline=(20, 30, 50, 255))
     img.alpha_composite(ball, (9 * ss, 7 * ss))
@@ -136,36 +138,37 @@ def title_band(name):
     y = (BAND * ss - 2 * ss - (box[3] - box[1])) // 2 - box[1]
     d.text((x + ss, y + ss), name, font=f, fill=(8, 20, 40, 200))
     d.text((x, y), name, font=f, fill=(255, 255, 255, 255))
-    return artlib.finish(img, WIDTH, BAND)
+    return artlib.finish(img, WIDTH * k, BAND * k)
 
 
-def globe_page(globe):
+def globe_page(globe, k):
     """Sets the transparent globe on a pale page with a soft shadow."""
-    page = Image.new("RGBA", (WIDTH * SCALE, MAP_H * SCALE), (230, 240, 248, 255))
+    scale = SCALE * k
+    page = Image.new("RGBA", (WIDTH * scale, MAP_H * scale), (230, 240, 248, 255))
     d = ImageDraw.Draw(page)
-    for r in range(0, max(page.size), 14 * SCALE):
+    for r in range(0, max(page.size), 14 * scale):
         # faint rings behind the globe, like a radar sweep of the pitch lights
         c = (page.width // 2, page.height // 2)
-        d.ellipse([c[0] - r, c[1] - r, c[0] + r, c[1] + r], outline=(220, 232, 243, 255), width=SCALE)
-    size = MAP_H * SCALE - 26 * SCALE
+        d.ellipse([c[0] - r, c[1] - r, c[0] + r, c[1] + r], outline=(220, 232, 243, 255), width=scale)
+    size = MAP_H * scale - 26 * scale
     g = globe.resize((size, size), Image.LANCZOS)
-    sh, pad = artlib.shadow(g, 6 * SCALE, 80, (4 * SCALE, 6 * SCALE))
+    sh, pad = artlib.shadow(g, 6 * scale, 80, (4 * scale, 6 * scale))
     x, y = (page.width - size) // 2, (page.height - size) // 2
     page.alpha_composite(sh, (x - pad, y - pad))
     page.alpha_composite(g, (x, y))
     return page.convert("RGB")
 
 
-def compose(name, map_png):
+def compose(name, map_png, k):
     raw = Image.open(map_png).convert("RGB")
     if name == "World":
-        raw = globe_page(Image.open(map_png).convert("RGBA"))
-    body = cover(raw, WIDTH, MAP_H)
-    out = Image.new("RGB", (WIDTH, HEIGHT), (255, 255, 255))
-    out.paste(title_band(name).convert("RGB"), (0, 0))
-    out.paste(body, (0, BAND))
+        raw = globe_page(Image.open(map_png).convert("RGBA"), k)
+    body = cover(raw, WIDTH * k, MAP_H * k)
+    out = Image.new("RGB", (WIDTH * k, HEIGHT * k), (255, 255, 255))
+    out.paste(title_band(name, k).convert("RGB"), (0, 0))
+    out.paste(body, (0, BAND * k))
     d = ImageDraw.Draw(out)
-    d.rectangle([0, 0, WIDTH - 1, HEIGHT - 1], outline=artlib.NAVY)
+    d.rectangle([0, 0, WIDTH * k - 1, HEIGHT * k - 1], outline=artlib.NAVY, width=k)
     return out
 
 
@@ -176,12 +179,14 @@ def main():
         for name, view, hl in MAPS:
             if only and name not in only:
                 continue
-            png = os.path.join(tmp, name + ".png")
-            gmt_map(name, view, hl, png)
-            out = compose(name, png)
-            dest = os.path.join(OUT_DIR, name + ".jpg")
-            out.save(dest, "JPEG", quality=85, optimize=True)
-            print("%s %dx%d %d bytes" % (dest, out.width, out.height, os.path.getsize(dest)))
+            # each scale drawn from the coastline data, not enlarged
+            for k in artlib.SCALES:
+                png = os.path.join(tmp, "%s-%d.png" % (name, k))
+                gmt_map(name, view, hl, png, k)
+                out = compose(name, png, k)
+                dest = os.path.join(OUT_DIR, artlib.scaled_name(name + ".jpg", k))
+                out.save(dest, "JPEG", quality=85, optimize=True)
+                print("%s %dx%d %d bytes" % (dest, out.width, out.height, os.path.getsize(dest)))
 
 
 if __name__ == "__main__":

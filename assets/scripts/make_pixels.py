@@ -2,7 +2,7 @@
 """Writes the pictures shown at start-up in forms the program uses in place,
 without decoding (read by raster/pixelfile.cpp). All numbers little-endian.
 
-splash.tvsp, the splash on its white ground, keeps only the runs of each row
+splash.tvsp and splash@2x.tvsp, the splash on its white ground, keeps only the runs of each row
 that are not white ground (a run ends at 16 white pixels in a row):
   "TVSP", width u32, height u32, ground colour u32 (0xAARRGGBB), run count u32,
   per run: row u16, first column u16, length u16, 0 u16,
@@ -80,4 +80,5 @@ def plain(name):
 
 if __name__ == "__main__":
     sparse("splash", 0xFFFFFFFF)
+    sparse("splash@2x", 0xFFFFFFFF)
     plain("torvane")

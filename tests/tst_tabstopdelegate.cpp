@@ -1,0 +1,165 @@
+#include "tabstopdelegate.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <map>
+
+// The slot list's rows drawn by TabStopDelegate: the selected row must stay
+// readable in every style and whether the list, or its window, has the focus.
+class tst_TabStopDelegate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void selectedRowIsReadable_data();
+    void selectedRowIsReadable();
+
+private:
+    QStyle* originalStyle_ = nullptr;
+};
+
+namespace {
+
+// Like the Windows Vista style: a light selection with the ordinary dark
+// text on it, whatever the palette's HighlightedText says.
+class LightSelectionStyle : public QProxyStyle {
+public:
+    LightSelectionStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            element == CE_ItemViewItem && item) {
+            QStyleOptionViewItem light = *item;
+            light.palette.setColor(QPalette::Highlight, QColor(0xCC, 0xE8, 0xFF));
+            light.palette.setColor(QPalette::HighlightedText, light.palette.color(QPalette::Text));
+            QProxyStyle::drawControl(element, &light, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+double luminance(QRgb rgb)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+// 1 for equal colours up to 21 for black on white.
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb mostCommonColour(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(),
+                            [](const auto& a, const auto& b) { return a.second < b.second; })
+        ->first;
+}
+
+} // namespace
+
+void tst_TabStopDelegate::init()
+{
+    originalStyle_ = QStyleFactory::create(QApplication::style()->name());
+}
+
+void tst_TabStopDelegate::cleanup()
+{
+    QApplication::setStyle(originalStyle_);
+}
+
+// clang-format off
+void tst_TabStopDelegate::selectedRowIsReadable_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("state");
+    for (const char* style : {"fusion", "windows", "windowsvista", "light selection"}) {
+        for (const char* state : {"focused", "unfocused", "inactive window"})
+            QTest::addRow("%s, %s", style, state) << QString::fromLatin1(style) << QString::fromLatin1(state);
+    }
+}
+// clang-format on
+
+// The row's fill is its most common colour; its text must stand out from it
+// with a luminance contrast of at least 3 (the toolkit's own white on its
+// standard selection blue has 3.7; white on a light selection has about 1.2),
+// over enough pixels to be glyphs rather than a stray edge.
+void tst_TabStopDelegate::selectedRowIsReadable()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, state);
+    if (style == QLatin1String("light selection")) {
+        QApplication::setStyle(new LightSelectionStyle);
+    } else {
+        if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+            QSKIP("this style is not built for this platform");
+        QApplication::setStyle(style);
+    }
+
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new QListWidget;
+    list->setItemDelegate(new TabStopDelegate(list));
+    list->addItems({QStringLiteral("1:\tEurope \t\t - 0"), QStringLiteral("2:\tAfrica \t\t - 1"),
+                    QStringLiteral("5:\tPrimerLeague\t - 4")});
+    list->setCurrentRow(1);
+    auto* other = new QLineEdit;
+    layout->addWidget(list);
+    layout->addWidget(other);
+    window.resize(240, 160);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QWidget elsewhere;
+    if (state == QLatin1String("unfocused")) {
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+    } else {
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+    }
+    if (state == QLatin1String("inactive window")) {
+        elsewhere.setGeometry(300, 0, 100, 100);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        QTRY_VERIFY(!window.isActiveWindow());
+    }
+
+    const QImage viewport = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Inside the row's edges, where a style draws selection borders and focus frames.
+    const QRect row = list->visualItemRect(list->item(1)).adjusted(3, 2, -3, -2);
+    const QImage area = viewport.copy(row);
+    const QRgb fill = mostCommonColour(area);
+    int textPixels = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            textPixels += contrast(area.pixel(x, y), fill) >= 3.0;
+    QVERIFY2(textPixels >= 20,
+             qPrintable(
+                 QStringLiteral("%1 text pixels stand out from the fill %2").arg(textPixels).arg(QColor(fill).name())));
+}
+
+QTEST_MAIN(tst_TabStopDelegate)
+#include "tst_tabstopdelegate.moc"
