@@ -147,6 +147,10 @@ Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Ihre Tabelle de
         <source>Edit Structure  - %1</source>
         <translation>Bearbeiten  - %1</translation>
     </message>
+    <message>
+        <source>The map picture %1 is missing or cannot be read.</source>
+        <translation>Das Kartenbild %1 fehlt oder kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>frmVersion</name>

@@ -147,6 +147,10 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
         <source>Edit Structure  - %1</source>
         <translation>Editando  - %1</translation>
     </message>
+    <message>
+        <source>The map picture %1 is missing or cannot be read.</source>
+        <translation>La imagen del mapa %1 falta o no se puede leer.</translation>
+    </message>
 </context>
 <context>
     <name>frmVersion</name>

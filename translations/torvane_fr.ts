@@ -147,6 +147,10 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
         <source>Edit Structure  - %1</source>
         <translation>Modification  - %1</translation>
     </message>
+    <message>
+        <source>The map picture %1 is missing or cannot be read.</source>
+        <translation>L&apos;image de carte %1 est manquante ou illisible.</translation>
+    </message>
 </context>
 <context>
     <name>frmVersion</name>

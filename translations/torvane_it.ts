@@ -147,6 +147,10 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
         <source>Edit Structure  - %1</source>
         <translation>Modifica  - %1</translation>
     </message>
+    <message>
+        <source>The map picture %1 is missing or cannot be read.</source>
+        <translation>L&apos;immagine della mappa %1 manca o non può essere letta.</translation>
+    </message>
 </context>
 <context>
     <name>frmVersion</name>

@@ -147,6 +147,10 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
         <source>Edit Structure  - %1</source>
         <translation>Edycja  - %1</translation>
     </message>
+    <message>
+        <source>The map picture %1 is missing or cannot be read.</source>
+        <translation>Brak obrazu mapy %1 lub nie można go odczytać.</translation>
+    </message>
 </context>
 <context>
     <name>frmVersion</name>

@@ -147,6 +147,10 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
         <source>Edit Structure  - %1</source>
         <translation>Editando  - %1</translation>
     </message>
+    <message>
+        <source>The map picture %1 is missing or cannot be read.</source>
+        <translation>A imagem do mapa %1 está faltando ou não pode ser lida.</translation>
+    </message>
 </context>
 <context>
     <name>frmVersion</name>
