@@ -14,6 +14,16 @@ from artlib import SS, font  # noqa: E402
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art")
 
 
+def project_version():
+    """The release number of project() in the top CMakeLists.txt."""
+    top = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CMakeLists.txt")
+    with open(top, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("project(") and " VERSION " in line:
+                return line.split(" VERSION ")[1].split()[0]
+    raise SystemExit("no project() VERSION in " + top)
+
+
 def out(name):
     return os.path.join(OUT_DIR, name)
 
@@ -228,7 +238,7 @@ def splash():
     d.text((tx * s, 46 * s), "Torvane", font=title_font, fill=artlib.NAVY + (255,))
     vf = font(artlib.SANS_BOLD, 22 * s)
     d.rounded_rectangle([(tx + 4) * s, 140 * s, (tx + 104) * s, 172 * s], radius=9 * s, fill=artlib.WARM + (255,))
-    centred_text(d, (tx + 54) * s, 142 * s, "v 1.0.4", vf, (255, 255, 255, 255))
+    centred_text(d, (tx + 54) * s, 142 * s, "v " + project_version(), vf, (255, 255, 255, 255))
     sub = font(artlib.SANS, 20 * s)
     d.text((tx * s, 190 * s), "Map texture editor for the", font=sub, fill=(70, 80, 96, 255))
     d.text((tx * s, 216 * s), "football game's league slots", font=sub, fill=(70, 80, 96, 255))
