@@ -103,6 +103,12 @@ void tst_SoundPlayer::initTestCase()
     config.close();
     qputenv("ALSA_CONFIG_PATH", QFile::encodeName(config.fileName()));
     qputenv("CANBERRA_DRIVER", "alsa");
+    // Written once: no test changes them, and on Windows a sound still playing
+    // from the test before keeps its file open.
+    QVERIFY(dir_.isValid());
+    writeFile(QStringLiteral("resources/click.wav"), QByteArray("RIFF----WAVE", 12));
+    writeFile(QStringLiteral("resources/empty.wav"), QByteArray());
+    writeFile(QStringLiteral("resources/tone.wav"), waveFile(samples()));
 }
 
 QByteArray tst_SoundPlayer::played() const
@@ -113,12 +119,8 @@ QByteArray tst_SoundPlayer::played() const
 
 void tst_SoundPlayer::init()
 {
-    QVERIFY(dir_.isValid());
     savedCurrent_ = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir_.path()));
-    writeFile(QStringLiteral("resources/click.wav"), QByteArray("RIFF----WAVE", 12));
-    writeFile(QStringLiteral("resources/empty.wav"), QByteArray());
-    writeFile(QStringLiteral("resources/tone.wav"), waveFile(samples()));
     QFile::remove(capture_);
 }
 
