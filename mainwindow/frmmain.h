@@ -92,6 +92,8 @@ private:
     // the reason; a drop stays quiet.
     void openFiles(const QStringList& paths, bool explainFailure = false);
     void explainOpenFailure(const QString& path);
+    // Why the record's last open or save failed, in the user's language.
+    QString lastFailure() const;
     bool loadExecutable(const QString& path);
     void FillFields();
     void showWrongVersion();

@@ -29,7 +29,7 @@ void frmMain::Save()
         sameFile = now->stamp;
     }
     if (!baza_.Zapisz(file, sameFile)) {
-        messages_->warning(this, tr("Could not save %1:\n%2").arg(path, QString::fromStdString(baza_.LastError())));
+        messages_->warning(this, tr("Could not save %1:\n%2").arg(path, lastFailure()));
         return;
     }
     messages_->information(this, tr("Save Successfully"));

@@ -7,6 +7,7 @@
 #include "messagebox.h"
 #include "spinbutton.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -68,7 +69,17 @@ void frmMain::openFiles(const QStringList& paths, bool explainFailure)
 
 void frmMain::explainOpenFailure(const QString& path)
 {
-    messages_->information(this, tr("Could not open %1:\n%2").arg(path, QString::fromStdString(baza_.LastError())));
+    messages_->information(this, tr("Could not open %1:\n%2").arg(path, lastFailure()));
+}
+
+// The record's fixed phrases are translated; the system's own words, where no
+// phrase fits, are shown as the system gave them.
+QString frmMain::lastFailure() const
+{
+    const std::string& reason = baza_.LastError();
+    if (reason.empty())
+        return {};
+    return QCoreApplication::translate("blockfile::reason", reason.c_str());
 }
 
 // A file that cannot be read leaves everything as it was, without a message:

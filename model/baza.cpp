@@ -74,12 +74,12 @@ bool Baza::Zapisz(const std::filesystem::path& Str_Path, const blockfile::Stamp&
 bool Baza::write(const std::filesystem::path& Str_Path, const blockfile::Stamp* sameFileAs) const
 {
     if (!loaded_) {
-        lastError_ = "no executable has been loaded";
+        lastError_ = blockfile::reason::NotLoaded;
         return false;
     }
     const std::filesystem::path& path = target(Str_Path);
     if (path.empty()) {
-        lastError_ = "no file name was given";
+        lastError_ = blockfile::reason::NoFileName;
         return false;
     }
     blockfile::OpenFile file;
@@ -89,11 +89,11 @@ bool Baza::write(const std::filesystem::path& Str_Path, const blockfile::Stamp* 
         return false;
     now.stamp = file.stamp();
     if (sameFileAs && !now.stamp.sameFileAs(*sameFileAs)) {
-        lastError_ = "another file has taken its place";
+        lastError_ = blockfile::reason::Replaced;
         return false;
     }
     if (ForeignOnDisk(now)) {
-        lastError_ = "it now holds the table of another version of the game";
+        lastError_ = blockfile::reason::OtherVersion;
         return false;
     }
     if (!file.write(BlockOffset, slots_, lastError_) || !file.close(lastError_))

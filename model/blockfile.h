@@ -23,29 +23,40 @@ struct Stamp {
     bool sameFileAs(const Stamp& other) const { return device == other.device && fileId == other.fileId; }
 };
 
+// Marks a fixed phrase that the windows show in the user's language: the
+// translation tools collect every phrase so marked, under the context
+// "blockfile::reason". The phrase itself stays English here, and torvane-cli
+// prints it as it is.
+#define TORVANE_REASON(phrase) phrase
+
 // The reasons a failure gives, short fixed phrases that a window can show or
 // translate. A system error without a phrase of its own is given as the
 // system words it.
 namespace reason {
-inline constexpr const char* NoSuchFile = "no such file";
-inline constexpr const char* NotAFolder = "a part of the path is not a folder";
-inline constexpr const char* PermissionDenied = "permission denied";
-inline constexpr const char* ReadOnlyFile = "the file is read-only";
-inline constexpr const char* ReadOnlyDisk = "the disk is read-only";
-inline constexpr const char* SymlinkLoop = "too many symbolic links";
-inline constexpr const char* NameTooLong = "the name is too long";
-inline constexpr const char* InvalidName = "not a valid file name";
-inline constexpr const char* IsAFolder = "it is a folder, not a file";
-inline constexpr const char* NotARegularFile = "it is not a regular file";
-inline constexpr const char* TooShort = "the file is too short to hold the table";
-inline constexpr const char* InUse = "the file is in use by another program";
-inline constexpr const char* Locked = "another Torvane keeps the file locked";
-inline constexpr const char* DiskFull = "the disk is full";
-inline constexpr const char* TooManyOpenFiles = "too many files are open";
-inline constexpr const char* InputOutput = "the disk could not be read or written";
-inline constexpr const char* NotWritten = "the file could not be written";
-inline constexpr const char* NetworkPath = "the network path was not found";
-inline constexpr const char* DriveNotReady = "the drive is not ready";
+inline constexpr const char* NoSuchFile = TORVANE_REASON("no such file");
+inline constexpr const char* NotAFolder = TORVANE_REASON("a part of the path is not a folder");
+inline constexpr const char* PermissionDenied = TORVANE_REASON("permission denied");
+inline constexpr const char* ReadOnlyFile = TORVANE_REASON("the file is read-only");
+inline constexpr const char* ReadOnlyDisk = TORVANE_REASON("the disk is read-only");
+inline constexpr const char* SymlinkLoop = TORVANE_REASON("too many symbolic links");
+inline constexpr const char* NameTooLong = TORVANE_REASON("the name is too long");
+inline constexpr const char* InvalidName = TORVANE_REASON("not a valid file name");
+inline constexpr const char* IsAFolder = TORVANE_REASON("it is a folder, not a file");
+inline constexpr const char* NotARegularFile = TORVANE_REASON("it is not a regular file");
+inline constexpr const char* TooShort = TORVANE_REASON("the file is too short to hold the table");
+inline constexpr const char* InUse = TORVANE_REASON("the file is in use by another program");
+inline constexpr const char* Locked = TORVANE_REASON("another Torvane keeps the file locked");
+inline constexpr const char* DiskFull = TORVANE_REASON("the disk is full");
+inline constexpr const char* TooManyOpenFiles = TORVANE_REASON("too many files are open");
+inline constexpr const char* InputOutput = TORVANE_REASON("the disk could not be read or written");
+inline constexpr const char* NotWritten = TORVANE_REASON("the file could not be written");
+inline constexpr const char* NetworkPath = TORVANE_REASON("the network path was not found");
+inline constexpr const char* DriveNotReady = TORVANE_REASON("the drive is not ready");
+// What the slot record itself refuses.
+inline constexpr const char* NotLoaded = TORVANE_REASON("no executable has been loaded");
+inline constexpr const char* NoFileName = TORVANE_REASON("no file name was given");
+inline constexpr const char* Replaced = TORVANE_REASON("another file has taken its place");
+inline constexpr const char* OtherVersion = TORVANE_REASON("it now holds the table of another version of the game");
 } // namespace reason
 
 // Whether the path can name a file at all. The system calls take C strings,

@@ -258,6 +258,8 @@ private slots:
     void noShownTextEscapesTranslation();
     void fitsItsControls_data();
     void fitsItsControls();
+    void failureReasonInTheLanguage_data();
+    void failureReasonInTheLanguage();
 };
 
 void tst_translations::choosesFromTheUsersLanguages_data()
@@ -436,6 +438,68 @@ void tst_translations::fitsItsControls()
     window->findChild<QAction*>(QStringLiteral("cmdCredits"))->trigger();
     QVERIFY(window->creditsWindow());
     checkFits(window->creditsWindow(), language);
+}
+
+void tst_translations::failureReasonInTheLanguage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+
+    const std::pair<const char*, const char*> failures[] = {
+        {"open a missing file", blockfile::reason::NoSuchFile},
+        {"save over a folder", blockfile::reason::IsAFolder},
+        {"save a shortened file", blockfile::reason::TooShort},
+        {"save another version", blockfile::reason::OtherVersion},
+    };
+    for (const QString& name : builtInTranslations()) {
+        for (const auto& [failure, reason] : failures)
+            QTest::newRow(qPrintable(name + u' ' + QLatin1String(failure)))
+                << name << QString::fromLatin1(failure) << QString::fromLatin1(reason);
+    }
+}
+
+// A failed open or save names the reason in the window's language, the
+// record's own refusals as much as those of the file calls.
+void tst_translations::failureReasonInTheLanguage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    auto translator = std::make_unique<QTranslator>();
+    QVERIFY(translator->load(translationResource(name)));
+    const QString translated = translator->translate("blockfile::reason", qPrintable(reason));
+    QVERIFY2(!translated.isEmpty() && translated != reason, qPrintable(reason));
+    ScopedTranslator installed(std::move(translator));
+
+    MainWindowFixture fixture;
+    auto window = fixture.loadedWindow();
+    QString path = fixture.gameExe();
+    QStringList* shown = &fixture.messages.warnings;
+    if (failure == QLatin1String("open a missing file")) {
+        path = QDir::toNativeSeparators(fixture.dir.filePath(QStringLiteral("missing.exe")));
+        fixture.fileDialog.answer = path;
+        window->findChild<QAction*>(QStringLiteral("cmdOpenExe"))->trigger();
+        shown = &fixture.messages.informations;
+    } else {
+        QVERIFY(QFile::remove(path));
+        if (failure == QLatin1String("save over a folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (failure == QLatin1String("save a shortened file")) {
+            fixture.makeExe(QStringLiteral("game.exe"), factoryBytes(), 4096);
+        } else {
+            Baza::Bytes other = factoryBytes();
+            other.back() = 11;
+            fixture.makeExe(QStringLiteral("game.exe"), other);
+        }
+        fixture.messages.answer = true;
+        window->findChild<QAction*>(QStringLiteral("Cmd_Zapisz"))->trigger();
+    }
+    QCOMPARE(QString::fromStdString(window->baza().LastError()), reason);
+    QCOMPARE(shown->size(), 1);
+    const QString message = shown->front();
+    QVERIFY2(message.contains(path) && message.endsWith(u'\n' + translated), qPrintable(message));
+    QVERIFY2(!message.contains(reason), qPrintable(message));
 }
 
 QTEST_MAIN(tst_translations)

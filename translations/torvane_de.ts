@@ -25,6 +25,101 @@
     </message>
 </context>
 <context>
+    <name>blockfile::reason</name>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>not a valid file name</source>
+        <translation>kein gültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>das ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the file is too short to hold the table</source>
+        <translation>die Datei ist zu kurz für die Tabelle</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>die Datei wird von einem anderen Programm verwendet</translation>
+    </message>
+    <message>
+        <source>another Torvane keeps the file locked</source>
+        <translation>ein anderes Torvane hält die Datei gesperrt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>zu viele Dateien sind geöffnet</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>der Datenträger konnte nicht gelesen oder beschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the network path was not found</source>
+        <translation>der Netzwerkpfad wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>the drive is not ready</source>
+        <translation>das Laufwerk ist nicht bereit</translation>
+    </message>
+    <message>
+        <source>no executable has been loaded</source>
+        <translation>es ist keine ausführbare Datei geladen</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>es wurde kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>eine andere Datei ist an ihre Stelle getreten</translation>
+    </message>
+    <message>
+        <source>it now holds the table of another version of the game</source>
+        <translation>sie enthält jetzt die Tabelle einer anderen Spielversion</translation>
+    </message>
+</context>
+<context>
     <name>frmCredits</name>
     <message>
         <source>Torvane version 1.0.3</source>

@@ -25,6 +25,101 @@
     </message>
 </context>
 <context>
+    <name>blockfile::reason</name>
+    <message>
+        <source>no such file</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>demasiados enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>not a valid file name</source>
+        <translation>no es un nombre de archivo válido</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is too short to hold the table</source>
+        <translation>el archivo es demasiado corto para contener la tabla</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>otro programa está usando el archivo</translation>
+    </message>
+    <message>
+        <source>another Torvane keeps the file locked</source>
+        <translation>otro Torvane mantiene el archivo bloqueado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>hay demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>no se pudo leer o escribir en el disco</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se pudo escribir el archivo</translation>
+    </message>
+    <message>
+        <source>the network path was not found</source>
+        <translation>no se encontró la ruta de red</translation>
+    </message>
+    <message>
+        <source>the drive is not ready</source>
+        <translation>la unidad no está preparada</translation>
+    </message>
+    <message>
+        <source>no executable has been loaded</source>
+        <translation>no hay ningún ejecutable cargado</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>no se indicó ningún nombre de archivo</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>otro archivo ha ocupado su lugar</translation>
+    </message>
+    <message>
+        <source>it now holds the table of another version of the game</source>
+        <translation>ahora contiene la tabla de otra versión del juego</translation>
+    </message>
+</context>
+<context>
     <name>frmCredits</name>
     <message>
         <source>Torvane version 1.0.3</source>

@@ -25,6 +25,101 @@
     </message>
 </context>
 <context>
+    <name>blockfile::reason</name>
+    <message>
+        <source>no such file</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>trop de liens symboliques</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>not a valid file name</source>
+        <translation>nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is too short to hold the table</source>
+        <translation>le fichier est trop court pour contenir la table</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>le fichier est utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>another Torvane keeps the file locked</source>
+        <translation>un autre Torvane verrouille le fichier</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>trop de fichiers sont ouverts</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>le disque n&apos;a pas pu être lu ou écrit</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the network path was not found</source>
+        <translation>chemin réseau introuvable</translation>
+    </message>
+    <message>
+        <source>the drive is not ready</source>
+        <translation>le lecteur n&apos;est pas prêt</translation>
+    </message>
+    <message>
+        <source>no executable has been loaded</source>
+        <translation>aucun exécutable n&apos;est chargé</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>aucun nom de fichier n&apos;a été indiqué</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>un autre fichier a pris sa place</translation>
+    </message>
+    <message>
+        <source>it now holds the table of another version of the game</source>
+        <translation>il contient maintenant la table d&apos;une autre version du jeu</translation>
+    </message>
+</context>
+<context>
     <name>frmCredits</name>
     <message>
         <source>Torvane version 1.0.3</source>

@@ -25,6 +25,101 @@
     </message>
 </context>
 <context>
+    <name>blockfile::reason</name>
+    <message>
+        <source>no such file</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>il file è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>troppi collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>not a valid file name</source>
+        <translation>nome di file non valido</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file is too short to hold the table</source>
+        <translation>il file è troppo corto per contenere la tabella</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>il file è in uso da parte di un altro programma</translation>
+    </message>
+    <message>
+        <source>another Torvane keeps the file locked</source>
+        <translation>un altro Torvane tiene il file bloccato</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>troppi file aperti</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>impossibile leggere o scrivere sul disco</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>the network path was not found</source>
+        <translation>percorso di rete non trovato</translation>
+    </message>
+    <message>
+        <source>the drive is not ready</source>
+        <translation>l&apos;unità non è pronta</translation>
+    </message>
+    <message>
+        <source>no executable has been loaded</source>
+        <translation>nessun eseguibile è caricato</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>non è stato indicato alcun nome di file</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>un altro file ha preso il suo posto</translation>
+    </message>
+    <message>
+        <source>it now holds the table of another version of the game</source>
+        <translation>ora contiene la tabella di un&apos;altra versione del gioco</translation>
+    </message>
+</context>
+<context>
     <name>frmCredits</name>
     <message>
         <source>Torvane version 1.0.3</source>

@@ -25,6 +25,101 @@
     </message>
 </context>
 <context>
+    <name>blockfile::reason</name>
+    <message>
+        <source>no such file</source>
+        <translation>nie ma takiego pliku</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>część ścieżki nie jest folderem</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>plik jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>zbyt wiele dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>nazwa jest za długa</translation>
+    </message>
+    <message>
+        <source>not a valid file name</source>
+        <translation>nieprawidłowa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>to jest folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>the file is too short to hold the table</source>
+        <translation>plik jest za krótki, by zawierać tabelę</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>plik jest używany przez inny program</translation>
+    </message>
+    <message>
+        <source>another Torvane keeps the file locked</source>
+        <translation>inny Torvane trzyma plik zablokowany</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>otwarto zbyt wiele plików</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>nie udało się odczytać ani zapisać dysku</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>nie udało się zapisać pliku</translation>
+    </message>
+    <message>
+        <source>the network path was not found</source>
+        <translation>nie znaleziono ścieżki sieciowej</translation>
+    </message>
+    <message>
+        <source>the drive is not ready</source>
+        <translation>napęd nie jest gotowy</translation>
+    </message>
+    <message>
+        <source>no executable has been loaded</source>
+        <translation>nie wczytano pliku wykonywalnego</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>nie podano nazwy pliku</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>jego miejsce zajął inny plik</translation>
+    </message>
+    <message>
+        <source>it now holds the table of another version of the game</source>
+        <translation>zawiera teraz tabelę innej wersji gry</translation>
+    </message>
+</context>
+<context>
     <name>frmCredits</name>
     <message>
         <source>Torvane version 1.0.3</source>

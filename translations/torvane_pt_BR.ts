@@ -25,6 +25,101 @@
     </message>
 </context>
 <context>
+    <name>blockfile::reason</name>
+    <message>
+        <source>no such file</source>
+        <translation>arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>o arquivo é somente leitura</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>links simbólicos demais</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>not a valid file name</source>
+        <translation>nome de arquivo inválido</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file is too short to hold the table</source>
+        <translation>o arquivo é curto demais para conter a tabela</translation>
+    </message>
+    <message>
+        <source>the file is in use by another program</source>
+        <translation>o arquivo está em uso por outro programa</translation>
+    </message>
+    <message>
+        <source>another Torvane keeps the file locked</source>
+        <translation>outro Torvane mantém o arquivo bloqueado</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>too many files are open</source>
+        <translation>há arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>the disk could not be read or written</source>
+        <translation>não foi possível ler ou gravar no disco</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível gravar o arquivo</translation>
+    </message>
+    <message>
+        <source>the network path was not found</source>
+        <translation>o caminho de rede não foi encontrado</translation>
+    </message>
+    <message>
+        <source>the drive is not ready</source>
+        <translation>a unidade não está pronta</translation>
+    </message>
+    <message>
+        <source>no executable has been loaded</source>
+        <translation>nenhum executável está carregado</translation>
+    </message>
+    <message>
+        <source>no file name was given</source>
+        <translation>nenhum nome de arquivo foi informado</translation>
+    </message>
+    <message>
+        <source>another file has taken its place</source>
+        <translation>outro arquivo tomou o seu lugar</translation>
+    </message>
+    <message>
+        <source>it now holds the table of another version of the game</source>
+        <translation>agora contém a tabela de outra versão do jogo</translation>
+    </message>
+</context>
+<context>
     <name>frmCredits</name>
     <message>
         <source>Torvane version 1.0.3</source>
