@@ -40,6 +40,13 @@ namespace {
 
 constexpr std::uint64_t BlockOffset = Baza::BlockPosition - 1;
 
+// Opens the file and reads its table through that one handle.
+bool openAndRead(blockfile::OpenFile& file, const std::filesystem::path& path, blockfile::OpenFile::Mode mode,
+                 Baza::Bytes& bytes, std::string& error)
+{
+    return file.open(path, mode, Baza::BlockEnd, error) && file.read(BlockOffset, bytes, error);
+}
+
 } // namespace
 
 bool Baza::Wczytaj(const std::filesystem::path& Str_Path)
@@ -48,17 +55,21 @@ bool Baza::Wczytaj(const std::filesystem::path& Str_Path)
         return false;
     blockfile::OpenFile file;
     Bytes buffer{};
-    if (!file.open(Str_Path, blockfile::OpenFile::Mode::Read, BlockEnd, lastError_)
-        || !file.read(BlockOffset, buffer, lastError_))
+    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::Read, buffer, lastError_))
         return false;
     file.close(lastError_);
-    slots_ = buffer;
-    diskBytes_ = buffer;
-    diskStamp_ = file.stamp();
+    takeRead(Str_Path, buffer, file.stamp());
+    return true;
+}
+
+void Baza::takeRead(const std::filesystem::path& Str_Path, const Bytes& bytes, const blockfile::Stamp& stamp)
+{
+    slots_ = bytes;
+    diskBytes_ = bytes;
+    diskStamp_ = stamp;
     path_ = Str_Path;
     loaded_ = true;
     lastError_.clear();
-    return true;
 }
 
 bool Baza::Zapisz(const std::filesystem::path& Str_Path) const
@@ -84,8 +95,7 @@ bool Baza::write(const std::filesystem::path& Str_Path, const blockfile::Stamp* 
     }
     blockfile::OpenFile file;
     OnDisk now;
-    if (!file.open(path, blockfile::OpenFile::Mode::ReadWrite, BlockEnd, lastError_)
-        || !file.read(BlockOffset, now.bytes, lastError_))
+    if (!openAndRead(file, path, blockfile::OpenFile::Mode::ReadWrite, now.bytes, lastError_))
         return false;
     now.stamp = file.stamp();
     if (sameFileAs && !now.stamp.sameFileAs(*sameFileAs)) {
@@ -110,15 +120,9 @@ bool Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bo
         return false;
     blockfile::OpenFile file;
     Bytes buffer{};
-    if (!file.open(Str_Path, blockfile::OpenFile::Mode::ReadWrite, BlockEnd, lastError_)
-        || !file.read(BlockOffset, buffer, lastError_))
+    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::ReadWrite, buffer, lastError_))
         return false;
-    slots_ = buffer;
-    diskBytes_ = buffer;
-    diskStamp_ = file.stamp();
-    path_ = Str_Path;
-    loaded_ = true;
-    lastError_.clear();
+    takeRead(Str_Path, buffer, file.stamp());
     if (!edit(*this))
         return false;
     if (!file.write(BlockOffset, slots_, lastError_) || !file.close(lastError_))
@@ -132,8 +136,7 @@ std::optional<Baza::OnDisk> Baza::Look(const std::filesystem::path& Str_Path) co
 {
     blockfile::OpenFile file;
     OnDisk now;
-    if (!file.open(target(Str_Path), blockfile::OpenFile::Mode::Read, BlockEnd, lastError_)
-        || !file.read(BlockOffset, now.bytes, lastError_))
+    if (!openAndRead(file, target(Str_Path), blockfile::OpenFile::Mode::Read, now.bytes, lastError_))
         return std::nullopt;
     now.stamp = file.stamp();
     return now;

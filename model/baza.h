@@ -145,6 +145,8 @@ private:
         return Str_Path.empty() ? path_ : Str_Path;
     }
     bool write(const std::filesystem::path& Str_Path, const blockfile::Stamp* sameFileAs) const;
+    // The record takes a table just read from the file at the path.
+    void takeRead(const std::filesystem::path& Str_Path, const Bytes& bytes, const blockfile::Stamp& stamp);
 
     std::filesystem::path path_;
     bool loaded_ = false;

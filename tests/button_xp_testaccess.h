@@ -2,6 +2,8 @@
 
 #include "button_xp.h"
 
+#include <QPalette>
+
 #include <functional>
 #include <utility>
 
@@ -43,3 +45,16 @@ public:
         button.keyReleasesMayBeRepeats_ = mayBeRepeats;
     }
 };
+
+// The classic grey scheme the button's pixel tests are written against.
+inline QPalette classicButtonPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(212, 208, 200));
+    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
+    palette.setColor(QPalette::Highlight, QColor(10, 36, 106));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    return palette;
+}

@@ -71,14 +71,7 @@ private:
 // A button with known system colours, no caption and the given look.
 void prepare(Button_XP& button, int style, int w = 105, int h = 25)
 {
-    QPalette palette;
-    palette.setColor(QPalette::Button, QColor(212, 208, 200));
-    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
-    palette.setColor(QPalette::Light, Qt::white);
-    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
-    palette.setColor(QPalette::Highlight, QColor(10, 36, 106));
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button.setPalette(palette);
+    button.setPalette(classicButtonPalette());
     button.InitProperties();
     button.setCaption(QString());
     button.resize(w, h);

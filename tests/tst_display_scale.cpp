@@ -154,14 +154,7 @@ QFont captionFont()
 // A style-3 button with the given caption and known colours.
 void prepare(Button_XP& button, int style, const QString& caption, int w = 113, int h = 25)
 {
-    QPalette palette;
-    palette.setColor(QPalette::Button, QColor(212, 208, 200));
-    palette.setColor(QPalette::Dark, QColor(128, 128, 128));
-    palette.setColor(QPalette::Light, Qt::white);
-    palette.setColor(QPalette::Shadow, QColor(64, 64, 64));
-    palette.setColor(QPalette::Highlight, QColor(10, 36, 106));
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button.setPalette(palette);
+    button.setPalette(classicButtonPalette());
     button.InitProperties();
     button.resize(w, h);
     button.setButtonStyle(style);
