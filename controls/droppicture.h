@@ -2,6 +2,11 @@
 
 #include "picturebox.h"
 
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QRect>
+
 class QDropEvent;
 class QMimeData;
 
@@ -12,6 +17,25 @@ class DropPicture : public PictureBox {
     Q_OBJECT
 public:
     explicit DropPicture(QWidget* parent = nullptr);
+
+    // A block of the start screen's words, painted over the picture in the
+    // user's language. The text's lines take `rows` rows, `lineHeight` apart,
+    // the first one `box` in the picture's logical pixels. Lines beyond the
+    // last row join it, and a row too narrow for its line elides it.
+    struct Words {
+        QString text;
+        QRect box;
+        int rows = 1;
+        int lineHeight = 0;
+        QFont font;
+        QColor colour;
+        Qt::Alignment alignment;
+    };
+
+    // The start screen's words over the picture, off until asked for.
+    void setStartWords(bool shown);
+    bool startWords() const { return startWords_; }
+    static QList<Words> startScreenWords();
 
     // The local file path when the payload names exactly one local file, else
     // an empty string.
@@ -34,4 +58,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool startWords_ = false;
 };

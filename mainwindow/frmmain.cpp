@@ -211,6 +211,7 @@ void frmMain::createControls(QWidget* client)
     setWhiteBackground(picture1_);
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture1_->setSparsePicture(SparsePicture::load(ArtPaths::splashPixels()), ArtPaths::splashPixels());
+    picture1_->setStartWords(true);
     picture1_->setFocusPolicy(Qt::TabFocus);
     picture1_->setAccessibleName(tr("Drop the game executable here"));
     connect(picture1_, &DropPicture::dropped, this, &frmMain::Picture1_Drop);

@@ -1,5 +1,6 @@
 #include "button_xp_testaccess.h"
 #include "classicframe.h"
+#include "droppicture.h"
 #include "frmcredits.h"
 #include "frmmainfixture.h"
 #include "frmversion.h"
@@ -244,6 +245,23 @@ void checkFits(QWidget* window, const QString& language)
     }
 }
 
+// Each line of the start screen's words on a row of its own and whole in it,
+// not elided.
+void checkStartWordsFit(const QString& language)
+{
+    for (const DropPicture::Words& words : DropPicture::startScreenWords()) {
+        const QString where = language + QStringLiteral(" start words: ") + words.text;
+        const QStringList lines = words.text.split(u'\n');
+        QVERIFY2(lines.size() <= words.rows, qPrintable(where));
+        const QFontMetrics metrics(words.font);
+        for (const QString& line : lines) {
+            QVERIFY2(!line.trimmed().isEmpty(), qPrintable(where));
+            QVERIFY2(metrics.horizontalAdvance(line) <= words.box.width(),
+                     qPrintable(where + QStringLiteral(": ") + line));
+        }
+    }
+}
+
 } // namespace
 
 class tst_translations : public QObject {
@@ -350,6 +368,10 @@ void tst_translations::noShownTextEscapesTranslation()
     window->show();
     allowed << window->windowTitle(); // the program's name and version
     QList<std::pair<QString, QString>> texts = shownTexts(window.get());
+    // The start screen's words, painted over its picture.
+    QVERIFY(window->Picture1()->startWords());
+    for (const DropPicture::Words& words : DropPicture::startScreenWords())
+        texts.append({QStringLiteral("Picture1 start words"), words.text});
 
     // Messages before and after loading, the file dialog, a wrong version.
     window->findChild<QAction*>(QStringLiteral("Cmd_Zapisz"))->trigger();
@@ -427,6 +449,7 @@ void tst_translations::fitsItsControls()
         QVERIFY2(client.contains(caption->geometry()), qPrintable(language + u' ' + caption->text()));
     }
     checkFits(window->centralWidget(), language);
+    checkStartWordsFit(language);
 
     Baza::Bytes wrong = factoryBytes();
     wrong.back() = 11;

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DropPicture</name>
+    <message>
+        <source>Map texture editor for the
+football game&apos;s league slots</source>
+        <translation>Kartentextur-Editor für die
+Wettbewerbe des Fußballspiels</translation>
+    </message>
+    <message>
+        <source>20 slots  •  11 maps</source>
+        <translation>20 Wettbewerbe  •  11 Karten</translation>
+    </message>
+    <message>
+        <source>Drop → pick maps → save</source>
+        <translation>Ablegen → Karten wählen → speichern</translation>
+    </message>
+    <message>
+        <source>Drag the game
+executable here</source>
+        <translation>Die Spieldatei
+hierher ziehen</translation>
+    </message>
+    <message>
+        <source>drop one file</source>
+        <translation>nur eine Datei ablegen</translation>
+    </message>
+</context>
+<context>
     <name>StoredButtons</name>
     <message>
         <source>Save</source>

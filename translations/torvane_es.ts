@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>DropPicture</name>
+    <message>
+        <source>Map texture editor for the
+football game&apos;s league slots</source>
+        <translation>Editor de texturas de mapas para
+las competiciones del juego</translation>
+    </message>
+    <message>
+        <source>20 slots  •  11 maps</source>
+        <translation>20 competiciones  •  11 mapas</translation>
+    </message>
+    <message>
+        <source>Drop → pick maps → save</source>
+        <translation>Soltar → elegir mapas → guardar</translation>
+    </message>
+    <message>
+        <source>Drag the game
+executable here</source>
+        <translation>Arrastra aquí
+el ejecutable</translation>
+    </message>
+    <message>
+        <source>drop one file</source>
+        <translation>suelta un solo archivo</translation>
+    </message>
+</context>
+<context>
     <name>StoredButtons</name>
     <message>
         <source>Save</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>DropPicture</name>
+    <message>
+        <source>Map texture editor for the
+football game&apos;s league slots</source>
+        <translation>Éditeur de textures de cartes
+pour les compétitions du jeu</translation>
+    </message>
+    <message>
+        <source>20 slots  •  11 maps</source>
+        <translation>20 compétitions  •  11 cartes</translation>
+    </message>
+    <message>
+        <source>Drop → pick maps → save</source>
+        <translation>Déposer → cartes → enregistrer</translation>
+    </message>
+    <message>
+        <source>Drag the game
+executable here</source>
+        <translation>Glissez ici
+l&apos;exécutable</translation>
+    </message>
+    <message>
+        <source>drop one file</source>
+        <translation>déposez un seul fichier</translation>
+    </message>
+</context>
+<context>
     <name>StoredButtons</name>
     <message>
         <source>Save</source>

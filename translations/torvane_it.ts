@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>DropPicture</name>
+    <message>
+        <source>Map texture editor for the
+football game&apos;s league slots</source>
+        <translation>Editor delle texture delle mappe
+per le competizioni del gioco</translation>
+    </message>
+    <message>
+        <source>20 slots  •  11 maps</source>
+        <translation>20 competizioni  •  11 mappe</translation>
+    </message>
+    <message>
+        <source>Drop → pick maps → save</source>
+        <translation>Trascina → scegli le mappe → salva</translation>
+    </message>
+    <message>
+        <source>Drag the game
+executable here</source>
+        <translation>Trascina qui
+l&apos;eseguibile</translation>
+    </message>
+    <message>
+        <source>drop one file</source>
+        <translation>rilascia un solo file</translation>
+    </message>
+</context>
+<context>
     <name>StoredButtons</name>
     <message>
         <source>Save</source>

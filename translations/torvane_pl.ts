@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>DropPicture</name>
+    <message>
+        <source>Map texture editor for the
+football game&apos;s league slots</source>
+        <translation>Edytor tekstur map dla
+rozgrywek w grze piłkarskiej</translation>
+    </message>
+    <message>
+        <source>20 slots  •  11 maps</source>
+        <translation>20 rozgrywek  •  11 map</translation>
+    </message>
+    <message>
+        <source>Drop → pick maps → save</source>
+        <translation>Upuść → wybierz mapy → zapisz</translation>
+    </message>
+    <message>
+        <source>Drag the game
+executable here</source>
+        <translation>Przeciągnij tu
+plik gry</translation>
+    </message>
+    <message>
+        <source>drop one file</source>
+        <translation>upuść jeden plik</translation>
+    </message>
+</context>
+<context>
     <name>StoredButtons</name>
     <message>
         <source>Save</source>

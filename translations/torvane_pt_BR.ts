@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>DropPicture</name>
+    <message>
+        <source>Map texture editor for the
+football game&apos;s league slots</source>
+        <translation>Editor de texturas de mapas para
+as competições do jogo de futebol</translation>
+    </message>
+    <message>
+        <source>20 slots  •  11 maps</source>
+        <translation>20 competições  •  11 mapas</translation>
+    </message>
+    <message>
+        <source>Drop → pick maps → save</source>
+        <translation>Soltar → escolher mapas → salvar</translation>
+    </message>
+    <message>
+        <source>Drag the game
+executable here</source>
+        <translation>Arraste aqui
+o executável</translation>
+    </message>
+    <message>
+        <source>drop one file</source>
+        <translation>solte um só arquivo</translation>
+    </message>
+</context>
+<context>
     <name>StoredButtons</name>
     <message>
         <source>Save</source>

@@ -239,14 +239,10 @@ def splash():
     vf = font(artlib.SANS_BOLD, 22 * s)
     d.rounded_rectangle([(tx + 4) * s, 140 * s, (tx + 104) * s, 172 * s], radius=9 * s, fill=artlib.WARM + (255,))
     centred_text(d, (tx + 54) * s, 142 * s, "v " + project_version(), vf, (255, 255, 255, 255))
-    sub = font(artlib.SANS, 20 * s)
-    d.text((tx * s, 190 * s), "Map texture editor for the", font=sub, fill=(70, 80, 96, 255))
-    d.text((tx * s, 216 * s), "football game's league slots", font=sub, fill=(70, 80, 96, 255))
+    # The subtitle and every hint below are painted over the picture by the
+    # program in the user's language: only the name and the badge are drawn.
     ball = artlib.football(40 * s, outline=(30, 34, 44, 255))
     img.alpha_composite(ball, ((tx + 2) * s, 256 * s))
-    small = font(artlib.SANS, 15 * s)
-    d.text(((tx + 54) * s, 258 * s), "20 slots  \u2022  11 maps", font=small, fill=(110, 118, 130, 255))
-    d.text(((tx + 54) * s, 277 * s), "Drop \u2192 pick maps \u2192 save", font=small, fill=(110, 118, 130, 255))
 
     # drop zone on the right
     zx0, zy0, zx1, zy1 = 690, 28, 950, grass_top - 16
@@ -257,10 +253,6 @@ def splash():
     img.alpha_composite(arrow, (int(zc * s - arrow.width / 2), 44 * s))
     doc = file_icon(78 * s)
     img.alpha_composite(doc, (int(zc * s - doc.width / 2), 98 * s))
-    big = font(artlib.SANS_BOLD, 22 * s)
-    centred_text(d, zc * s, 206 * s, "Drag the game", big, artlib.NAVY + (255,))
-    centred_text(d, zc * s, 234 * s, "executable here", big, artlib.NAVY + (255,))
-    centred_text(d, zc * s, 268 * s, "drop one file", font(artlib.SANS, 15 * s), (110, 118, 130, 255))
 
     for k in artlib.SCALES:
         artlib.finish(img, w * k, h * k).convert("RGB").save(out(artlib.scaled_name("splash.png", k)), optimize=True)
