@@ -343,6 +343,22 @@ void drawFocusRect(Surface& surface, const Rect& r)
 
 namespace {
 
+// Clips a w x h block at (dx, dy) of a destination and (sx, sy) of a source
+// against both sizes, moving the two corners together; false when nothing is
+// left.
+bool clipTogether(int& dx, int& dy, int& sx, int& sy, int& w, int& h, QSize destination, QSize source)
+{
+    const int shiftX = std::max({0, -dx, -sx});
+    const int shiftY = std::max({0, -dy, -sy});
+    dx += shiftX;
+    sx += shiftX;
+    dy += shiftY;
+    sy += shiftY;
+    w = std::min({w - shiftX, destination.width() - dx, source.width() - sx});
+    h = std::min({h - shiftY, destination.height() - dy, source.height() - sy});
+    return w > 0 && h > 0;
+}
+
 // Combines the device block from of source into the device block to of
 // destination: pixel for pixel when both are the same size, else by nearest
 // neighbour. Both blocks are clipped to their images.
@@ -357,17 +373,8 @@ void transferDevice(Surface& destination, Rect to, const Surface& source, Rect f
     const KindConverter convert(destination, source);
 
     if (to.width() == from.width() && to.height() == from.height()) {
-        // Clip against both images, moving the two blocks together.
-        int dx = to.left, dy = to.top, sx = from.left, sy = from.top;
-        const int shiftX = std::max({0, -dx, -sx});
-        const int shiftY = std::max({0, -dy, -sy});
-        dx += shiftX;
-        sx += shiftX;
-        dy += shiftY;
-        sy += shiftY;
-        const int w = std::min({to.width() - shiftX, destination.image().width() - dx, pixels.width() - sx});
-        const int h = std::min({to.height() - shiftY, destination.image().height() - dy, pixels.height() - sy});
-        if (w <= 0 || h <= 0)
+        int dx = to.left, dy = to.top, sx = from.left, sy = from.top, w = to.width(), h = to.height();
+        if (!clipTogether(dx, dy, sx, sy, w, h, destination.image().size(), pixels.size()))
             return;
         switch (convert.mode()) {
         case KindConverter::Mode::Same:
@@ -415,16 +422,8 @@ void bitBlt(Surface& destination, int dx, int dy, int w, int h, const Surface& s
 {
     if (destination.isNull() || source.isNull() || w <= 0 || h <= 0)
         return;
-    // Clip against both surfaces, moving source and destination together.
-    const int shiftX = std::max({0, -dx, -sx});
-    const int shiftY = std::max({0, -dy, -sy});
-    dx += shiftX;
-    sx += shiftX;
-    dy += shiftY;
-    sy += shiftY;
-    w = std::min({w - shiftX, destination.width() - dx, source.width() - sx});
-    h = std::min({h - shiftY, destination.height() - dy, source.height() - sy});
-    if (w <= 0 || h <= 0)
+    if (!clipTogether(dx, dy, sx, sy, w, h, QSize(destination.width(), destination.height()),
+                      QSize(source.width(), source.height())))
         return;
     transferDevice(destination, destination.toDevice(Rect{dx, dy, dx + w, dy + h}), source,
                    source.toDevice(Rect{sx, sy, sx + w, sy + h}), rop);
