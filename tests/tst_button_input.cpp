@@ -652,11 +652,12 @@ void tst_ButtonInput::modalWindowEndsTheHover()
     QVERIFY(Button_XPTestAccess::isHovering(h.button));
     h.rec.log.clear();
 
+    // No event is handled from here to the checks, so the running timer
+    // cannot tick in between: the tick below is the first.
     QDialog message;
     if (modal != QLatin1String("own window")) {
         message.setModal(true);
         message.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&message));
         if (modal == QLatin1String("closed"))
             message.hide();
     }
