@@ -13,9 +13,9 @@ void describeArguments(QCommandLineParser& parser)
         QCoreApplication::translate("main", "Edits the map-texture table of the game's executable."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QCoreApplication::translate("main", "The game executable to open."),
-                                 QStringLiteral("[file]"));
+    const QString file = QCoreApplication::translate("main", "file", "the argument's name in the --help text");
+    parser.addPositionalArgument(file, QCoreApplication::translate("main", "The game executable to open."),
+                                 u'[' + file + u']');
 }
 
 // Prints the help or the version and ends the program. A core application

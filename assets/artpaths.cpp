@@ -20,6 +20,11 @@ QString ArtPaths::logo()
     return QStringLiteral(":/art/logo.png");
 }
 
+QString ArtPaths::startScreenLayout()
+{
+    return QStringLiteral(":/art/startscreen.json");
+}
+
 QString ArtPaths::splashPixels()
 {
     return QStringLiteral(":/art/splash.tvsp");

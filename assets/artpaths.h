@@ -14,6 +14,9 @@ public:
     static QString background();
     static QString icon(); // program icon, 256 x 256
     static QString logo(); // makers' logo on the credits window, 185 x 173
+    // Where the splash's pictures and the words painted over it stand: one
+    // file, which scripts/make_art.py draws the splash from.
+    static QString startScreenLayout();
 
     // The same pictures in forms shown without decoding, for start-up.
     static QString splashPixels(); // SparsePicture

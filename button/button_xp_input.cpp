@@ -4,6 +4,7 @@
 #include "pointerprobe.h"
 #include "soundplayer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QFocusEvent>
@@ -177,6 +178,15 @@ bool typesACharacter(const QKeyEvent& event)
     return !event.text().isEmpty() && !(event.modifiers() & Qt::AltModifier) && event.key() != Qt::Key_Delete;
 }
 
+// A modal window other than the control's own takes all pointer input
+// while it is open, wherever it lies, and a window system may send the
+// control no leave when one opens under the pointer.
+bool blockedByModalWindow(const QWidget* control)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != control->window() && !modal->isAncestorOf(control);
+}
+
 } // namespace
 
 QChar Button_XP::deriveAccessKey(const QString& caption)
@@ -284,7 +294,7 @@ void Button_XP::pressAsSpaceBar()
 
 void Button_XP::OverTimer_Timer()
 {
-    if (PointerProbe::instance().isOver(this))
+    if (!blockedByModalWindow(this) && PointerProbe::instance().isOver(this))
         return;
     OverTimer.stop();
     IsHovering = false;

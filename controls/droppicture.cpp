@@ -1,6 +1,12 @@
 #include "droppicture.h"
 
+#include "fonts.h"
+
 #include <QDragEnterEvent>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QPainter>
 #include <QUrl>
@@ -22,13 +28,12 @@ bool acceptAsCopyOrLink(QDropEvent* event)
     return false;
 }
 
-QFont wordsFont(int pixels, bool bold)
+QRect boxFrom(const QJsonValue& value)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
+    const QJsonArray box = value.toArray();
+    if (box.size() != 4)
+        return {};
+    return {box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt()};
 }
 
 } // namespace
@@ -87,23 +92,51 @@ void DropPicture::setStartWords(bool shown)
     update();
 }
 
-// The words stand where the start picture leaves room for them: the title
-// block in the middle and the dashed drop zone on the right.
-QList<DropPicture::Words> DropPicture::startScreenWords()
+bool DropPicture::setStartLayout(const QString& file)
 {
-    const QColor subtitle(70, 80, 96);
-    const QColor hint(110, 118, 130);
-    const QColor navy(24, 52, 92);
-    const int zoneLeft = 702, zoneWidth = 236; // inside the dashed border
-    return {
-        {tr("Map texture editor for the\nfootball game's league slots"), QRect(318, 190, 362, 26), 2, 26,
-         wordsFont(20, false), subtitle, Qt::AlignLeft},
-        {tr("20 slots  •  11 maps"), QRect(372, 258, 308, 19), 1, 19, wordsFont(15, false), hint, Qt::AlignLeft},
-        {tr("Drop → pick maps → save"), QRect(372, 277, 308, 19), 1, 19, wordsFont(15, false), hint, Qt::AlignLeft},
-        {tr("Drag the game\nexecutable here"), QRect(zoneLeft, 206, zoneWidth, 28), 2, 28, wordsFont(22, true), navy,
-         Qt::AlignHCenter},
-        {tr("drop one file"), QRect(zoneLeft, 268, zoneWidth, 19), 1, 19, wordsFont(15, false), hint, Qt::AlignHCenter},
-    };
+    startPlaces_.clear();
+    QFile layout(file);
+    if (!layout.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonArray places = QJsonDocument::fromJson(layout.readAll()).object().value(u"words").toArray();
+    for (const QJsonValue& value : places) {
+        const QJsonObject place = value.toObject();
+        Words words;
+        words.box = boxFrom(place.value(u"box"));
+        words.rows = place.value(u"rows").toInt(1);
+        words.lineHeight = place.value(u"lineHeight").toInt(words.box.height());
+        words.font = paintedWordsFont(place.value(u"pixelSize").toInt(15), place.value(u"bold").toBool());
+        words.colour = QColor(place.value(u"colour").toString());
+        words.alignment = place.value(u"align").toString() == u"centre" ? Qt::AlignHCenter : Qt::AlignLeft;
+        if (words.box.isValid())
+            startPlaces_.append({place.value(u"name").toString(), words});
+    }
+    update();
+    return !startPlaces_.isEmpty();
+}
+
+// The layout names each block of words; a name this program has no words for
+// shows nothing.
+QList<DropPicture::Words> DropPicture::startScreenWords() const
+{
+    QList<Words> shown;
+    for (const WordsPlace& place : startPlaces_) {
+        Words words = place.words;
+        if (place.name == u"subtitle")
+            words.text = tr("Map texture editor for the\nfootball game's league slots");
+        else if (place.name == u"facts")
+            words.text = tr("20 slots  •  11 maps");
+        else if (place.name == u"steps")
+            words.text = tr("Drop → pick maps → save");
+        else if (place.name == u"dropTitle")
+            words.text = tr("Drag the game\nexecutable here");
+        else if (place.name == u"dropHint")
+            words.text = tr("drop one file");
+        else
+            continue;
+        shown.append(words);
+    }
+    return shown;
 }
 
 void DropPicture::paintEvent(QPaintEvent* event)

@@ -32,10 +32,16 @@ public:
         Qt::Alignment alignment;
     };
 
+    // Where the start screen's words stand, read from the layout file that
+    // the picture was drawn from (see assets/art/startscreen.json): false,
+    // and no words, when it cannot be read.
+    bool setStartLayout(const QString& file);
+
     // The start screen's words over the picture, off until asked for.
     void setStartWords(bool shown);
     bool startWords() const { return startWords_; }
-    static QList<Words> startScreenWords();
+    // The words in the current language, in the places of the layout.
+    QList<Words> startScreenWords() const;
 
     // The local file path when the payload names exactly one local file, else
     // an empty string.
@@ -61,5 +67,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct WordsPlace {
+        QString name;
+        Words words; // all but the text
+    };
+
     bool startWords_ = false;
+    QList<WordsPlace> startPlaces_;
 };

@@ -113,15 +113,13 @@ void SpinButton::paintArrowButton(QPainter& painter, Arrow arrow) const
         line(rr - 1, t + 1, rr - 1, b - 1, pal.color(QPalette::Dark));
     }
 
-    // A 5-pixel-wide triangle of three rows, centred.
+    // A 5-pixel-wide triangle of three rows, centred; at other display scales
+    // a whole triangle of that size in device pixels.
     const int shift = sunken ? 1 : 0;
     const int cx = r.center().x() + shift;
     const int cy = t + (r.height() - 3) / 2 + shift;
     const auto glyph = [&](int dx, int dy, const QColor& colour) {
-        for (int row = 0; row < 3; ++row) {
-            const int half = arrow == Arrow::Up ? row : 2 - row;
-            line(cx - half + dx, cy + row + dy, cx + half + dx, cy + row + dy, colour);
-        }
+        raster::fillArrowGlyph(painter, QRect(cx - 2 + dx, cy + dy, 5, 3), arrow == Arrow::Up, colour);
     };
     if (isEnabled()) {
         // The control has no room for a focus rectangle; the arrows take the

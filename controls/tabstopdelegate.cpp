@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -90,26 +91,48 @@ QColor styleTextColour(const QStyle* style, QStyleOptionViewItem opt)
     return opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
 }
 
-int tabWidthFor(const QFontMetrics& metrics)
+int gapFor(const QFontMetrics& metrics)
 {
-    return std::max(1, metrics.averageCharWidth() * TabStopDelegate::AverageCharsPerTab);
+    return std::max(1, metrics.averageCharWidth());
 }
 
 } // namespace
 
-QList<int> TabStopDelegate::partOffsets(const QString& text, const std::function<int(const QString&)>& textWidth,
-                                        int tabWidth)
+QStringList TabStopDelegate::fields(const QString& text)
+{
+    static const QRegularExpression tabs(QStringLiteral("\t+"));
+    return text.split(tabs);
+}
+
+QList<int> TabStopDelegate::columnOffsets(const QList<QStringList>& rows,
+                                          const std::function<int(const QString&)>& textWidth, int gap)
 {
     QList<int> offsets;
-    int x = 0;
-    const QStringList parts = text.split(QLatin1Char('\t'));
-    for (qsizetype i = 0; i < parts.size(); ++i) {
+    for (qsizetype column = 0;; ++column) {
+        int x = 0;
+        bool used = false;
+        for (const QStringList& row : rows) {
+            if (column >= row.size())
+                continue;
+            used = true;
+            if (column > 0)
+                x = std::max(x, offsets[column - 1] + textWidth(row[column - 1]) + gap);
+        }
+        if (!used)
+            return offsets;
         offsets.append(x);
-        x += textWidth(parts[i]);
-        if (i + 1 < parts.size())
-            x = (x / tabWidth + 1) * tabWidth;
     }
-    return offsets;
+}
+
+QList<int> TabStopDelegate::listColumns(const QModelIndex& index, const QFontMetrics& metrics)
+{
+    QList<QStringList> rows;
+    if (const QAbstractItemModel* model = index.model()) {
+        for (int row = 0; row < model->rowCount(index.parent()); ++row)
+            rows.append(fields(model->index(row, index.column(), index.parent()).data().toString()));
+    }
+    return columnOffsets(
+        rows, [&](const QString& field) { return metrics.horizontalAdvance(field); }, gapFor(metrics));
 }
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -118,19 +141,17 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     initStyleOption(&opt, index);
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
     const QColor textColour = styleTextColour(style, opt);
-    const QString text = opt.text;
+    const QStringList parts = fields(opt.text);
     opt.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
     const QFontMetrics metrics(opt.font);
-    const QList<int> offsets = partOffsets(
-        text, [&](const QString& part) { return metrics.horizontalAdvance(part); }, tabWidthFor(metrics));
-    const QStringList parts = text.split(QLatin1Char('\t'));
+    const QList<int> offsets = listColumns(index, metrics);
     painter->save();
     painter->setFont(opt.font);
     painter->setPen(textColour);
     const QRect area = opt.rect.adjusted(TextMargin, 0, 0, 0);
-    for (qsizetype i = 0; i < parts.size(); ++i)
+    for (qsizetype i = 0; i < parts.size() && i < offsets.size(); ++i)
         painter->drawText(area.adjusted(offsets[i], 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           parts[i]);
     painter->restore();
@@ -141,9 +162,9 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QFontMetrics metrics(opt.font);
-    const QString text = opt.text;
-    const QList<int> offsets = partOffsets(
-        text, [&](const QString& part) { return metrics.horizontalAdvance(part); }, tabWidthFor(metrics));
-    const int width = offsets.last() + metrics.horizontalAdvance(text.section(QLatin1Char('\t'), -1));
+    const QStringList parts = fields(opt.text);
+    const QList<int> offsets = listColumns(index, metrics);
+    const qsizetype last = std::min(parts.size(), offsets.size()) - 1;
+    const int width = last < 0 ? 0 : offsets[last] + metrics.horizontalAdvance(parts[last]);
     return {width + 2 * TextMargin, metrics.height()};
 }

@@ -4,23 +4,32 @@
 
 #include <functional>
 
-// Draws list rows whose text holds tab characters as columns at fixed tab
-// stops, as a classic list box does: a stop every eight average character
-// widths, and each tab moves to the next stop after the text before it. The
-// row's fill, selection and focus frame are the style's own, and so is the
-// text colour: a selected row's text is written in the colour the style
-// itself would give it, which is not HighlightedText in every style.
+// Draws list rows whose text holds tab characters as columns, as a classic
+// list box with its tab stops set to the contents does: a run of tabs ends
+// a field, and every row's n-th field starts at one column, just past the
+// widest (n-1)-th field of all the rows of the list and a gap of one average
+// character. So the fields line up in any font and at any display scale,
+// whatever number of tabs a row puts between them, and the list is no wider
+// than its widest row. The item's text is kept as it is (accessibility reads
+// it). The row's fill, selection and focus frame are the style's own, and so
+// is the text colour: a selected row's text is written in the colour the
+// style itself would give it, which is not HighlightedText in every style.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    static constexpr int AverageCharsPerTab = 8;
+    // The fields of a row's text: the parts between runs of tabs.
+    static QStringList fields(const QString& text);
 
-    // The x offset of each tab-separated part of text, with textWidth giving a
-    // part's width in pixels.
-    static QList<int> partOffsets(const QString& text, const std::function<int(const QString&)>& textWidth,
-                                  int tabWidth);
+    // The x offset of each column for these rows' fields, with textWidth
+    // giving a field's width in pixels and gap the space after the widest.
+    static QList<int> columnOffsets(const QList<QStringList>& rows, const std::function<int(const QString&)>& textWidth,
+                                    int gap);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // The column offsets of the rows of index's list, in this font.
+    static QList<int> listColumns(const QModelIndex& index, const QFontMetrics& metrics);
 };

@@ -25,6 +25,12 @@ bool isControlOrPart(const QWidget* widget, const QWidget* control)
 //
 // The window system's notices also cover windows of other programs: a window
 // that comes between the pointer and the control counts as elsewhere.
+//
+// A window that is not the active one may miss its leave (a window that
+// opens under the pointer and takes the activation sends none on some
+// systems, Wine among them), so for it the probe asks the window system
+// where the pointer is: one question each tick, only while a control of an
+// inactive window looks hovered.
 class EventPointerProbe final : public QObject, public PointerProbe {
 public:
     EventPointerProbe()
@@ -41,6 +47,8 @@ public:
     {
         if (!control || !control->isVisible())
             return false;
+        if (!control->isActiveWindow())
+            return PointerProbe::isOver(control);
         if (QGuiApplication::mouseButtons() == Qt::NoButton || !hasPosition_)
             return control->underMouse();
         QWidget* window = control->window();

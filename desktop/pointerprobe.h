@@ -5,7 +5,9 @@ class QWidget;
 // Answers the hover timer's question "is the pointer still over this
 // control?". The default answers from the enter, leave and move events that
 // the program already receives, so asking costs no round trip to the window
-// system. Tests put a fake in its place with a ScopedService<PointerProbe>.
+// system; only for a control of a window that is not the active one, whose
+// leave may never come, it asks the window system where the pointer is.
+// Tests put a fake in its place with a ScopedService<PointerProbe>.
 class PointerProbe {
 public:
     virtual ~PointerProbe() = default;

@@ -108,7 +108,8 @@ void frmCredits::createPicture()
 
 void frmCredits::createLabels()
 {
-    Label1 = makeAutoSizedLabel(this, QStringLiteral("Label1"), tr("Torvane version 1.0.3"), {2880, 120});
+    Label1 = makeAutoSizedLabel(this, QStringLiteral("Label1"),
+                                tr("Torvane version %1").arg(QStringLiteral(TORVANE_VERSION)), {2880, 120});
 
     Frame1 = new ClassicFrame(tr("Credits"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

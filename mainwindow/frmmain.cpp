@@ -162,8 +162,8 @@ void frmMain::createControls(QWidget* client)
     list1_->setGeometry(twipsRect(120, 120, 2655, 3960));
     list1_->setSelectionMode(QAbstractItemView::SingleSelection);
     list1_->setItemDelegate(new TabStopDelegate(list1_));
-    // Slot 13's long name pushes its value past the right edge; a scroll bar
-    // keeps it reachable instead of cutting it off.
+    // The delegate's columns fit the rows into the list; a font much wider
+    // than the window's would get a scroll bar rather than cut values off.
     list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     auto* frame2 = new ClassicFrame(tr("MAP TEXTURE"), client);
@@ -211,6 +211,7 @@ void frmMain::createControls(QWidget* client)
     setWhiteBackground(picture1_);
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture1_->setSparsePicture(SparsePicture::load(ArtPaths::splashPixels()), ArtPaths::splashPixels());
+    picture1_->setStartLayout(ArtPaths::startScreenLayout());
     picture1_->setStartWords(true);
     picture1_->setFocusPolicy(Qt::TabFocus);
     picture1_->setAccessibleName(tr("Drop the game executable here"));

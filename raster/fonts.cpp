@@ -4,11 +4,18 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
+// Windows has both classic faces; these stand in on a system stripped of
+// them, as a Wine prefix without Microsoft's fonts is.
+const QStringList SansReplacements{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+                                   QStringLiteral("Segoe UI")};
+#else
 // Liberation Sans has Arial's metrics; MS Sans Serif has no exact match, and
 // a Helvetica-like face of the same size comes closest. DejaVu Sans is wider
 // and only a last resort.
 const QStringList SansReplacements{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                    QStringLiteral("DejaVu Sans")};
+#endif
 
 // Qt tries a face's substitutes only when the face itself is not installed,
 // so they are registered without looking first: asking whether a face exists
@@ -35,6 +42,20 @@ QFont classicFont(const QString& family, qreal pointSize, bool bold)
     registerFontSubstitutes();
     QFont font(family);
     font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont paintedWordsFont(int pixelSize, bool bold)
+{
+    QFont font;
+#ifdef Q_OS_WIN
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma")});
+#else
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+#endif
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
 }

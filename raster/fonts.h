@@ -12,3 +12,8 @@ void registerFontSubstitutes();
 // A font of the given classic face and point size, with the substitutes
 // registered first. Point sizes such as 8.25 are kept as given.
 QFont classicFont(const QString& family, qreal pointSize, bool bold = false);
+
+// A sans face every desktop has, for words the program paints in pixel sizes
+// of its own (the start screen's): Segoe UI on Windows, with Tahoma where
+// it is missing (older systems, Wine); DejaVu Sans elsewhere.
+QFont paintedWordsFont(int pixelSize, bool bold = false);

@@ -444,24 +444,77 @@ void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh, const Surf
 
 // ---- Widgets painted with QPainter ----------------------------------------
 
+namespace {
+
+qreal deviceEdge(qreal v)
+{
+    return std::floor(v + 0.5);
+}
+
+// The logical rectangle r (inclusive right and bottom) on whole device
+// pixels: each edge mapped by t and rounded.
+QRectF deviceRectOf(const QTransform& t, const QRect& r)
+{
+    const QRectF mapped = t.mapRect(QRectF(r));
+    return {QPointF(deviceEdge(mapped.left()), deviceEdge(mapped.top())),
+            QPointF(deviceEdge(mapped.right()), deviceEdge(mapped.bottom()))};
+}
+
+// Fills the device pixels of `device` (whole device coordinates, right and
+// bottom exclusive) through a painter whose transformation only scales and
+// translates.
+void fillDevicePixels(QPainter& painter, const QTransform& t, const QRectF& device, const QColor& colour)
+{
+    if (device.isEmpty())
+        return;
+    painter.fillRect(t.inverted().mapRect(device), colour);
+}
+
+} // namespace
+
 void fillAligned(QPainter& painter, const QRect& r, const QColor& colour)
 {
     if (r.isEmpty())
         return;
     const QTransform t = painter.deviceTransform();
-    const QRectF mapped = t.mapRect(QRectF(r));
-    const auto edge = [](qreal v) { return std::floor(v + 0.5); };
-    const QRectF device(QPointF(edge(mapped.left()), edge(mapped.top())),
-                        QPointF(edge(mapped.right()), edge(mapped.bottom())));
-    if (t.type() > QTransform::TxScale || !t.isInvertible() || device == mapped) {
+    const QRectF device = deviceRectOf(t, r);
+    if (t.type() > QTransform::TxScale || !t.isInvertible() || device == t.mapRect(QRectF(r))) {
         painter.fillRect(r, colour); // already on whole device pixels
         return;
     }
-    if (device.isEmpty())
-        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(t.inverted().mapRect(device), colour);
+    fillDevicePixels(painter, t, device, colour);
+    painter.restore();
+}
+
+void fillArrowGlyph(QPainter& painter, const QRect& box, bool pointsUp, const QColor& colour)
+{
+    if (box.isEmpty())
+        return;
+    const QTransform t = painter.deviceTransform();
+    const qreal ratio = t.m11();
+    const bool wholeRatio = ratio == std::round(ratio) && t.m22() == ratio;
+    if (t.type() > QTransform::TxScale || !t.isInvertible() || wholeRatio) {
+        const int rows = box.height();
+        const int cx = box.left() + box.width() / 2;
+        for (int row = 0; row < rows; ++row) {
+            const int half = pointsUp ? row : rows - 1 - row;
+            fillAligned(painter, QRect(QPoint(cx - half, box.top() + row), QPoint(cx + half, box.top() + row)), colour);
+        }
+        return;
+    }
+    const QRectF device = deviceRectOf(t, box);
+    const int rows = int(std::floor((box.width() * ratio + 1) / 2 + 0.5));
+    const int axis = int(device.left()) + (int(device.width()) - 1) / 2;
+    const int spare = int(device.height()) - rows;
+    const int top = int(device.top()) + (spare >= 0 ? spare / 2 : (spare - 1) / 2);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int row = 0; row < rows; ++row) {
+        const int half = pointsUp ? row : rows - 1 - row;
+        fillDevicePixels(painter, t, QRectF(axis - half, top + row, 2 * half + 1, 1), colour);
+    }
     painter.restore();
 }
 

@@ -352,6 +352,20 @@ int drawTextEx(Surface& surface, const QString& text, Rect& rect, unsigned forma
 // transformation that rotates or shears falls back to it too.
 void fillAligned(QPainter& painter, const QRect& r, const QColor& colour);
 
+// A small triangle glyph pointing up (apex at the top) or down, such as a
+// spin arrow, in whole device pixels. box is its logical place at ratio 1:
+// box.height() rows 1, 3, 5 ... pixels wide (box.width() = 2 * rows - 1),
+// centred. At a whole ratio each of those pixels fills its device block, as
+// fillAligned does. At any other ratio blocks of one and two pixels would
+// break its edges, so the triangle is drawn at device resolution: n rows of
+// 1, 3, ..., 2n - 1 device pixels, n = floor((box.width() * ratio + 1) / 2
+// + 0.5), each edge one pixel further out per row; its axis is the middle
+// device column of box (the left one of two), its rows centred in box's
+// device rows (the upper place of two). The same box gives the same
+// triangle wherever it lies. A transformation that rotates or shears draws
+// the logical glyph through fillAligned.
+void fillArrowGlyph(QPainter& painter, const QRect& box, bool pointsUp, const QColor& colour);
+
 // ---- Regions ------------------------------------------------------------
 
 // CreateRectRgn: the rectangle between two corners given in any order

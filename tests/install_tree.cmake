@@ -1,5 +1,5 @@
 # Installs the build into a fresh prefix and checks the tree that comes out.
-# Arguments: BUILD_DIR, PREFIX, WITH_CLI (0/1), DESKTOP (0/1), VERSION.
+# Arguments: BUILD_DIR, PREFIX, WITH_CLI (0/1), DESKTOP (0/1), VERSION, RELEASE_DATE.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
     RESULT_VARIABLE result OUTPUT_QUIET)
@@ -43,7 +43,8 @@ foreach(program torvane torvane-cli)
         endif()
     endif()
 endforeach()
-# The manual pages and the AppStream release name the version installed.
+# The manual pages and the AppStream release name the version installed and
+# its release date (the pages by month and year).
 function(expect_text file text)
     file(READ "${PREFIX}/${file}" contents)
     string(FIND "${contents}" "${text}" at)
@@ -52,10 +53,13 @@ function(expect_text file text)
     endif()
 endfunction()
 if(DESKTOP)
-    expect_text(share/man/man1/torvane.1 "\"Torvane ${VERSION}\"")
-    expect_text(share/metainfo/org.example.torvane.metainfo.xml "<release version=\"${VERSION}\"")
+    string(SUBSTRING "${RELEASE_DATE}" 0 4 release_year)
+    set(page_footer " ${release_year}\" \"Torvane ${VERSION}\"")
+    expect_text(share/man/man1/torvane.1 "${page_footer}")
+    expect_text(share/metainfo/org.example.torvane.metainfo.xml
+        "<release version=\"${VERSION}\" date=\"${RELEASE_DATE}\"")
     if(WITH_CLI)
-        expect_text(share/man/man1/torvane-cli.1 "\"Torvane ${VERSION}\"")
+        expect_text(share/man/man1/torvane-cli.1 "${page_footer}")
     endif()
 endif()
 list(LENGTH installed count)

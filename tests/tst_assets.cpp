@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QResource>
 #include <QtEndian>
@@ -31,6 +34,9 @@ private slots:
     void compiledPictures();
     void iconHasTransparentCorners();
     void startUpPicturesMatchTheirPictures();
+    void splashNamesTheProgramsVersion_data();
+    void splashNamesTheProgramsVersion();
+    void startScreenWordsStayClearOfTheArt();
     void malformedPixelFilesGiveNoPicture_data();
     void malformedPixelFilesGiveNoPicture();
     void drawnPanelMatchesTheBackgroundPicture();
@@ -103,6 +109,78 @@ void tst_Assets::startUpPicturesMatchTheirPictures()
     const SparsePicture splash2x = SparsePicture::load(QStringLiteral(":/art/splash@2x.tvsp"));
     QCOMPARE(splash2x.size(), QSize(1954, 754));
     QVERIFY(splash2x.toImage() == QImage(QStringLiteral(":/art/splash@2x.png")).convertToFormat(QImage::Format_RGB32));
+}
+
+void tst_Assets::splashNamesTheProgramsVersion_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("1x") << ArtPaths::splash();
+    QTest::newRow("2x") << QStringLiteral(":/art/splash@2x.png");
+}
+
+// The splash's badge is drawn with the release of project(), which the art
+// script records in the picture: a new release needs the pictures redrawn.
+void tst_Assets::splashNamesTheProgramsVersion()
+{
+    QFETCH(QString, path);
+    QCOMPARE(QImage(path).text(QStringLiteral("Version")), QStringLiteral(TORVANE_VERSION));
+}
+
+namespace {
+
+QRect layoutBox(const QJsonValue& value)
+{
+    const QJsonArray box = value.toObject().value(u"box").toArray();
+    return box.size() == 4 ? QRect(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt()) : QRect();
+}
+
+} // namespace
+
+// The start screen's layout, from which the art script draws the picture and
+// the program places its words: every block of words inside the picture,
+// clear of the drawn name, badge and ball and of every other block; the drop
+// zone's words inside the zone's dashed border (12 pixels in), under its
+// document icon.
+void tst_Assets::startScreenWordsStayClearOfTheArt()
+{
+    QFile file(ArtPaths::startScreenLayout());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject layout = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonArray size = layout.value(u"size").toArray();
+    QCOMPARE(QSize(size[0].toInt(), size[1].toInt()), QImage(ArtPaths::splash()).size());
+    const QRect picture(QPoint(), QSize(size[0].toInt(), size[1].toInt()));
+
+    const QJsonObject art = layout.value(u"art").toObject();
+    const QRect zone = layoutBox(art.value(u"dropZone"));
+    const QRect zoneInside = zone.adjusted(12, 0, -12, -12);
+    const QJsonObject document = art.value(u"document").toObject();
+    const int documentBottom = document.value(u"top").toInt() + document.value(u"width").toInt() * 5 / 4;
+    QList<QRect> drawn;
+    for (const char* name : {"title", "badge", "ball"}) {
+        drawn.append(layoutBox(art.value(QLatin1String(name))));
+        QVERIFY2(drawn.back().isValid() && picture.contains(drawn.back()), name);
+    }
+    QVERIFY(picture.contains(zone));
+
+    const QJsonArray words = layout.value(u"words").toArray();
+    QCOMPARE(words.size(), 5);
+    QList<QRect> placed;
+    for (const QJsonValue& value : words) {
+        const QString name = value.toObject().value(u"name").toString();
+        const int rows = value.toObject().value(u"rows").toInt(1);
+        const int lineHeight = value.toObject().value(u"lineHeight").toInt();
+        QRect box = layoutBox(value);
+        box.setHeight(box.height() + (rows - 1) * lineHeight); // every row
+        QVERIFY2(box.isValid() && picture.contains(box), qPrintable(name));
+        for (const QRect& other : drawn + placed)
+            QVERIFY2(!box.intersects(other), qPrintable(name));
+        if (name.startsWith(u"drop")) {
+            QVERIFY2(zoneInside.contains(box) && box.top() >= documentBottom, qPrintable(name));
+        } else {
+            QVERIFY2(!box.intersects(zone), qPrintable(name));
+        }
+        placed.append(box);
+    }
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "scopedservice.h"
 #include "soundplayer.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -242,6 +243,8 @@ private slots:
     void hoverPictureSwap();
     void hoverTimerRunsOnlyWhileOver();
     void defaultProbeEndsTheHoverFromLeaveEvents();
+    void modalWindowEndsTheHover_data();
+    void modalWindowEndsTheHover();
     void pointerEntryAndFocusPrepareTheSound();
     void mouseTrackingIsOnOncePolished();
     void handlerMayDestroyTheButton_data();
@@ -619,6 +622,49 @@ void tst_ButtonInput::defaultProbeEndsTheHoverFromLeaveEvents()
     QTRY_VERIFY(!Button_XPTestAccess::isHoverTimerRunning(*button));
     QVERIFY(!Button_XPTestAccess::isHovering(*button));
     QCOMPARE(rec.log, QStringList{QStringLiteral("MouseOut")});
+}
+
+void tst_ButtonInput::modalWindowEndsTheHover_data()
+{
+    QTest::addColumn<QString>("modal");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("another window's modal dialog is open")
+        << "another window" << QStringList{"MouseOut 0", "draw normal"};
+    QTest::newRow("the dialog closed again") << "closed" << QStringList{};
+    QTest::newRow("the button's own window is modal") << "own window" << QStringList{};
+}
+
+// The pointer seam still places the pointer on the button, as when a window
+// system sends no leave for a modal message box that opens under the pointer
+// (a click on Save): the next tick ends the hover all the same, since the
+// button can take no pointer input while another window is modal.
+void tst_ButtonInput::modalWindowEndsTheHover()
+{
+    QFETCH(QString, modal);
+    QFETCH(QStringList, expected);
+    Harness h;
+    if (modal == QLatin1String("own window")) {
+        h.button.setWindowModality(Qt::ApplicationModal);
+        h.button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.button));
+    }
+    h.run({"pointer on", "move 10 10"});
+    QVERIFY(Button_XPTestAccess::isHovering(h.button));
+    h.rec.log.clear();
+
+    // No event is handled from here to the checks, so the running timer
+    // cannot tick in between: the tick below is the first.
+    QDialog message;
+    if (modal != QLatin1String("own window")) {
+        message.setModal(true);
+        message.show();
+        if (modal == QLatin1String("closed"))
+            message.hide();
+    }
+    h.run({"tick"});
+    QCOMPARE(h.rec.log, expected);
+    QCOMPARE(Button_XPTestAccess::isHovering(h.button), expected.isEmpty());
+    QCOMPARE(Button_XPTestAccess::isHoverTimerRunning(h.button), expected.isEmpty());
 }
 
 void tst_ButtonInput::pointerEntryAndFocusPrepareTheSound()

@@ -540,9 +540,12 @@ void tst_DisplayScale::paintedControlsFillWholeDevicePixels_data()
     addRatios();
 }
 
-// The spin arrows, the classic frame's groove and the window's bevelled
+// The spin buttons, the classic frame's groove and the window's bevelled
 // panel, painted onto images of each ratio: every pixel of the ratio-1
-// picture fills exactly its device block.
+// picture fills exactly its device block. The spin arrows themselves do so at
+// whole ratios; at the others they are drawn at device resolution
+// (tst_spinbutton checks their shape), so there only the buttons around them
+// are compared.
 void tst_DisplayScale::paintedControlsFillWholeDevicePixels()
 {
     QFETCH(qreal, ratio);
@@ -554,16 +557,33 @@ void tst_DisplayScale::paintedControlsFillWholeDevicePixels()
         paint(painter);
         return image;
     };
-    const auto check = [&](const char* what, QSize size, const std::function<void(QPainter&)>& paint) {
+    const auto check = [&](const char* what, QSize size, const std::function<void(QPainter&)>& paint,
+                           const QList<QRect>& skipped = {}) {
         const QImage one = paintedAt(1, size, paint);
-        QVERIFY2(samePixels(paintedAt(ratio, size, paint), blockEnlarged(one, ratio)), what);
+        QImage drawn = paintedAt(ratio, size, paint);
+        QImage expected = blockEnlarged(one, ratio);
+        for (const QRect& area : skipped) {
+            const QRect deviceArea(QPoint(device(area.left(), ratio), device(area.top(), ratio)),
+                                   QPoint(device(area.right() + 1, ratio) - 1, device(area.bottom() + 1, ratio) - 1));
+            for (QImage* image : {&drawn, &expected}) {
+                image->setDevicePixelRatio(1); // painted in device pixels
+                QPainter(image).fillRect(deviceArea, Qt::magenta);
+            }
+        }
+        QVERIFY2(samePixels(drawn, expected), what);
     };
 
     SpinButton spin;
-    spin.resize(17, 30);
-    check("spin arrows", spin.size(), [&](QPainter& p) { spin.render(&p); });
+    // Where each arrow and its disabled shadow lie, with a row to spare, in
+    // the 17 x 17 control.
+    const QList<QRect> arrows = ratio == std::round(ratio) ? QList<QRect>{}
+                                                           : QList<QRect>{QRect(QPoint(5, 1), QPoint(12, 5)),
+                                                                          QRect(QPoint(5, 10), QPoint(12, 14))};
+    check(
+        "spin arrows", spin.size(), [&](QPainter& p) { spin.render(&p); }, arrows);
     spin.setEnabled(false);
-    check("disabled spin arrows", spin.size(), [&](QPainter& p) { spin.render(&p); });
+    check(
+        "disabled spin arrows", spin.size(), [&](QPainter& p) { spin.render(&p); }, arrows);
 
     ClassicFrame frame{QString()};
     frame.resize(60, 40);

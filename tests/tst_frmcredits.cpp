@@ -147,7 +147,7 @@ void tst_frmCredits::labels_data()
     QTest::addColumn<QRect>("box");
 
     QTest::newRow("Label1 version") << "Label1" << "frmCredits"
-                                    << "Torvane version 1.0.3" << twipsRect(2880, 120, 2790, 195);
+                                    << "Torvane version " TORVANE_VERSION << twipsRect(2880, 120, 2790, 195);
     QTest::newRow("Label16 author") << "Label16" << "Frame1"
                                     << "Made by the Torvane team" << twipsRect(120, 240, 2790, 195);
     QTest::newRow("Label17 thanks") << "Label17" << "Frame1"
@@ -339,7 +339,7 @@ void tst_frmCredits::reopenedWindowShowsSameContent()
             QCOMPARE(history, firstHistory);
             QCOMPARE(logo, firstLogo);
         }
-        QCOMPARE(control<QLabel>(window.data(), "Label1")->text(), QStringLiteral("Torvane version 1.0.3"));
+        QCOMPARE(control<QLabel>(window.data(), "Label1")->text(), QStringLiteral("Torvane version " TORVANE_VERSION));
         window->close();
         QVERIFY(mainWindow.isEnabled());
         QTRY_VERIFY(window.isNull());

@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTest>
 
@@ -51,6 +54,70 @@ QList<int> spinValues(const frmMain& window)
     return values;
 }
 
+// One text a delegate drew: where it starts (logical pixels) and what.
+struct TextDrawn {
+    int x;
+    QString text;
+};
+
+// A paint device that draws nothing and notes every text drawn on it.
+class TextRecorder : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    QList<TextDrawn> texts() const { return engine_.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight: return 1000;
+        case PdmWidthMM:
+        case PdmHeightMM: return 264;
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        QList<TextDrawn> texts;
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            texts.append({qRound(p.x() + painter()->transform().dx()), item.text()});
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    };
+    mutable Engine engine_;
+};
+
+QList<TextDrawn> textsDrawn(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option,
+                            const QModelIndex& index)
+{
+    TextRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        delegate.paint(&painter, option, index);
+    }
+    return recorder.texts();
+}
+
 } // namespace
 
 class tst_frmMain : public QObject {
@@ -64,7 +131,8 @@ private slots:
     void slotRowsStandInPlace();
     void legendAndEditCaptionLook();
     void menusHaveTheirCaptions();
-    void listShowsTabsAsColumns();
+    void listValuesStandInOneColumn_data();
+    void listValuesStandInOneColumn();
     void goodBlockLoads();
     void focusOrderAfterLoad();
     void wrongVersionOpensTheChooser();
@@ -267,20 +335,57 @@ void tst_frmMain::menusHaveTheirCaptions()
     QCOMPARE(top[1]->text(), QStringLiteral("About"));
 }
 
-// The " - " column of a one-tab long name and a two-tab short name line up.
-void tst_frmMain::listShowsTabsAsColumns()
+void tst_frmMain::listValuesStandInOneColumn_data()
 {
+    QTest::addColumn<QString>("family");
+    QTest::newRow("the window's font") << QString();
+    QTest::newRow("DejaVu Sans") << QStringLiteral("DejaVu Sans");
+}
+
+// Each slot's value, after the one or two tabs of its row, starts at one x
+// for all 20 rows, past the end of the longest name, and the widest row fits
+// the list: no value is hidden behind a horizontal scroll. The rows keep
+// their text. Run at other display scales too (see CMakeLists.txt), where
+// fonts measure differently.
+void tst_frmMain::listValuesStandInOneColumn()
+{
+    QFETCH(QString, family);
+    Baza::Bytes tens{};
+    tens.fill(10); // the widest values
     MainWindowFixture fx;
-    auto window = fx.loadedWindow();
-    const QFontMetrics metrics(window->List1()->font());
-    const int tab = metrics.averageCharWidth() * 8;
-    const auto width = [&](const QString& part) { return metrics.horizontalAdvance(part); };
-    const QList<int> europe = TabStopDelegate::partOffsets(window->List1()->item(0)->text(), width, tab);
-    const QList<int> primer = TabStopDelegate::partOffsets(window->List1()->item(4)->text(), width, tab);
-    QCOMPARE(europe.size(), 4);
-    QCOMPARE(primer.size(), 3);
-    QCOMPARE(europe[1], primer[1]);
-    QCOMPARE(europe[3], primer[2]);
+    auto window = fx.loadedWindow(tens);
+    QListWidget* list = window->List1();
+    if (!family.isEmpty()) {
+        QFont font(family);
+        font.setPointSizeF(8);
+        list->setFont(font);
+    }
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(listRows(*window), expectedRows(tens));
+    QTRY_COMPARE(list->horizontalScrollBar()->maximum(), 0);
+
+    const QFontMetrics metrics(list->font());
+    int valueX = -1;
+    int namesEnd = 0;
+    for (int i = 0; i < SlotCount; ++i) {
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        option.widget = list;
+        option.font = list->font();
+        option.rect = list->visualRect(list->model()->index(i, 0));
+        const QList<TextDrawn> texts = textsDrawn(*list->itemDelegate(), option, list->model()->index(i, 0));
+        QCOMPARE(texts.size(), 3); // number, name, value
+        const QString row = QString::number(i);
+        QCOMPARE(texts[2].text, QStringLiteral(" - 10"));
+        if (valueX < 0)
+            valueX = texts[2].x;
+        QCOMPARE(texts[2].x, valueX);
+        namesEnd = std::max(namesEnd, texts[1].x + metrics.horizontalAdvance(texts[1].text));
+        QVERIFY2(texts[1].x > texts[0].x + metrics.horizontalAdvance(texts[0].text), qPrintable(row));
+        QVERIFY2(valueX + metrics.horizontalAdvance(texts[2].text) <= list->viewport()->width(), qPrintable(row));
+    }
+    QVERIFY2(valueX > namesEnd, qPrintable(QStringLiteral("%1 %2").arg(valueX).arg(namesEnd)));
 }
 
 void tst_frmMain::goodBlockLoads()

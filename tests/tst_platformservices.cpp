@@ -1,7 +1,6 @@
 #include "droppicture.h"
 #include "messagebox.h"
 #include "previewpictures.h"
-#include "tabstopdelegate.h"
 #include "usersettings.h"
 
 #include <QImage>
@@ -28,8 +27,6 @@ private slots:
     void lokalizacjaWithCommasStaysOnePath();
     void previewPathUsesProgramFolder();
     void previewLoadsAndToleratesMissingFiles();
-    void tabStops_data();
-    void tabStops();
     void singleLocalFile_data();
     void singleLocalFile();
     void messagesArePlainText_data();
@@ -133,26 +130,6 @@ void tst_PlatformServices::previewLoadsAndToleratesMissingFiles()
     QVERIFY(pictures.load(u"\\Maps\\Asia.jpg").isNull());
     QVERIFY(pictures.load(u"\\Maps\\World.jpg").isNull());
     QCOMPARE(pictures.loadCount(), 3);
-}
-
-void tst_PlatformServices::tabStops_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<int>>("offsets");
-    // Every character is 10 pixels wide and a stop comes every 40.
-    QTest::newRow("no tab") << QStringLiteral("abc") << QList<int>{0};
-    QTest::newRow("short part, one tab") << QStringLiteral("1:\tEurope") << QList<int>{0, 40};
-    QTest::newRow("part ending on a stop moves to the next") << QStringLiteral("abcd\tx") << QList<int>{0, 80};
-    QTest::newRow("two tabs skip a stop") << QStringLiteral("1:\tEurope \t\t - 0") << QList<int>{0, 40, 120, 160};
-    QTest::newRow("long part, one tab, same column") << QStringLiteral("9:\tLigaBBVA\t - 8") << QList<int>{0, 40, 160};
-}
-
-void tst_PlatformServices::tabStops()
-{
-    QFETCH(QString, text);
-    QFETCH(QList<int>, offsets);
-    const auto width = [](const QString& part) { return int(part.size()) * 10; };
-    QCOMPARE(TabStopDelegate::partOffsets(text, width, 40), offsets);
 }
 
 void tst_PlatformServices::singleLocalFile_data()

@@ -13,6 +13,7 @@ private slots:
     void defaultProbeAnswersFromEnterAndLeave();
     void defaultProbeFollowsTheMoveWhileAButtonIsHeld();
     void defaultProbeSeesThePointerLeaveForAnotherWindow();
+    void defaultProbeAsksWhereThePointerIsOnceTheWindowIsInactive();
 };
 
 namespace {
@@ -144,6 +145,28 @@ void tst_PointerProbe::defaultProbeSeesThePointerLeaveForAnotherWindow()
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(w.window.windowHandle(), &leave);
     QVERIFY(!PointerProbe::instance().isOver(&w.control));
+}
+
+// A window that another one has taken the activation from may never hear
+// of the pointer leaving it: the probe asks where the pointer really is.
+void tst_PointerProbe::defaultProbeAsksWhereThePointerIsOnceTheWindowIsInactive()
+{
+    ProbeWindow w;
+    w.window.move(0, 0);
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.enterAt(QPoint(25, 25));
+    QVERIFY(PointerProbe::instance().isOver(&w.control));
+
+    QWidget other;
+    other.setGeometry(300, 0, 100, 100);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCursor::setPos(w.window.mapToGlobal(QPoint(150, 70)));
+    QVERIFY(!PointerProbe::instance().isOver(&w.control));
+    QCursor::setPos(w.control.mapToGlobal(QPoint(5, 20)));
+    QVERIFY(PointerProbe::instance().isOver(&w.control));
 }
 
 QTEST_MAIN(tst_PointerProbe)

@@ -119,9 +119,12 @@ void tst_ProgramArguments::helpAndVersionAreFound()
 void tst_ProgramArguments::helpAndVersionNeedNoDisplay_data()
 {
     QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("out"); // a part of standard output
-    QTest::newRow("--help") << "--help" << "Usage: ";
-    QTest::newRow("--version") << "--version" << " " TORVANE_VERSION;
+    QTest::newRow("--help") << "--help" << "" << "Usage: ";
+    QTest::newRow("--help names its argument") << "--help" << "" << " [file]";
+    QTest::newRow("--help in German names its argument in German") << "--help" << "de" << " [Datei]";
+    QTest::newRow("--version") << "--version" << "" << " " TORVANE_VERSION;
 }
 // clang-format on
 
@@ -130,9 +133,16 @@ void tst_ProgramArguments::helpAndVersionNeedNoDisplay_data()
 void tst_ProgramArguments::helpAndVersionNeedNoDisplay()
 {
     QFETCH(QString, option);
+    QFETCH(QString, language);
     QFETCH(QString, out);
     QProcess app;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!language.isEmpty()) {
+#ifdef Q_OS_WIN
+        QSKIP("Windows takes the language from the user's settings, not the environment");
+#endif
+        env.insert(QStringLiteral("LANGUAGE"), language);
+    }
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

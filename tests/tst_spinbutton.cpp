@@ -1,7 +1,10 @@
 #include "spinbutton.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 class tst_SpinButton : public QObject {
     Q_OBJECT
@@ -16,6 +19,8 @@ private slots:
     void keysStepWhileFocused();
     void heldArrowRepeatsUpToTheEnd();
     void focusShowsInTheArrows();
+    void arrowsAreWholeTrianglesAtEveryRatio_data();
+    void arrowsAreWholeTrianglesAtEveryRatio();
 };
 
 void tst_SpinButton::startsAtZeroWithClassicSize()
@@ -152,6 +157,110 @@ void tst_SpinButton::focusShowsInTheArrows()
     spin->setFocus();
     QTRY_VERIFY(spin->hasFocus());
     QCOMPARE(tipColour(), spin->palette().color(QPalette::Highlight));
+}
+
+namespace {
+
+int device(int v, qreal ratio)
+{
+    return int(std::floor(v * ratio + 0.5));
+}
+
+// One row of an arrow: its first and last device column.
+struct Run {
+    int left;
+    int right;
+    int width() const { return right - left + 1; }
+};
+
+// The rows of glyph-coloured pixels between device rows top and bottom
+// (exclusive), each required to be one unbroken run.
+QList<Run> glyphRows(const QImage& image, QRgb glyph, int top, int bottom)
+{
+    QList<Run> rows;
+    for (int y = top; y < bottom; ++y) {
+        QList<int> columns;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == glyph)
+                columns.append(x);
+        }
+        if (columns.isEmpty())
+            continue;
+        if (columns.back() - columns.front() + 1 != columns.size())
+            return {}; // a broken row is no triangle
+        rows.append({columns.front(), columns.back()});
+    }
+    return rows;
+}
+
+} // namespace
+
+void tst_SpinButton::arrowsAreWholeTrianglesAtEveryRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("enabled");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 3.0}) {
+        QTest::addRow("%g enabled", ratio) << ratio << true;
+        QTest::addRow("%g disabled", ratio) << ratio << false;
+    }
+}
+
+// Each arrow is one triangle on one vertical axis near the middle of its
+// button. At whole ratios it is the 5 x 3 arrow with every pixel grown to
+// its device block; at the others its rows are 1, 3, 5 ... device pixels,
+// each edge one pixel further out per row. The down arrow is the up arrow
+// upside down.
+void tst_SpinButton::arrowsAreWholeTrianglesAtEveryRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(bool, enabled);
+    const QRgb glyph = qRgb(255, 0, 0);
+    SpinButton spin;
+    spin.setEnabled(enabled);
+    QPalette palette = spin.palette();
+    palette.setColor(enabled ? QPalette::ButtonText : QPalette::Dark, QColor(glyph));
+    spin.setPalette(palette);
+    const int width = spin.width(), height = spin.height();
+    QImage image(device(width, ratio), device(height, ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        spin.render(&painter);
+    }
+
+    // Inside each button, within its bevel (disabled, the bevel's dark lines
+    // take the glyph's colour too).
+    const auto inside = [&](int top, int bottom) {
+        QImage part = image.copy(device(2, ratio), device(top, ratio), device(width - 2, ratio) - device(2, ratio),
+                                 device(bottom, ratio) - device(top, ratio));
+        part.setDevicePixelRatio(1);
+        return glyphRows(part, glyph, 0, part.height());
+    };
+    const QList<Run> up = inside(1, height / 2 - 2);
+    const QList<Run> down = inside(height / 2 + 1, height - 2);
+
+    QList<int> widths;
+    const int whole = int(ratio);
+    if (whole == ratio) {
+        for (int row = 0; row < 3 * whole; ++row)
+            widths.append(whole * (2 * (row / whole) + 1));
+    } else {
+        const int rows = int(std::floor((5 * ratio + 1) / 2 + 0.5));
+        for (int row = 0; row < rows; ++row)
+            widths.append(2 * row + 1);
+    }
+    QCOMPARE(up.size(), widths.size());
+    QCOMPARE(down.size(), widths.size());
+    for (qsizetype i = 0; i < widths.size(); ++i) {
+        QCOMPARE(up[i].width(), widths[i]);
+        QCOMPARE(down[down.size() - 1 - i].width(), widths[i]);
+        QCOMPARE(up[i].left + up[i].right, up[0].left + up[0].right);
+        QCOMPARE(down[i].left + down[i].right, up[0].left + up[0].right);
+    }
+    // The axis lies within a device pixel of the button's middle.
+    const qreal axis = device(2, ratio) + (up[0].left + up[0].right + 1) / 2.0;
+    QVERIFY2(std::abs(axis - image.width() / 2.0) <= 1.0, qPrintable(QString::number(axis)));
 }
 
 QTEST_MAIN(tst_SpinButton)

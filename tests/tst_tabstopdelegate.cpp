@@ -11,8 +11,9 @@
 
 #include <map>
 
-// The slot list's rows drawn by TabStopDelegate: the selected row must stay
-// readable in every style and whether the list, or its window, has the focus.
+// The slot list's rows drawn by TabStopDelegate: fields in columns as wide as
+// the widest, and the selected row readable in every style and whether the
+// list, or its window, has the focus.
 class tst_TabStopDelegate : public QObject {
     Q_OBJECT
 
@@ -21,6 +22,8 @@ private slots:
     void cleanup();
     void selectedRowIsReadable_data();
     void selectedRowIsReadable();
+    void columnsFollowTheWidestField_data();
+    void columnsFollowTheWidestField();
 
 private:
     QStyle* originalStyle_ = nullptr;
@@ -159,6 +162,33 @@ void tst_TabStopDelegate::selectedRowIsReadable()
     QVERIFY2(textPixels >= 20,
              qPrintable(
                  QStringLiteral("%1 text pixels stand out from the fill %2").arg(textPixels).arg(QColor(fill).name())));
+}
+
+void tst_TabStopDelegate::columnsFollowTheWidestField_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QList<int>>("offsets");
+    // Every character is 10 pixels wide, and the gap 5.
+    QTest::newRow("no rows") << QStringList{} << QList<int>{};
+    QTest::newRow("no tab") << QStringList{"abc"} << QList<int>{0};
+    QTest::newRow("one tab or two end a field alike")
+        << QStringList{"1:\tEurope \t\t - 0", "5:\tPrimerLeague\t - 4"} << QList<int>{0, 25, 150};
+    QTest::newRow("the widest field of any row sets the column")
+        << QStringList{"1:\tEurope \t\t - 0", "13:\tOtherLatinAmerican\t - 9", "9:\tLigaBBVA\t - 8"}
+        << QList<int>{0, 35, 220};
+    QTest::newRow("a row without the field takes no part")
+        << QStringList{"a\tbb\tc", "dddddd"} << QList<int>{0, 15, 40};
+}
+
+void tst_TabStopDelegate::columnsFollowTheWidestField()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, offsets);
+    QList<QStringList> fields;
+    for (const QString& row : rows)
+        fields.append(TabStopDelegate::fields(row));
+    const auto width = [](const QString& field) { return int(field.size()) * 10; };
+    QCOMPARE(TabStopDelegate::columnOffsets(fields, width, 5), offsets);
 }
 
 QTEST_MAIN(tst_TabStopDelegate)

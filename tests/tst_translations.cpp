@@ -247,9 +247,10 @@ void checkFits(QWidget* window, const QString& language)
 
 // Each line of the start screen's words on a row of its own and whole in it,
 // not elided.
-void checkStartWordsFit(const QString& language)
+void checkStartWordsFit(const DropPicture& picture, const QString& language)
 {
-    for (const DropPicture::Words& words : DropPicture::startScreenWords()) {
+    QVERIFY(!picture.startScreenWords().isEmpty());
+    for (const DropPicture::Words& words : picture.startScreenWords()) {
         const QString where = language + QStringLiteral(" start words: ") + words.text;
         const QStringList lines = words.text.split(u'\n');
         QVERIFY2(lines.size() <= words.rows, qPrintable(where));
@@ -370,7 +371,7 @@ void tst_translations::noShownTextEscapesTranslation()
     QList<std::pair<QString, QString>> texts = shownTexts(window.get());
     // The start screen's words, painted over its picture.
     QVERIFY(window->Picture1()->startWords());
-    for (const DropPicture::Words& words : DropPicture::startScreenWords())
+    for (const DropPicture::Words& words : window->Picture1()->startScreenWords())
         texts.append({QStringLiteral("Picture1 start words"), words.text});
 
     // Messages before and after loading, the file dialog, a wrong version.
@@ -449,7 +450,7 @@ void tst_translations::fitsItsControls()
         QVERIFY2(client.contains(caption->geometry()), qPrintable(language + u' ' + caption->text()));
     }
     checkFits(window->centralWidget(), language);
-    checkStartWordsFit(language);
+    checkStartWordsFit(*window->Picture1(), language);
 
     Baza::Bytes wrong = factoryBytes();
     wrong.back() = 11;
@@ -461,6 +462,9 @@ void tst_translations::fitsItsControls()
     window->findChild<QAction*>(QStringLiteral("cmdCredits"))->trigger();
     QVERIFY(window->creditsWindow());
     checkFits(window->creditsWindow(), language);
+    // The credits name the release this program is, in every language.
+    const QString credits = window->creditsWindow()->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    QVERIFY2(credits.contains(QStringLiteral(" " TORVANE_VERSION)), qPrintable(language + u' ' + credits));
 }
 
 void tst_translations::failureReasonInTheLanguage_data()

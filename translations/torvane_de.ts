@@ -20,7 +20,7 @@ Wettbewerbe des Fußballspiels</translation>
     <message>
         <source>Drag the game
 executable here</source>
-        <translation>Die Spieldatei
+        <translation>Die EXE-Datei
 hierher ziehen</translation>
     </message>
     <message>
@@ -131,7 +131,7 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>no executable has been loaded</source>
-        <translation>es ist keine ausführbare Datei geladen</translation>
+        <translation>es ist keine EXE-Datei geladen</translation>
     </message>
     <message>
         <source>no file name was given</source>
@@ -149,10 +149,6 @@ hierher ziehen</translation>
 <context>
     <name>frmCredits</name>
     <message>
-        <source>Torvane version 1.0.3</source>
-        <translation>Torvane Version 1.0.3</translation>
-    </message>
-    <message>
         <source>Credits</source>
         <translation>Mitwirkende</translation>
     </message>
@@ -164,6 +160,10 @@ hierher ziehen</translation>
         <source>Made by the Torvane team</source>
         <translation>Erstellt vom Torvane-Team</translation>
     </message>
+    <message>
+        <source>Torvane version %1</source>
+        <translation>Torvane Version %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -173,11 +173,11 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>Open Exe...</source>
-        <translation>Exe öffnen...</translation>
+        <translation>EXE-Datei öffnen...</translation>
     </message>
     <message>
         <source>Load New Exe?</source>
-        <translation>Neue Exe laden?</translation>
+        <translation>Andere EXE-Datei laden</translation>
     </message>
     <message>
         <source>Save</source>
@@ -189,7 +189,7 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>Über</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -205,11 +205,11 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation>Ausführbare Datei</translation>
+        <translation>EXE-Datei</translation>
     </message>
     <message>
         <source>Drop the game executable here</source>
-        <translation>Die ausführbare Datei des Spiels hier ablegen</translation>
+        <translation>Die EXE-Datei des Spiels hier ablegen</translation>
     </message>
     <message>
         <source>Map preview: %1</source>
@@ -218,8 +218,8 @@ hierher ziehen</translation>
     <message>
         <source>No executable is loaded, so there is nothing to save.
 Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
-        <translation>Es ist keine ausführbare Datei geladen, daher gibt es nichts zu speichern.
-Ziehen Sie die ausführbare Datei des Spiels auf das Fenster von Torvane oder wählen Sie Menü, Exe öffnen..., um sie zu laden.</translation>
+        <translation>Es ist keine EXE-Datei geladen, daher gibt es nichts zu speichern.
+Ziehen Sie die EXE-Datei des Spiels auf das Fenster von Torvane oder wählen Sie Menü, EXE-Datei öffnen..., um sie zu laden.</translation>
     </message>
     <message>
         <source>%1
@@ -227,7 +227,7 @@ Ziehen Sie die ausführbare Datei des Spiels auf das Fenster von Torvane oder w�
 This file has changed on disk since it was loaded. Overwrite its map texture table anyway?</source>
         <translation>%1
 
-Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Ihre Tabelle der Kartentexturen trotzdem überschreiben?</translation>
+Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Die Tabelle der Kartentexturen in dieser Datei trotzdem überschreiben?</translation>
     </message>
     <message>
         <source>Could not save %1:
@@ -241,7 +241,7 @@ Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Ihre Tabelle de
     </message>
     <message>
         <source>Emphasize 1 File </source>
-        <translation>Nur 1 Datei ablegen </translation>
+        <translation>Nur eine Datei ablegen </translation>
     </message>
     <message>
         <source>CHOOSE THE CORRECT VERSION</source>
@@ -249,11 +249,11 @@ Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Ihre Tabelle de
     </message>
     <message>
         <source>Open Exe</source>
-        <translation>Exe öffnen</translation>
+        <translation>EXE-Datei öffnen</translation>
     </message>
     <message>
         <source>Game executable (*.exe)</source>
-        <translation>Ausführbare Datei des Spiels (*.exe)</translation>
+        <translation>EXE-Datei des Spiels (*.exe)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -278,18 +278,23 @@ Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Ihre Tabelle de
     <name>frmVersion</name>
     <message>
         <source>Change Version Exe...</source>
-        <translation>Exe-Version ändern...</translation>
+        <translation>Version der EXE-Datei ändern...</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Edits the map-texture table of the game&apos;s executable.</source>
-        <translation>Bearbeitet die Tabelle der Kartentexturen in der ausführbaren Datei des Spiels.</translation>
+        <translation>Bearbeitet die Tabelle der Kartentexturen in der EXE-Datei des Spiels.</translation>
     </message>
     <message>
         <source>The game executable to open.</source>
-        <translation>Die zu öffnende ausführbare Datei des Spiels.</translation>
+        <translation>Die zu öffnende EXE-Datei des Spiels.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the argument&apos;s name in the --help text</comment>
+        <translation>Datei</translation>
     </message>
 </context>
 </TS>

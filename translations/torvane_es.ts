@@ -20,12 +20,12 @@ las competiciones del juego</translation>
     <message>
         <source>Drag the game
 executable here</source>
-        <translation>Arrastra aquí
+        <translation>Arrastre aquí
 el ejecutable</translation>
     </message>
     <message>
         <source>drop one file</source>
-        <translation>suelta un solo archivo</translation>
+        <translation>suelte un solo archivo</translation>
     </message>
 </context>
 <context>
@@ -149,10 +149,6 @@ el ejecutable</translation>
 <context>
     <name>frmCredits</name>
     <message>
-        <source>Torvane version 1.0.3</source>
-        <translation>Torvane versión 1.0.3</translation>
-    </message>
-    <message>
         <source>Credits</source>
         <translation>Créditos</translation>
     </message>
@@ -164,6 +160,10 @@ el ejecutable</translation>
         <source>Made by the Torvane team</source>
         <translation>Creado por el equipo de Torvane</translation>
     </message>
+    <message>
+        <source>Torvane version %1</source>
+        <translation>Torvane versión %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -173,11 +173,11 @@ el ejecutable</translation>
     </message>
     <message>
         <source>Open Exe...</source>
-        <translation>Abrir Exe...</translation>
+        <translation>Abrir ejecutable...</translation>
     </message>
     <message>
         <source>Load New Exe?</source>
-        <translation>¿Cargar otro Exe?</translation>
+        <translation>Cargar otro ejecutable</translation>
     </message>
     <message>
         <source>Save</source>
@@ -219,7 +219,7 @@ el ejecutable</translation>
         <source>No executable is loaded, so there is nothing to save.
 Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
         <translation>No hay ningún ejecutable cargado, así que no hay nada que guardar.
-Arrastre el ejecutable del juego a la ventana de Torvane o elija Menú, Abrir Exe..., para cargarlo.</translation>
+Arrastre el ejecutable del juego a la ventana de Torvane o elija Menú, Abrir ejecutable..., para cargarlo.</translation>
     </message>
     <message>
         <source>%1
@@ -241,7 +241,7 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     </message>
     <message>
         <source>Emphasize 1 File </source>
-        <translation>Suelte solo 1 archivo </translation>
+        <translation>Suelte un solo archivo </translation>
     </message>
     <message>
         <source>CHOOSE THE CORRECT VERSION</source>
@@ -249,7 +249,7 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     </message>
     <message>
         <source>Open Exe</source>
-        <translation>Abrir Exe</translation>
+        <translation>Abrir ejecutable</translation>
     </message>
     <message>
         <source>Game executable (*.exe)</source>
@@ -278,7 +278,7 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     <name>frmVersion</name>
     <message>
         <source>Change Version Exe...</source>
-        <translation>Cambiar versión del Exe...</translation>
+        <translation>Cambiar la versión del ejecutable...</translation>
     </message>
 </context>
 <context>
@@ -290,6 +290,11 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     <message>
         <source>The game executable to open.</source>
         <translation>El ejecutable del juego que se abrirá.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the argument&apos;s name in the --help text</comment>
+        <translation>archivo</translation>
     </message>
 </context>
 </TS>

@@ -15,7 +15,7 @@ pour les compétitions du jeu</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
-        <translation>Déposer → cartes → enregistrer</translation>
+        <translation>Déposer → choisir les cartes → enregistrer</translation>
     </message>
     <message>
         <source>Drag the game
@@ -149,10 +149,6 @@ l&apos;exécutable</translation>
 <context>
     <name>frmCredits</name>
     <message>
-        <source>Torvane version 1.0.3</source>
-        <translation>Torvane version 1.0.3</translation>
-    </message>
-    <message>
         <source>Credits</source>
         <translation>Crédits</translation>
     </message>
@@ -164,6 +160,10 @@ l&apos;exécutable</translation>
         <source>Made by the Torvane team</source>
         <translation>Réalisé par l&apos;équipe Torvane</translation>
     </message>
+    <message>
+        <source>Torvane version %1</source>
+        <translation>Torvane version %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -173,11 +173,11 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>Open Exe...</source>
-        <translation>Ouvrir l&apos;exe...</translation>
+        <translation>Ouvrir l&apos;exécutable...</translation>
     </message>
     <message>
         <source>Load New Exe?</source>
-        <translation>Charger un autre exe ?</translation>
+        <translation>Charger un autre exécutable</translation>
     </message>
     <message>
         <source>Save</source>
@@ -213,13 +213,13 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>Map preview: %1</source>
-        <translation>Aperçu de la carte : %1</translation>
+        <translation>Aperçu de la carte&#xa0;: %1</translation>
     </message>
     <message>
         <source>No executable is loaded, so there is nothing to save.
 Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
         <translation>Aucun exécutable n&apos;est chargé, il n&apos;y a donc rien à enregistrer.
-Faites glisser l&apos;exécutable du jeu sur la fenêtre de Torvane, ou choisissez Menu, Ouvrir l&apos;exe..., pour le charger.</translation>
+Faites glisser l&apos;exécutable du jeu sur la fenêtre de Torvane, ou choisissez Menu, Ouvrir l&apos;exécutable..., pour le charger.</translation>
     </message>
     <message>
         <source>%1
@@ -227,12 +227,12 @@ Faites glisser l&apos;exécutable du jeu sur la fenêtre de Torvane, ou choisiss
 This file has changed on disk since it was loaded. Overwrite its map texture table anyway?</source>
         <translation>%1
 
-Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand même sa table des textures de carte ?</translation>
+Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand même sa table des textures de carte&#xa0;?</translation>
     </message>
     <message>
         <source>Could not save %1:
 %2</source>
-        <translation>Impossible d&apos;enregistrer %1 :
+        <translation>Impossible d&apos;enregistrer %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -249,7 +249,7 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     </message>
     <message>
         <source>Open Exe</source>
-        <translation>Ouvrir l&apos;exe</translation>
+        <translation>Ouvrir l&apos;exécutable</translation>
     </message>
     <message>
         <source>Game executable (*.exe)</source>
@@ -262,7 +262,7 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     <message>
         <source>Could not open %1:
 %2</source>
-        <translation>Impossible d&apos;ouvrir %1 :
+        <translation>Impossible d&apos;ouvrir %1&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -278,7 +278,7 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     <name>frmVersion</name>
     <message>
         <source>Change Version Exe...</source>
-        <translation>Changer la version de l&apos;exe...</translation>
+        <translation>Changer la version de l&apos;exécutable...</translation>
     </message>
 </context>
 <context>
@@ -290,6 +290,11 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     <message>
         <source>The game executable to open.</source>
         <translation>L&apos;exécutable du jeu à ouvrir.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the argument&apos;s name in the --help text</comment>
+        <translation>fichier</translation>
     </message>
 </context>
 </TS>

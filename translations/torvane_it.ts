@@ -15,7 +15,7 @@ per le competizioni del gioco</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
-        <translation>Trascina → scegli le mappe → salva</translation>
+        <translation>Rilascia → scegli le mappe → salva</translation>
     </message>
     <message>
         <source>Drag the game
@@ -131,7 +131,7 @@ l&apos;eseguibile</translation>
     </message>
     <message>
         <source>no executable has been loaded</source>
-        <translation>nessun eseguibile è caricato</translation>
+        <translation>non è stato caricato alcun eseguibile</translation>
     </message>
     <message>
         <source>no file name was given</source>
@@ -149,10 +149,6 @@ l&apos;eseguibile</translation>
 <context>
     <name>frmCredits</name>
     <message>
-        <source>Torvane version 1.0.3</source>
-        <translation>Torvane versione 1.0.3</translation>
-    </message>
-    <message>
         <source>Credits</source>
         <translation>Riconoscimenti</translation>
     </message>
@@ -164,6 +160,10 @@ l&apos;eseguibile</translation>
         <source>Made by the Torvane team</source>
         <translation>Realizzato dal team di Torvane</translation>
     </message>
+    <message>
+        <source>Torvane version %1</source>
+        <translation>Torvane versione %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -173,11 +173,11 @@ l&apos;eseguibile</translation>
     </message>
     <message>
         <source>Open Exe...</source>
-        <translation>Apri Exe...</translation>
+        <translation>Apri eseguibile...</translation>
     </message>
     <message>
         <source>Load New Exe?</source>
-        <translation>Caricare un altro Exe?</translation>
+        <translation>Carica un altro eseguibile</translation>
     </message>
     <message>
         <source>Save</source>
@@ -201,7 +201,7 @@ l&apos;eseguibile</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
-        <translation>TEXTURA MAPPA</translation>
+        <translation>TEXTURE MAPPE</translation>
     </message>
     <message>
         <source>Executable</source>
@@ -209,7 +209,7 @@ l&apos;eseguibile</translation>
     </message>
     <message>
         <source>Drop the game executable here</source>
-        <translation>Trascina qui l&apos;eseguibile del gioco</translation>
+        <translation>Rilascia qui l&apos;eseguibile del gioco</translation>
     </message>
     <message>
         <source>Map preview: %1</source>
@@ -219,7 +219,7 @@ l&apos;eseguibile</translation>
         <source>No executable is loaded, so there is nothing to save.
 Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
         <translation>Nessun eseguibile è caricato, quindi non c&apos;è nulla da salvare.
-Trascina l&apos;eseguibile del gioco sulla finestra di Torvane, oppure scegli Menu, Apri Exe..., per caricarlo.</translation>
+Trascina l&apos;eseguibile del gioco sulla finestra di Torvane, oppure scegli Menu, Apri eseguibile..., per caricarlo.</translation>
     </message>
     <message>
         <source>%1
@@ -241,7 +241,7 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     </message>
     <message>
         <source>Emphasize 1 File </source>
-        <translation>Trascina un solo file </translation>
+        <translation>Rilascia un solo file </translation>
     </message>
     <message>
         <source>CHOOSE THE CORRECT VERSION</source>
@@ -249,7 +249,7 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     </message>
     <message>
         <source>Open Exe</source>
-        <translation>Apri Exe</translation>
+        <translation>Apri eseguibile</translation>
     </message>
     <message>
         <source>Game executable (*.exe)</source>
@@ -278,7 +278,7 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     <name>frmVersion</name>
     <message>
         <source>Change Version Exe...</source>
-        <translation>Cambia versione dell&apos;Exe...</translation>
+        <translation>Cambia la versione dell&apos;eseguibile...</translation>
     </message>
 </context>
 <context>
@@ -290,6 +290,11 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     <message>
         <source>The game executable to open.</source>
         <translation>L&apos;eseguibile del gioco da aprire.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the argument&apos;s name in the --help text</comment>
+        <translation>file</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@ rozgrywek w grze piłkarskiej</translation>
         <source>Drag the game
 executable here</source>
         <translation>Przeciągnij tu
-plik gry</translation>
+plik exe gry</translation>
     </message>
     <message>
         <source>drop one file</source>
@@ -103,7 +103,7 @@ plik gry</translation>
     </message>
     <message>
         <source>another Torvane keeps the file locked</source>
-        <translation>inny Torvane trzyma plik zablokowany</translation>
+        <translation>plik jest zablokowany przez inną kopię programu Torvane</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -115,7 +115,7 @@ plik gry</translation>
     </message>
     <message>
         <source>the disk could not be read or written</source>
-        <translation>nie udało się odczytać ani zapisać dysku</translation>
+        <translation>wystąpił błąd odczytu lub zapisu na dysku</translation>
     </message>
     <message>
         <source>the file could not be written</source>
@@ -131,7 +131,7 @@ plik gry</translation>
     </message>
     <message>
         <source>no executable has been loaded</source>
-        <translation>nie wczytano pliku wykonywalnego</translation>
+        <translation>nie wczytano pliku exe</translation>
     </message>
     <message>
         <source>no file name was given</source>
@@ -149,10 +149,6 @@ plik gry</translation>
 <context>
     <name>frmCredits</name>
     <message>
-        <source>Torvane version 1.0.3</source>
-        <translation>Torvane wersja 1.0.3</translation>
-    </message>
-    <message>
         <source>Credits</source>
         <translation>Autorzy</translation>
     </message>
@@ -163,6 +159,10 @@ plik gry</translation>
     <message>
         <source>Made by the Torvane team</source>
         <translation>Stworzone przez zespół Torvane</translation>
+    </message>
+    <message>
+        <source>Torvane version %1</source>
+        <translation>Torvane wersja %1</translation>
     </message>
 </context>
 <context>
@@ -177,7 +177,7 @@ plik gry</translation>
     </message>
     <message>
         <source>Load New Exe?</source>
-        <translation>Wczytać inny plik exe?</translation>
+        <translation>Wczytaj inny plik exe</translation>
     </message>
     <message>
         <source>Save</source>
@@ -205,11 +205,11 @@ plik gry</translation>
     </message>
     <message>
         <source>Executable</source>
-        <translation>Plik wykonywalny</translation>
+        <translation>Plik exe</translation>
     </message>
     <message>
         <source>Drop the game executable here</source>
-        <translation>Upuść tutaj plik wykonywalny gry</translation>
+        <translation>Upuść tutaj plik exe gry</translation>
     </message>
     <message>
         <source>Map preview: %1</source>
@@ -218,8 +218,8 @@ plik gry</translation>
     <message>
         <source>No executable is loaded, so there is nothing to save.
 Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
-        <translation>Nie wczytano pliku wykonywalnego, więc nie ma czego zapisać.
-Przeciągnij plik wykonywalny gry na okno Torvane albo wybierz Menu, Otwórz plik exe..., aby go wczytać.</translation>
+        <translation>Nie wczytano pliku exe, więc nie ma czego zapisać.
+Przeciągnij plik exe gry na okno Torvane albo wybierz Menu, Otwórz plik exe..., aby go wczytać.</translation>
     </message>
     <message>
         <source>%1
@@ -241,7 +241,7 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
     </message>
     <message>
         <source>Emphasize 1 File </source>
-        <translation>Upuść tylko 1 plik </translation>
+        <translation>Upuść tylko jeden plik </translation>
     </message>
     <message>
         <source>CHOOSE THE CORRECT VERSION</source>
@@ -253,7 +253,7 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
     </message>
     <message>
         <source>Game executable (*.exe)</source>
-        <translation>Plik wykonywalny gry (*.exe)</translation>
+        <translation>Plik exe gry (*.exe)</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -285,11 +285,16 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
     <name>main</name>
     <message>
         <source>Edits the map-texture table of the game&apos;s executable.</source>
-        <translation>Edytuje tabelę tekstur map w pliku wykonywalnym gry.</translation>
+        <translation>Edytuje tabelę tekstur map w pliku exe gry.</translation>
     </message>
     <message>
         <source>The game executable to open.</source>
-        <translation>Plik wykonywalny gry do otwarcia.</translation>
+        <translation>Plik exe gry do otwarcia.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the argument&apos;s name in the --help text</comment>
+        <translation>plik</translation>
     </message>
 </context>
 </TS>

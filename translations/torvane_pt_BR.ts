@@ -25,7 +25,7 @@ o executável</translation>
     </message>
     <message>
         <source>drop one file</source>
-        <translation>solte um só arquivo</translation>
+        <translation>solte apenas um arquivo</translation>
     </message>
 </context>
 <context>
@@ -75,11 +75,11 @@ o executável</translation>
     </message>
     <message>
         <source>too many symbolic links</source>
-        <translation>links simbólicos demais</translation>
+        <translation>excesso de links simbólicos</translation>
     </message>
     <message>
         <source>the name is too long</source>
-        <translation>o nome é longo demais</translation>
+        <translation>o nome é muito longo</translation>
     </message>
     <message>
         <source>not a valid file name</source>
@@ -95,7 +95,7 @@ o executável</translation>
     </message>
     <message>
         <source>the file is too short to hold the table</source>
-        <translation>o arquivo é curto demais para conter a tabela</translation>
+        <translation>o arquivo é muito curto para conter a tabela</translation>
     </message>
     <message>
         <source>the file is in use by another program</source>
@@ -111,7 +111,7 @@ o executável</translation>
     </message>
     <message>
         <source>too many files are open</source>
-        <translation>há arquivos abertos demais</translation>
+        <translation>há muitos arquivos abertos</translation>
     </message>
     <message>
         <source>the disk could not be read or written</source>
@@ -149,10 +149,6 @@ o executável</translation>
 <context>
     <name>frmCredits</name>
     <message>
-        <source>Torvane version 1.0.3</source>
-        <translation>Torvane versão 1.0.3</translation>
-    </message>
-    <message>
         <source>Credits</source>
         <translation>Créditos</translation>
     </message>
@@ -164,6 +160,10 @@ o executável</translation>
         <source>Made by the Torvane team</source>
         <translation>Feito pela equipe do Torvane</translation>
     </message>
+    <message>
+        <source>Torvane version %1</source>
+        <translation>Torvane versão %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -173,11 +173,11 @@ o executável</translation>
     </message>
     <message>
         <source>Open Exe...</source>
-        <translation>Abrir Exe...</translation>
+        <translation>Abrir executável...</translation>
     </message>
     <message>
         <source>Load New Exe?</source>
-        <translation>Carregar outro Exe?</translation>
+        <translation>Carregar outro executável</translation>
     </message>
     <message>
         <source>Save</source>
@@ -219,7 +219,7 @@ o executável</translation>
         <source>No executable is loaded, so there is nothing to save.
 Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
         <translation>Nenhum executável está carregado, então não há nada para salvar.
-Arraste o executável do jogo para a janela do Torvane ou escolha Menu, Abrir Exe..., para carregá-lo.</translation>
+Arraste o executável do jogo para a janela do Torvane ou escolha Menu, Abrir executável..., para carregá-lo.</translation>
     </message>
     <message>
         <source>%1
@@ -241,7 +241,7 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     </message>
     <message>
         <source>Emphasize 1 File </source>
-        <translation>Solte apenas 1 arquivo </translation>
+        <translation>Solte apenas um arquivo </translation>
     </message>
     <message>
         <source>CHOOSE THE CORRECT VERSION</source>
@@ -249,7 +249,7 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     </message>
     <message>
         <source>Open Exe</source>
-        <translation>Abrir Exe</translation>
+        <translation>Abrir executável</translation>
     </message>
     <message>
         <source>Game executable (*.exe)</source>
@@ -278,7 +278,7 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     <name>frmVersion</name>
     <message>
         <source>Change Version Exe...</source>
-        <translation>Alterar versão do Exe...</translation>
+        <translation>Alterar a versão do executável...</translation>
     </message>
 </context>
 <context>
@@ -290,6 +290,11 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     <message>
         <source>The game executable to open.</source>
         <translation>O executável do jogo a ser aberto.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>the argument&apos;s name in the --help text</comment>
+        <translation>arquivo</translation>
     </message>
 </context>
 </TS>

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Draws the program's own pictures into assets/art/: the drop-target splash,
 the window background, the program icon and the makers' logo."""
+import json
 import math
 import os
 import sys
 
-from PIL import Image, ImageDraw, ImageFilter
+from PIL import Image, ImageDraw, ImageFilter, PngImagePlugin
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import artlib  # noqa: E402
@@ -26,6 +27,20 @@ def project_version():
 
 def out(name):
     return os.path.join(OUT_DIR, name)
+
+
+def start_screen_layout():
+    """The start screen's places, shared with the program, which paints its
+    words where this leaves room for them."""
+    with open(out("startscreen.json"), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def within(inner, box, what):
+    """Stops when the drawn INNER (x0, y0, x1, y1) leaves BOX [left, top, width, height]."""
+    left, top, width, height = box
+    if inner[0] < left or inner[1] < top or inner[2] > left + width or inner[3] > top + height:
+        raise SystemExit("%s %s leaves its box %s in startscreen.json" % (what, inner, box))
 
 
 # ---------------------------------------------------------------- background
@@ -50,24 +65,38 @@ def rounded(d, box, r, **kw):
 
 
 def spanner(length):
-    """An open-ended spanner lying along +x, drawn at supersampled size."""
+    """An open-ended spanner lying along +x, drawn at supersampled size: one
+    shape (handle, two heads, each with a round-bottomed jaw cut into it)
+    with one outline all round, the jaws' faces and tips included."""
     w = length
     hgt = int(length * 0.36)
-    img = Image.new("RGBA", (w, hgt), (0, 0, 0, 0))
-    d = ImageDraw.Draw(img)
     steel = (150, 162, 178, 255)
     edge = (70, 80, 96, 255)
     cy = hgt / 2
     hw = hgt * 0.14
     head_r = hgt * 0.42
-    d.rounded_rectangle([head_r * 0.8, cy - hw, w - head_r * 0.8, cy + hw], radius=int(hw), fill=steel, outline=edge, width=max(1, w // 80))
+    ow = max(1, w // 80)
+    shape = Image.new("L", (w, hgt), 0)
+    sd = ImageDraw.Draw(shape)
+    sd.rounded_rectangle([head_r * 0.8, cy - hw, w - head_r * 0.8, cy + hw], radius=int(hw), fill=255)
     for cx in (head_r, w - head_r):
-        d.ellipse([cx - head_r, cy - head_r, cx + head_r, cy + head_r], fill=steel, outline=edge, width=max(1, w // 80))
-    # the jaws: a notch cut out of each head
+        sd.ellipse([cx - head_r, cy - head_r, cx + head_r, cy + head_r], fill=255)
+    # the jaws: a slot with a round bottom cut into each head
     jaw = head_r * 0.42
-    d.rectangle([0, cy - jaw, head_r * 0.9, cy + jaw], fill=(0, 0, 0, 0))
-    d.rectangle([w - head_r * 0.9, cy - jaw, w, cy + jaw], fill=(0, 0, 0, 0))
-    d.line([(head_r * 1.3, cy - hw * 0.3), (w - head_r * 1.3, cy - hw * 0.3)], fill=(205, 214, 226, 255), width=max(1, int(hw * 0.5)))
+    depth = head_r * 0.9
+    sd.rectangle([0, cy - jaw, depth - jaw, cy + jaw], fill=0)
+    sd.ellipse([depth - 2 * jaw, cy - jaw, depth, cy + jaw], fill=0)
+    sd.rectangle([w - depth + jaw, cy - jaw, w, cy + jaw], fill=0)
+    sd.ellipse([w - depth, cy - jaw, w - depth + 2 * jaw, cy + jaw], fill=0)
+    # the outline is the shape's rim, so it follows every cut
+    inside = shape.filter(ImageFilter.MinFilter(2 * ow + 1))
+    img = Image.new("RGBA", (w, hgt), (0, 0, 0, 0))
+    img.paste(edge, (0, 0), shape)
+    img.paste(steel, (0, 0), inside)
+    shine = Image.new("RGBA", (w, hgt), (0, 0, 0, 0))
+    ImageDraw.Draw(shine).line([(head_r * 1.3, cy - hw * 0.3), (w - head_r * 1.3, cy - hw * 0.3)],
+                               fill=(205, 214, 226, 255), width=max(1, int(hw * 0.5)))
+    img.paste(shine, (0, 0), Image.composite(shine.split()[3], Image.new("L", (w, hgt), 0), inside))
     return img
 
 
@@ -75,7 +104,8 @@ def workman(size):
     """The cartoon mascot: a football in a yellow hard hat with a spanner.
     Returns an RGBA image of size x size*1.25 at supersampled scale."""
     W, H = int(size * 1.4), int(size * 1.25)
-    img = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    # room on the right for the whole spanner held up, its jaw included
+    img = Image.new("RGBA", (int(size * 1.5), H), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     outline = (34, 38, 50, 255)
     lw = max(2, size // 70)
@@ -204,11 +234,12 @@ def centred_text(d, cx, y, text, f, fill):
 # -------------------------------------------------------------------- splash
 
 def splash():
-    w, h = 977, 377
+    layout = start_screen_layout()
+    art = layout["art"]
+    w, h = layout["size"]
     img, d = artlib.canvas(w, h, (255, 255, 255, 255))
     s = SS
 
-    # a strip of mown grass along the bottom
     # a strip of mown grass along the bottom, inset with rounded ends so the
     # picture looks finished whatever margin the window leaves around it
     grass_top = h - 50
@@ -226,36 +257,51 @@ def splash():
     # mascot on the left, standing on the grass
     mascot = workman(218 * s)
     mh = mascot.height
-    mx = 8 * s
+    # the spanner held up ends short of the title block
+    mx = -4 * s
     sh, pad = artlib.shadow(mascot, 6 * s, 60, (4 * s, 6 * s))
     img.alpha_composite(sh, (int(mx - pad), int((grass_top + 14) * s - mh - pad)))
     img.alpha_composite(mascot, (mx, int((grass_top + 14) * s - mh)))
 
-    # title block in the middle
-    tx = 318
-    title_font = font(artlib.SANS_BOLD, 76 * s)
-    d.text(((tx + 2) * s, 49 * s), "Torvane", font=title_font, fill=(10, 24, 48, 36))
-    d.text((tx * s, 46 * s), "Torvane", font=title_font, fill=artlib.NAVY + (255,))
-    vf = font(artlib.SANS_BOLD, 22 * s)
-    d.rounded_rectangle([(tx + 4) * s, 140 * s, (tx + 104) * s, 172 * s], radius=9 * s, fill=artlib.WARM + (255,))
-    centred_text(d, (tx + 54) * s, 142 * s, "v " + project_version(), vf, (255, 255, 255, 255))
-    # The subtitle and every hint below are painted over the picture by the
-    # program in the user's language: only the name and the badge are drawn.
-    ball = artlib.football(40 * s, outline=(30, 34, 44, 255))
-    img.alpha_composite(ball, ((tx + 2) * s, 256 * s))
+    # title block in the middle: the name, the version badge and a ball
+    tx, ty, _, _ = art["title"]["box"]
+    title_font = font(artlib.SANS_BOLD, art["title"]["pixelSize"] * s)
+    d.text(((tx + 2) * s, (ty + 3) * s), "Torvane", font=title_font, fill=(10, 24, 48, 36))
+    d.text((tx * s, ty * s), "Torvane", font=title_font, fill=artlib.NAVY + (255,))
+    inked = d.textbbox(((tx + 2) * s, ty * s), "Torvane", font=title_font)
+    within([v / s for v in inked[:2]] + [(inked[2] + 2 * s) / s, (inked[3] + 3 * s) / s], art["title"]["box"], "the title")
+    bx, by, bw, bh = art["badge"]["box"]
+    vf = font(artlib.SANS_BOLD, art["badge"]["pixelSize"] * s)
+    d.rounded_rectangle([bx * s, by * s, (bx + bw) * s, (by + bh) * s], radius=art["badge"]["radius"] * s,
+                        fill=artlib.WARM + (255,))
+    # The badge's words are the release of project(); the picture records it,
+    # and a test compares the record with the build's version.
+    badge = "v " + project_version()
+    box = d.textbbox((0, 0), badge, font=vf)
+    centred_text(d, (bx + bw / 2) * s, (by + bh / 2) * s - (box[1] + box[3]) / 2, badge, vf, (255, 255, 255, 255))
+    # The subtitle and every hint are painted over the picture by the program
+    # in the user's language: only the name and the badge are drawn.
+    lx, ly, ld, _ = art["ball"]["box"]
+    ball = artlib.football(ld * s, outline=(30, 34, 44, 255))
+    img.alpha_composite(ball, (lx * s, ly * s))
 
     # drop zone on the right
-    zx0, zy0, zx1, zy1 = 690, 28, 950, grass_top - 16
-    d.rounded_rectangle([zx0 * s, zy0 * s, zx1 * s, zy1 * s], radius=22 * s, fill=(242, 247, 252, 255))
-    dashed_rounded_rect(d, (zx0 * s, zy0 * s, zx1 * s, zy1 * s), 22 * s, (84, 128, 180, 255), 3 * s, 16 * s, 10 * s)
+    zx0, zy0, zw, zh = art["dropZone"]["box"]
+    zx1, zy1 = zx0 + zw, zy0 + zh
+    zr = art["dropZone"]["radius"]
+    d.rounded_rectangle([zx0 * s, zy0 * s, zx1 * s, zy1 * s], radius=zr * s, fill=(242, 247, 252, 255))
+    dashed_rounded_rect(d, (zx0 * s, zy0 * s, zx1 * s, zy1 * s), zr * s, (84, 128, 180, 255), 3 * s, 16 * s, 10 * s)
     zc = (zx0 + zx1) / 2
-    arrow = arrow_down(40 * s, artlib.WARM + (255,))
-    img.alpha_composite(arrow, (int(zc * s - arrow.width / 2), 44 * s))
-    doc = file_icon(78 * s)
-    img.alpha_composite(doc, (int(zc * s - doc.width / 2), 98 * s))
+    arrow = arrow_down(art["arrow"]["width"] * s, artlib.WARM + (255,))
+    img.alpha_composite(arrow, (int(zc * s - arrow.width / 2), art["arrow"]["top"] * s))
+    doc = file_icon(art["document"]["width"] * s)
+    img.alpha_composite(doc, (int(zc * s - doc.width / 2), art["document"]["top"] * s))
 
+    info = PngImagePlugin.PngInfo()
+    info.add_text("Version", project_version())
     for k in artlib.SCALES:
-        artlib.finish(img, w * k, h * k).convert("RGB").save(out(artlib.scaled_name("splash.png", k)), optimize=True)
+        artlib.finish(img, w * k, h * k).convert("RGB").save(out(artlib.scaled_name("splash.png", k)), optimize=True,
+                                                             pnginfo=info)
 
 
 # ---------------------------------------------------------------------- icon
