@@ -11,8 +11,9 @@
 
 #include <map>
 
-// The slot list's rows drawn by TabStopDelegate: the selected row must stay
-// readable in every style and whether the list, or its window, has the focus.
+// The slot list's rows drawn by TabStopDelegate: where each tab takes a part,
+// and the selected row, which must stay readable in every style and whether
+// the list, or its window, has the focus.
 class tst_TabStopDelegate : public QObject {
     Q_OBJECT
 
@@ -21,6 +22,8 @@ private slots:
     void cleanup();
     void selectedRowIsReadable_data();
     void selectedRowIsReadable();
+    void tabStops_data();
+    void tabStops();
 
 private:
     QStyle* originalStyle_ = nullptr;
@@ -159,6 +162,26 @@ void tst_TabStopDelegate::selectedRowIsReadable()
     QVERIFY2(textPixels >= 20,
              qPrintable(
                  QStringLiteral("%1 text pixels stand out from the fill %2").arg(textPixels).arg(QColor(fill).name())));
+}
+
+void tst_TabStopDelegate::tabStops_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("offsets");
+    // Every character is 10 pixels wide and a stop comes every 40.
+    QTest::newRow("no tab") << QStringLiteral("abc") << QList<int>{0};
+    QTest::newRow("short part, one tab") << QStringLiteral("1:\tEurope") << QList<int>{0, 40};
+    QTest::newRow("part ending on a stop moves to the next") << QStringLiteral("abcd\tx") << QList<int>{0, 80};
+    QTest::newRow("two tabs skip a stop") << QStringLiteral("1:\tEurope \t\t - 0") << QList<int>{0, 40, 120, 160};
+    QTest::newRow("long part, one tab, same column") << QStringLiteral("9:\tLigaBBVA\t - 8") << QList<int>{0, 40, 160};
+}
+
+void tst_TabStopDelegate::tabStops()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, offsets);
+    const auto width = [](const QString& part) { return int(part.size()) * 10; };
+    QCOMPARE(TabStopDelegate::partOffsets(text, width, 40), offsets);
 }
 
 QTEST_MAIN(tst_TabStopDelegate)
