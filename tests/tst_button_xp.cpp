@@ -81,10 +81,10 @@ void tst_Button_XP::newInstanceDefaults()
     QCOMPARE(button.BEVELDEPTH(), short(8));
     QCOMPARE(button.SoundClick(), QStringLiteral(".\\resources\\click.wav"));
     QCOMPARE(button.SoundOver().toString(), QStringLiteral(".\\resources\\over.wav"));
-    QCOMPARE(button.BackColor(), OleColor(0x8000000F));
-    QCOMPARE(button.ForeColor(), OleColor(0x80000012));
-    QCOMPARE(button.XPColor_Pressed(), OleColor(0x80000014));
-    QCOMPARE(button.XPColor_Hover(), OleColor(0x80000016));
+    QCOMPARE(button.BackColor(), Colour::fromStored(0x8000000F));
+    QCOMPARE(button.ForeColor(), Colour::fromStored(0x80000012));
+    QCOMPARE(button.XPColor_Pressed(), Colour::fromStored(0x80000014));
+    QCOMPARE(button.XPColor_Hover(), Colour::fromStored(0x80000016));
     QCOMPARE(button.MousePointer(), short(0));
     QVERIFY(!button.Picture());
     QVERIFY(button.Enabled());
@@ -203,15 +203,17 @@ void tst_Button_XP::settersNoticeAndRedraw_data()
     row(
         "PictureHover", [](Button_XP& b) { b.setPictureHover(squarePicture(8)); }, "PictureHover", false);
     row(
-        "XPColor_Pressed", [](Button_XP& b) { b.setXPColor_Pressed(0x123456); }, "XPColor_Pressed", false);
+        "XPColor_Pressed", [](Button_XP& b) { b.setXPColor_Pressed(Colour::fromStored(0x123456)); }, "XPColor_Pressed",
+        false);
     row(
-        "XPColor_Hover", [](Button_XP& b) { b.setXPColor_Hover(0x123456); }, "XPColor_Hover", false);
+        "XPColor_Hover", [](Button_XP& b) { b.setXPColor_Hover(Colour::fromStored(0x123456)); }, "XPColor_Hover",
+        false);
     row(
         "XPDefaultColors", [](Button_XP& b) { b.setXPDefaultColors(false); }, "XPDefaultColors", false);
     row(
-        "BackColor", [](Button_XP& b) { b.setBackColor(0x123456); }, "BackColor", true);
+        "BackColor", [](Button_XP& b) { b.setBackColor(Colour::fromStored(0x123456)); }, "BackColor", true);
     row(
-        "ForeColor", [](Button_XP& b) { b.setForeColor(0x123456); }, "ForeColor", true);
+        "ForeColor", [](Button_XP& b) { b.setForeColor(Colour::fromStored(0x123456)); }, "ForeColor", true);
     row(
         "SoundOver", [](Button_XP& b) { b.setSoundOver(QStringLiteral("a.wav")); }, "SoundOver", false);
     row(
@@ -221,7 +223,7 @@ void tst_Button_XP::settersNoticeAndRedraw_data()
     row(
         "XPShowBorderAlways", [](Button_XP& b) { b.setXPShowBorderAlways(true); }, "XPShowBorderAlways", false);
     row(
-        "MaskColor", [](Button_XP& b) { b.setMaskColor(0xFFFFFF); }, "MaskColor", true);
+        "MaskColor", [](Button_XP& b) { b.setMaskColor(Colour::fromStored(0xFFFFFF)); }, "MaskColor", true);
     row(
         "TransparentBG", [](Button_XP& b) { b.setTransparentBG(true); }, "TransparentBG", true);
     row(
@@ -280,16 +282,16 @@ void tst_Button_XP::sameValueNoticesAndRedraws_data()
     row("PictureWidth", true, [](Button_XP& b) { b.setPictureWidth(20); });
     row("PictureHeight", true, [](Button_XP& b) { b.setPictureHeight(20); });
     row("PictureHover", false, [](Button_XP& b) { b.setPictureHover(hover); });
-    row("XPColor_Pressed", false, [](Button_XP& b) { b.setXPColor_Pressed(0x123456); });
-    row("XPColor_Hover", false, [](Button_XP& b) { b.setXPColor_Hover(0x123456); });
+    row("XPColor_Pressed", false, [](Button_XP& b) { b.setXPColor_Pressed(Colour::fromStored(0x123456)); });
+    row("XPColor_Hover", false, [](Button_XP& b) { b.setXPColor_Hover(Colour::fromStored(0x123456)); });
     row("XPDefaultColors", false, [](Button_XP& b) { b.setXPDefaultColors(false); });
-    row("BackColor", true, [](Button_XP& b) { b.setBackColor(0x123456); });
-    row("ForeColor", true, [](Button_XP& b) { b.setForeColor(0x123456); });
+    row("BackColor", true, [](Button_XP& b) { b.setBackColor(Colour::fromStored(0x123456)); });
+    row("ForeColor", true, [](Button_XP& b) { b.setForeColor(Colour::fromStored(0x123456)); });
     row("SoundOver", false, [](Button_XP& b) { b.setSoundOver(QStringLiteral("a.wav")); });
     row("SoundClick", false, [](Button_XP& b) { b.setSoundClick(QStringLiteral("a.wav")); });
     row("DefCurHand", false, [](Button_XP& b) { b.setDefCurHand(true); });
     row("XPShowBorderAlways", false, [](Button_XP& b) { b.setXPShowBorderAlways(true); });
-    row("MaskColor", true, [](Button_XP& b) { b.setMaskColor(0xFFFFFF); });
+    row("MaskColor", true, [](Button_XP& b) { b.setMaskColor(Colour::fromStored(0xFFFFFF)); });
     row("BEVEL", true, [](Button_XP& b) { b.setBEVEL(2); });
     row("BEVELDEPTH", true, [](Button_XP& b) { b.setBEVELDEPTH(4); });
 }
@@ -373,14 +375,14 @@ void tst_Button_XP::sameBackColorStillRestoresTheBaseColour()
     button.InitProperties();
     button.resize(80, 25);
     button.setTransparentBG(true);
-    button.setBackColor(rgbColor(200, 200, 200));
+    button.setBackColor(Colour::rgb(200, 200, 200));
     button.setInteractionState(false, false, true);
     button.setInteractionState(false, false, false);
     const QRgb atRest = button.faceImage().pixel(40, 12);
     QVERIFY(atRest != qRgb(200, 200, 200));
     QSignalSpy notices(&button, &Button_XP::propertyChanged);
 
-    button.setBackColor(rgbColor(200, 200, 200));
+    button.setBackColor(Colour::rgb(200, 200, 200));
 
     QCOMPARE(notices.count(), 1);
     QCOMPARE(button.faceImage().pixel(40, 12), qRgb(200, 200, 200));
@@ -654,16 +656,16 @@ void tst_Button_XP::everyChangedPropertyIsWrittenInTableOrder()
     button.setMousePointer(99);
     button.setShowFocusRect(false);
     button.setURL(QStringLiteral("mailto:a@b"));
-    button.setXPColor_Pressed(1);
-    button.setXPColor_Hover(2);
+    button.setXPColor_Pressed(Colour::fromStored(1));
+    button.setXPColor_Hover(Colour::fromStored(2));
     button.setXPDefaultColors(false);
-    button.setBackColor(3);
-    button.setForeColor(4);
+    button.setBackColor(Colour::fromStored(3));
+    button.setForeColor(Colour::fromStored(4));
     button.setSoundOver(QStringLiteral("o.wav"));
     button.setSoundClick(QStringLiteral("c.wav"));
     button.setDefCurHand(true);
     button.setXPShowBorderAlways(true);
-    button.setMaskColor(5);
+    button.setMaskColor(Colour::fromStored(5));
     button.setTransparentBG(true);
     button.setBEVEL(2);
     button.setBEVELDEPTH(6);

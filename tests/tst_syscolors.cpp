@@ -22,14 +22,14 @@ QPalette distinctPalette()
     return palette;
 }
 
-ColorRef colourOf(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role)
+Colour colourOf(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role)
 {
-    return raster::fromQRgb(palette.color(group, role).rgb());
+    return Colour::fromQRgb(palette.color(group, role).rgb());
 }
 
-QColor colour(ColorRef c)
+QColor colour(Colour c)
 {
-    return QColor::fromRgb(raster::toQRgb(c));
+    return QColor::fromRgb(c.toQRgb());
 }
 
 } // namespace
@@ -54,15 +54,15 @@ private slots:
 void tst_SysColors::everyIndexFollowsThePalette()
 {
     const QPalette palette = distinctPalette();
-    QSet<ColorRef> paletteColours;
+    QSet<quint32> paletteColours;
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role)
-            paletteColours.insert(colourOf(palette, QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+            paletteColours.insert(colourOf(palette, QPalette::ColorGroup(group), QPalette::ColorRole(role)).stored());
     }
     for (int index = 0; index <= ColorMenuBar; ++index) {
         if (index == 25)
             continue; // no colour has this index
-        QVERIFY2(paletteColours.contains(sysColor(index, palette)), qPrintable(QString::number(index)));
+        QVERIFY2(paletteColours.contains(sysColor(index, palette).stored()), qPrintable(QString::number(index)));
     }
 }
 
@@ -88,7 +88,7 @@ void tst_SysColors::indexReadsItsColourGroup()
     QFETCH(int, group);
     // distinctPalette() tells the groups apart by their blue channel.
     const int blue = group == QPalette::Active ? 100 : group == QPalette::Inactive ? 150 : 200;
-    QCOMPARE(raster::blueOf(sysColor(index, distinctPalette())), blue);
+    QCOMPARE(sysColor(index, distinctPalette()).blue(), blue);
 }
 
 // A bevel drawn with the 3D colours of a theme built on a button colour runs
@@ -101,7 +101,7 @@ void tst_SysColors::bevelShadesFromLightToDark()
     QVERIFY(lightness(Color3DLight) >= lightness(ColorBtnFace));
     QVERIFY(lightness(ColorBtnFace) > lightness(ColorBtnShadow));
     QVERIFY(lightness(ColorBtnShadow) > lightness(Color3DDkShadow));
-    QCOMPARE(sysColor(ColorBtnFace, palette), raster::rgb(212, 208, 200));
+    QCOMPARE(sysColor(ColorBtnFace, palette), Colour::rgb(212, 208, 200));
 }
 
 void tst_SysColors::textStandsOutFromItsBackground_data()
@@ -150,7 +150,7 @@ void tst_SysColors::applicationPaletteIsTheDefault()
     QPalette palette = saved;
     palette.setColor(QPalette::Active, QPalette::Highlight, QColor(10, 36, 106));
     QGuiApplication::setPalette(palette);
-    QCOMPARE(sysColor(ColorHighlight), raster::rgb(10, 36, 106));
+    QCOMPARE(sysColor(ColorHighlight), Colour::rgb(10, 36, 106));
 }
 
 QTEST_MAIN(tst_SysColors)
