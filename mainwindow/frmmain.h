@@ -65,7 +65,6 @@ public:
     QWidget* creditsWindow() const { return credits_; }
 
     const Baza& baza() const { return baza_; }
-    const SlotTable& slotTable() const { return table_; }
     bool Filling() const { return filling_; }
     const PreviewPictures& previewPictures() const { return pictures_; }
 
