@@ -47,6 +47,8 @@ private slots:
     void unknownIndexIsBlack_data();
     void unknownIndexIsBlack();
     void applicationPaletteIsTheDefault();
+    void systemColourResolvesThroughThePalette_data();
+    void systemColourResolvesThroughThePalette();
 };
 
 // Every index with a meaning takes a colour of the palette, so the self-drawn
@@ -151,6 +153,30 @@ void tst_SysColors::applicationPaletteIsTheDefault()
     palette.setColor(QPalette::Active, QPalette::Highlight, QColor(10, 36, 106));
     QGuiApplication::setPalette(palette);
     QCOMPARE(sysColor(ColorHighlight), Colour::rgb(10, 36, 106));
+}
+
+// A colour value resolves in one step: RGB as it is, a system colour as the
+// palette shows it.
+void tst_SysColors::systemColourResolvesThroughThePalette_data()
+{
+    QTest::addColumn<Colour>("color");
+    QTest::addColumn<Colour>("expected");
+    QTest::newRow("plain black") << Colour::fromStored(0) << Colour::fromStored(0);
+    QTest::newRow("plain white") << Colour::fromStored(0xFFFFFF) << Colour::fromStored(0xFFFFFF);
+    QTest::newRow("button face") << Colour::system(ColorBtnFace) << Colour::rgb(1, 2, 3);
+    QTest::newRow("dark shadow") << Colour::system(Color3DDkShadow) << Colour::rgb(4, 5, 6);
+    QTest::newRow("highlight") << Colour::system(ColorHighlight) << Colour::rgb(7, 8, 9);
+}
+
+void tst_SysColors::systemColourResolvesThroughThePalette()
+{
+    QFETCH(Colour, color);
+    QFETCH(Colour, expected);
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(1, 2, 3));
+    palette.setColor(QPalette::Shadow, QColor(4, 5, 6));
+    palette.setColor(QPalette::Highlight, QColor(7, 8, 9));
+    QCOMPARE(color.resolved(palette), expected);
 }
 
 QTEST_MAIN(tst_SysColors)

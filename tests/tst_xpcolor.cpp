@@ -13,8 +13,6 @@ private slots:
     void addToChannelsClamps_data();
     void addToChannelsClamps();
     void splitRGB();
-    void translateColor_data();
-    void translateColor();
     void gradientSteps_data();
     void gradientSteps();
 };
@@ -78,28 +76,6 @@ void tst_XPColor::splitRGB()
     QCOMPARE(c.red, 12.0);
     QCOMPARE(c.green, 34.0);
     QCOMPARE(c.blue, 56.0);
-}
-
-void tst_XPColor::translateColor_data()
-{
-    QTest::addColumn<Colour>("color");
-    QTest::addColumn<Colour>("expected");
-    QTest::newRow("plain black") << Colour::fromStored(0) << Colour::fromStored(0);
-    QTest::newRow("plain white") << Colour::fromStored(0xFFFFFF) << Colour::fromStored(0xFFFFFF);
-    QTest::newRow("button face") << vbButtonFace << Colour::rgb(1, 2, 3);
-    QTest::newRow("dark shadow") << vb3DDKShadow << Colour::rgb(4, 5, 6);
-    QTest::newRow("highlight") << vbHighlight << Colour::rgb(7, 8, 9);
-}
-
-void tst_XPColor::translateColor()
-{
-    QFETCH(Colour, color);
-    QFETCH(Colour, expected);
-    QPalette palette;
-    palette.setColor(QPalette::Button, QColor(1, 2, 3));
-    palette.setColor(QPalette::Shadow, QColor(4, 5, 6));
-    palette.setColor(QPalette::Highlight, QColor(7, 8, 9));
-    QCOMPARE(color.resolved(palette), expected);
 }
 
 void tst_XPColor::gradientSteps_data()
