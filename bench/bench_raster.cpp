@@ -17,10 +17,10 @@ constexpr int FaceHeight = 25;
 void faceLines(Surface& face)
 {
     for (int i = 1; i <= FaceHeight; ++i)
-        drawLine(face, 0, i, FaceWidth, i, rgb(248 - i, 248 - i, 250 - i));
-    frameRect(face, face.rect(), rgb(113, 111, 100));
-    setPixel(face, 1, 1, rgb(113, 111, 100));
-    setPixel(face, FaceWidth - 2, FaceHeight - 2, rgb(113, 111, 100));
+        drawLine(face, 0, i, FaceWidth, i, Colour::rgb(248 - i, 248 - i, 250 - i));
+    frameRect(face, face.rect(), Colour::rgb(113, 111, 100));
+    setPixel(face, 1, 1, Colour::rgb(113, 111, 100));
+    setPixel(face, FaceWidth - 2, FaceHeight - 2, Colour::rgb(113, 111, 100));
 }
 
 void BM_RasterFaceLines(benchmark::State& state)
@@ -87,7 +87,7 @@ void BM_MaskedPicture32(benchmark::State& state)
 {
     Surface face(200, 80);
     Surface picture(32, 32);
-    fillRect(picture, {8, 8, 24, 24}, rgb(200, 40, 40));
+    fillRect(picture, {8, 8, 24, 24}, Colour::rgb(200, 40, 40));
     for (auto _ : state) {
         Surface mask(32, 32, Surface::Kind::Monochrome);
         Surface inverse(32, 32, Surface::Kind::Monochrome);

@@ -32,9 +32,9 @@ QVariant toStored(short value)
 {
     return QVariant::fromValue(qint16(value));
 }
-QVariant toStored(OleColor value)
+QVariant toStored(Colour value)
 {
-    return QVariant::fromValue(quint32(value));
+    return QVariant::fromValue(quint32(value.stored()));
 }
 QVariant toStored(const QString& value)
 {
@@ -61,8 +61,8 @@ T fromStored(const QVariant& stored)
         return short(stored.toInt());
     else if constexpr (std::is_same_v<T, int>)
         return stored.toInt();
-    else if constexpr (std::is_same_v<T, OleColor>)
-        return OleColor(stored.toUInt());
+    else if constexpr (std::is_same_v<T, Colour>)
+        return Colour::fromStored(stored.toUInt());
     else if constexpr (std::is_same_v<T, QString>)
         return stored.toString();
     else
@@ -103,7 +103,7 @@ enum class Button_XP::BaseState { Enabled, Font };
 
 // One stored property. The member's type is the stored type (see toStored).
 struct Button_XP::Property {
-    using Member = std::variant<bool Button_XP::*, int Button_XP::*, short Button_XP::*, OleColor Button_XP::*,
+    using Member = std::variant<bool Button_XP::*, int Button_XP::*, short Button_XP::*, Colour Button_XP::*,
                                 QString Button_XP::*, PictureRef Button_XP::*, BaseState>;
     // Defaults that depend on the instance.
     enum class InstanceDefault { DisplayName, ContainerFont };
@@ -165,16 +165,16 @@ const std::vector<Button_XP::Property>& Button_XP::properties()
         {"MousePointer",      &B::MousePointer_,      short(0),           NoRedraw,        AtDefault,    LoadLate,      InitKeeps},
         {"ShowFocusRect",     &B::ShowFocusRect_,     true,               Redraws,         AtDefault,    LoadEarly,     InitDefault},
         {"URL",               &B::URL_,               QString(),          NoRedraw,        AtDefault,    LoadLate,      InitDefault},
-        {"XPColor_Pressed",   &B::XPColor_Pressed_,   vb3DHighlight,      NoRedraw,        AtDefault,    LoadLate,      InitDefault},
-        {"XPColor_Hover",     &B::XPColor_Hover_,     vb3DLight,          NoRedraw,        AtDefault,    LoadLate,      InitDefault},
+        {"XPColor_Pressed",   &B::XPColor_Pressed_,   toStored(vb3DHighlight), NoRedraw,        AtDefault,    LoadLate,      InitDefault},
+        {"XPColor_Hover",     &B::XPColor_Hover_,     toStored(vb3DLight), NoRedraw,        AtDefault,    LoadLate,      InitDefault},
         {"XPDefaultColors",   &B::XPDefaultColors_,   true,               NoRedraw,        AtDefault,    LoadLate,      InitDefault},
-        {"BackColor",         &B::BackColor_,         vbButtonFace,       Redraws,         AtDefault,    LoadEarly,     InitDefault},
-        {"ForeColor",         &B::ForeColor_,         vbButtonText,       Redraws,         AtDefault,    LoadEarly,     InitDefault},
+        {"BackColor",         &B::BackColor_,         toStored(vbButtonFace), Redraws,         AtDefault,    LoadEarly,     InitDefault},
+        {"ForeColor",         &B::ForeColor_,         toStored(vbButtonText), Redraws,         AtDefault,    LoadEarly,     InitDefault},
         {"SoundOver",         &B::SoundOver_,         QString::fromLatin1(DefaultSoundOver),  NoRedraw, AtDefault,    LoadLate, InitDefault},
         {"SoundClick",        &B::SoundClick_,        QString::fromLatin1(DefaultSoundClick), NoRedraw, AtDefault,    LoadLate, InitDefault},
         {"DefCurHand",        &B::DefCurHand_,        false,              NoRedraw,        AtDefault,    LoadLate,      InitDefault},
         {"XPShowBorderAlways",&B::XPShowBorderAlways_,false,              NoRedraw,        AtDefault,    LoadLate,      InitDefault},
-        {"MaskColor",         &B::MaskColor_,         OleColor(0),        Redraws,         AtDefault,    LoadLate,      InitDefault},
+        {"MaskColor",         &B::MaskColor_,         toStored(Colour::rgb(0, 0, 0)), Redraws,         AtDefault,    LoadLate,      InitDefault},
         {"TransparentBG",     &B::TransparentBG_,     false,              Redraws,         AtDefault,    LoadLate,      InitDefault},
         {"BEVEL",             &B::BEVEL_,             short(1),           Redraws,         AtDefault,    LoadLate,      InitDefault},
         {"BEVELDEPTH",        &B::BEVELDEPTH_,        short(8),           Redraws,         AtDefault,    LoadLate,      InitDefault},
@@ -214,7 +214,7 @@ QVariant Button_XP::storedDefault(const Property& property) const
                           [&](BaseState) { return toStored(value.toBool()); },
                           [&](auto member) {
                               using T = typename MemberValue<decltype(member)>::type;
-                              return toStored(value.value<T>());
+                              return toStored(fromStored<T>(value));
                           },
                       },
                       property.member);
@@ -287,7 +287,7 @@ void Button_XP::changeProperty(T Button_XP::*member, const T& value)
 
 // BackColor and ForeColor also colour the base control, which style 2
 // recolours while drawing.
-void Button_XP::changeBaseColor(OleColor Button_XP::*member, OleColor& baseColor, OleColor value)
+void Button_XP::changeBaseColor(Colour Button_XP::*member, Colour& baseColor, Colour value)
 {
     this->*member = value;
     noticeChange(propertyOf(member), [&baseColor, value] { baseColor = value; });
@@ -465,12 +465,12 @@ void Button_XP::setPictureHover(const PictureRef& New_PictureHover)
     changeProperty(&Button_XP::PictureHover_, New_PictureHover);
 }
 
-void Button_XP::setXPColor_Pressed(OleColor New_XPColor_Pressed)
+void Button_XP::setXPColor_Pressed(Colour New_XPColor_Pressed)
 {
     changeProperty(&Button_XP::XPColor_Pressed_, New_XPColor_Pressed);
 }
 
-void Button_XP::setXPColor_Hover(OleColor New_XPColor_Hover)
+void Button_XP::setXPColor_Hover(Colour New_XPColor_Hover)
 {
     changeProperty(&Button_XP::XPColor_Hover_, New_XPColor_Hover);
 }
@@ -480,12 +480,12 @@ void Button_XP::setXPDefaultColors(bool New_XPDefaultColors)
     changeProperty(&Button_XP::XPDefaultColors_, New_XPDefaultColors);
 }
 
-void Button_XP::setBackColor(OleColor New_BackColor)
+void Button_XP::setBackColor(Colour New_BackColor)
 {
     changeBaseColor(&Button_XP::BackColor_, baseBackColor_, New_BackColor);
 }
 
-void Button_XP::setForeColor(OleColor New_ForeColor)
+void Button_XP::setForeColor(Colour New_ForeColor)
 {
     changeBaseColor(&Button_XP::ForeColor_, baseForeColor_, New_ForeColor);
 }
@@ -519,7 +519,7 @@ void Button_XP::setXPShowBorderAlways(bool New_XPShowBorderAlways)
     changeProperty(&Button_XP::XPShowBorderAlways_, New_XPShowBorderAlways);
 }
 
-void Button_XP::setMaskColor(OleColor New_MaskColor)
+void Button_XP::setMaskColor(Colour New_MaskColor)
 {
     changeProperty(&Button_XP::MaskColor_, New_MaskColor);
 }

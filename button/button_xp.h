@@ -94,16 +94,16 @@ public:
     void setPictureSize(int New_PictureSize);
     PictureRef PictureHover() const { return PictureHover_; }
     void setPictureHover(const PictureRef& New_PictureHover);
-    OleColor XPColor_Pressed() const { return XPColor_Pressed_; }
-    void setXPColor_Pressed(OleColor New_XPColor_Pressed);
-    OleColor XPColor_Hover() const { return XPColor_Hover_; }
-    void setXPColor_Hover(OleColor New_XPColor_Hover);
+    Colour XPColor_Pressed() const { return XPColor_Pressed_; }
+    void setXPColor_Pressed(Colour New_XPColor_Pressed);
+    Colour XPColor_Hover() const { return XPColor_Hover_; }
+    void setXPColor_Hover(Colour New_XPColor_Hover);
     bool XPDefaultColors() const { return XPDefaultColors_; }
     void setXPDefaultColors(bool New_XPDefaultColors);
-    OleColor BackColor() const { return BackColor_; }
-    void setBackColor(OleColor New_BackColor);
-    OleColor ForeColor() const { return ForeColor_; }
-    void setForeColor(OleColor New_ForeColor);
+    Colour BackColor() const { return BackColor_; }
+    void setBackColor(Colour New_BackColor);
+    Colour ForeColor() const { return ForeColor_; }
+    void setForeColor(Colour New_ForeColor);
     QVariant SoundOver() const { return QVariant(SoundOver_); }
     void setSoundOver(const QVariant& New_SoundOver);
     QString SoundClick() const { return SoundClick_; }
@@ -114,8 +114,8 @@ public:
     void setDefCurHand(bool New_DefCurHand);
     bool XPShowBorderAlways() const { return XPShowBorderAlways_; }
     void setXPShowBorderAlways(bool New_XPShowBorderAlways);
-    OleColor MaskColor() const { return MaskColor_; }
-    void setMaskColor(OleColor New_MaskColor);
+    Colour MaskColor() const { return MaskColor_; }
+    void setMaskColor(Colour New_MaskColor);
     bool TransparentBG() const { return TransparentBG_; }
     void setTransparentBG(bool New_TransparentBG);
     short BEVEL() const { return BEVEL_; }
@@ -253,7 +253,7 @@ private:
     void changeProperty(T Button_XP::*member, const T& value, AfterNotice afterNotice);
     template <typename T>
     void changeProperty(T Button_XP::*member, const T& value);
-    void changeBaseColor(OleColor Button_XP::*member, OleColor& baseColor, OleColor value);
+    void changeBaseColor(Colour Button_XP::*member, Colour& baseColor, Colour value);
     void setCreationValues();
     void noticeChange(const Property& property, const std::function<void()>& afterNotice = {});
     QVariant storedValue(const Property& property) const;
@@ -273,20 +273,20 @@ private:
     void PaintBackground();
     void CopyParentBackground();
     void PaintFrame();
-    void RaisedBevel(OleColor color, int count, int depth);
-    void SunkenBevel(OleColor color, int count, int depth);
-    void DefaultFrame(OleColor color, int count, int depth);
+    void RaisedBevel(Colour color, int count, int depth);
+    void SunkenBevel(Colour color, int count, int depth);
+    void DefaultFrame(Colour color, int count, int depth);
     enum class FaceState { Normal, Pressed };
     void PaintXPFace(FaceState state, bool hoverRing);
-    void paintXPNormal(OleColor base, bool hoverRing);
-    void paintXPPressed(OleColor base);
+    void paintXPNormal(Colour base, bool hoverRing);
+    void paintXPPressed(Colour base);
     void paintXPOutline();
-    void paintRing(OleColor ringColor, const std::array<int, 5>& shifts);
+    void paintRing(Colour ringColor, const std::array<int, 5>& shifts);
     void BuildRegion();
-    void DrawLine(int x1, int y1, int x2, int y2, OleColor rgb);
-    void DrawBox(Surface& dc, int left, int top, int right, int bottom, OleColor color, bool fill);
-    void setBaseBackColor(OleColor color);
-    OleColor translate(OleColor color) const;
+    void DrawLine(int x1, int y1, int x2, int y2, Colour rgb);
+    void DrawBox(Surface& dc, int left, int top, int right, int bottom, Colour color, bool fill);
+    void setBaseBackColor(Colour color);
+    Colour translate(Colour color) const;
 
     // Picture and caption (button_xp_content.cpp).
     void LayoutContent();
@@ -299,11 +299,11 @@ private:
     // leaving the destination unchanged where the source has maskColor; the
     // background behind the block is read from reference at (dl, dt).
     static void MaskedBlit(Surface& destination, const Surface& reference, Surface& source, int sl, int st, int sr,
-                           int sb, int dl, int dt, OleColor maskColor);
+                           int sb, int dl, int dt, Colour maskColor);
 
     // Properties; their values at creation come from the property table.
-    OleColor BackColor_{};
-    OleColor ForeColor_{};
+    Colour BackColor_{};
+    Colour ForeColor_{};
     bool ShowFocusRect_{};
     QString Caption_;
     int PicturePosition_{};
@@ -316,14 +316,14 @@ private:
     PictureRef MouseIcon_;
     short MousePointer_{};
     QString URL_;
-    OleColor XPColor_Pressed_{};
-    OleColor XPColor_Hover_{};
+    Colour XPColor_Pressed_{};
+    Colour XPColor_Hover_{};
     bool XPDefaultColors_{};
     QString SoundOver_;
     QString SoundClick_;
     bool DefCurHand_{};
     bool XPShowBorderAlways_{};
-    OleColor MaskColor_{};
+    Colour MaskColor_{};
     bool TransparentBG_{};
     short BEVEL_{};
     short BEVELDEPTH_{};
@@ -335,8 +335,8 @@ private:
     StdFont* g_Font = nullptr;
     // The base control's colours: BackColor and ForeColor give them, and
     // style 2 recolours the background while drawing.
-    OleColor baseBackColor_{};
-    OleColor baseForeColor_{};
+    Colour baseBackColor_{};
+    Colour baseForeColor_{};
     bool designMode_ = false;
     bool defaultButton_ = false;
     bool applyingFont_ = false; // set while g_Font is given to the base control

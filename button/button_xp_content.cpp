@@ -9,7 +9,7 @@ using namespace raster;
 namespace {
 
 constexpr unsigned CaptionFormat = TextWordBreak | TextVCenter | TextCenter;
-constexpr ColorRef ShadowBrush = rgb(146, 146, 146);
+constexpr Colour ShadowBrush = Colour::rgb(146, 146, 146);
 
 bool drawable(const PictureRef& picture)
 {
@@ -107,7 +107,7 @@ void Button_XP::DrawBitmapPicture(bool normal, const Rect& r, bool shadow)
     Surface a = Surface::compatibleWith(Face, ow, oh);
     Surface b = Surface::compatibleWith(Face, pw, ph);
     Surface picture(Picture_->image());
-    const OleColor mask = translate(MaskColor_);
+    const Colour mask = translate(MaskColor_);
     if (normal) {
         drawStateBitmap(a, 0, 0, picture, StateStyle::Normal);
         stretchBlt(b, 0, 0, pw, ph, a, 0, 0, ow, oh, Rop::SrcCopy);
@@ -152,7 +152,7 @@ void Button_XP::DrawIconPicture(bool normal, const Rect& r, bool shadow)
 }
 
 void Button_XP::MaskedBlit(Surface& destination, const Surface& reference, Surface& source, int sl, int st, int sr,
-                           int sb, int dl, int dt, OleColor maskColor)
+                           int sb, int dl, int dt, Colour maskColor)
 {
     // The transfer sizes are 16-bit: larger pictures are outside its range.
     const int w = qint16(sr - sl);
@@ -164,7 +164,7 @@ void Button_XP::MaskedBlit(Surface& destination, const Surface& reference, Surfa
     Surface k1 = Surface::compatibleWith(reference, w, h);
     Surface k2 = Surface::compatibleWith(reference, w, h);
 
-    const ColorRef oldBack = source.setBkColor(maskColor);
+    const Colour oldBack = source.setBkColor(maskColor);
     bitBlt(m1, 0, 0, w, h, source, sl, st, Rop::SrcCopy); // mask colour -> 1, the rest -> 0
     source.setBkColor(oldBack);
     bitBlt(m2, 0, 0, w, h, m1, 0, 0, Rop::NotSrcCopy);

@@ -55,13 +55,13 @@ std::array<EdgeLine, 5> ringEdges(int W, int H, const std::array<int, 5>& shifts
 constexpr std::array<int, 5> FocusRingShifts{-33, +65, +50, +31, +31};
 constexpr std::array<int, 5> HoverRingShifts{-40, +90, +35, +20, +20};
 
-constexpr OleColor DefaultFocusColor = rgbColor(140, 170, 230);
-constexpr OleColor DefaultHoverColor = rgbColor(225, 153, 71);
+constexpr Colour DefaultFocusColor = Colour::rgb(140, 170, 230);
+constexpr Colour DefaultHoverColor = Colour::rgb(225, 153, 71);
 
-OleColor addChannels(OleColor rgb, int r, int g, int b)
+Colour addChannels(Colour rgb, int r, int g, int b)
 {
     const RgbChannels c = SplitRGB(rgb);
-    return rgbColor(std::min(255, int(c.red) + r), std::min(255, int(c.green) + g), std::min(255, int(c.blue) + b));
+    return Colour::rgb(std::min(255, int(c.red) + r), std::min(255, int(c.green) + g), std::min(255, int(c.blue) + b));
 }
 
 QImage parentPicture(const QWidget* parent)
@@ -72,9 +72,9 @@ QImage parentPicture(const QWidget* parent)
 
 } // namespace
 
-OleColor Button_XP::translate(OleColor color) const
+Colour Button_XP::translate(Colour color) const
 {
-    return TranslateColor(color, palette());
+    return color.resolved(palette());
 }
 
 void Button_XP::Refresh()
@@ -134,7 +134,7 @@ void Button_XP::applySize()
         clearMask(); // leaving style 3 gives the full rectangle back
 }
 
-void Button_XP::setBaseBackColor(OleColor color)
+void Button_XP::setBaseBackColor(Colour color)
 {
     baseBackColor_ = color;
     fillRect(Face, Face.rect(), translate(color));
@@ -153,7 +153,7 @@ void Button_XP::PaintBackground()
         setBaseBackColor(BackColor_);
     else
         CopyParentBackground();
-    const OleColor highlight = translate(vbHighlight);
+    const Colour highlight = translate(vbHighlight);
     if (IsHovering && !IsPressed)
         setBaseBackColor(XPDefaultColors_ ? addChannels(highlight, 171, 154, 108) : XPColor_Hover_);
     if (IsPressed)
@@ -173,7 +173,7 @@ void Button_XP::PaintFrame()
 {
     const int W = Face.width();
     const int H = Face.height();
-    const OleColor base = translate(baseBackColor_);
+    const Colour base = translate(baseBackColor_);
     const auto raised = [&] {
         if (BEVEL_ >= 2) {
             RaisedBevel(base, BEVEL_, BEVELDEPTH_);
@@ -222,11 +222,11 @@ void Button_XP::PaintFrame()
         DefaultFrame(base, BEVEL_, BEVELDEPTH_);
 }
 
-void Button_XP::RaisedBevel(OleColor color, int count, int depth)
+void Button_XP::RaisedBevel(Colour color, int count, int depth)
 {
     const int W = Face.width();
     const int H = Face.height();
-    OleColor c = color;
+    Colour c = color;
     for (int n = count; n >= 0; --n) {
         c = ShiftColor(c, -depth);
         DrawBox(Face, n, n, W - n, H - n, c, false);
@@ -239,11 +239,11 @@ void Button_XP::RaisedBevel(OleColor color, int count, int depth)
     }
 }
 
-void Button_XP::SunkenBevel(OleColor color, int count, int depth)
+void Button_XP::SunkenBevel(Colour color, int count, int depth)
 {
     const int W = Face.width();
     const int H = Face.height();
-    OleColor c = color;
+    Colour c = color;
     for (int n = count; n >= 0; --n) {
         c = AddToChannels(c, depth);
         DrawBox(Face, n, n, W - n, H - n, c, false);
@@ -256,7 +256,7 @@ void Button_XP::SunkenBevel(OleColor color, int count, int depth)
     }
 }
 
-void Button_XP::DefaultFrame(OleColor color, int count, int depth)
+void Button_XP::DefaultFrame(Colour color, int count, int depth)
 {
     if (count >= 2) {
         RaisedBevel(color, count, depth + 3);
@@ -274,9 +274,9 @@ void Button_XP::PaintXPFace(FaceState state, bool hoverRing)
 {
     const int W = ControlWidth;
     const int H = ControlHeight;
-    const OleColor F = translate(BackColor_);
-    const OleColor base = ShiftColor(F, 48);
-    const auto corners = [&](OleColor c) {
+    const Colour F = translate(BackColor_);
+    const Colour base = ShiftColor(F, 48);
+    const auto corners = [&](Colour c) {
         setPixel(Face, 1, 1, c);
         setPixel(Face, 1, H - 2, c);
         setPixel(Face, W - 2, 1, c);
@@ -285,7 +285,7 @@ void Button_XP::PaintXPFace(FaceState state, bool hoverRing)
 
     DrawBox(Face, 0, 0, W, H, BackColor_, true);
     if (!Enabled()) {
-        const OleColor c48 = ShiftColor(F, 48);
+        const Colour c48 = ShiftColor(F, 48);
         DrawBox(Face, 0, 0, W, H, ShiftColor(c48, -24), true);
         DrawBox(Face, 0, 0, W, H, ShiftColor(c48, -84), false);
         corners(ShiftColor(c48, -72));
@@ -298,7 +298,7 @@ void Button_XP::PaintXPFace(FaceState state, bool hoverRing)
     paintXPNormal(base, hoverRing);
 }
 
-void Button_XP::paintXPNormal(OleColor base, bool hoverRing)
+void Button_XP::paintXPNormal(Colour base, bool hoverRing)
 {
     const int W = ControlWidth;
     const int H = ControlHeight;
@@ -306,23 +306,23 @@ void Button_XP::paintXPNormal(OleColor base, bool hoverRing)
         DrawLine(0, i, W, i, ShiftColor(base, GradientStep(25, H, i)));
     paintXPOutline();
     if (HasFocus) {
-        const OleColor P = XPDefaultColors_ ? DefaultFocusColor : XPColor_Pressed_;
+        const Colour P = XPDefaultColors_ ? DefaultFocusColor : XPColor_Pressed_;
         paintRing(P, FocusRingShifts);
     } else {
         for (const EdgeLine& e : normalEdges(W, H))
             DrawLine(e.x1, e.y1, e.x2, e.y2, ShiftColor(base, e.shift));
     }
     if (hoverRing) {
-        const OleColor V = XPDefaultColors_ ? DefaultHoverColor : XPColor_Hover_;
+        const Colour V = XPDefaultColors_ ? DefaultHoverColor : XPColor_Hover_;
         paintRing(V, HoverRingShifts);
     }
 }
 
-void Button_XP::paintXPPressed(OleColor base)
+void Button_XP::paintXPPressed(Colour base)
 {
     const int W = ControlWidth;
     const int H = ControlHeight;
-    const OleColor pb = ShiftColor(base, -32);
+    const Colour pb = ShiftColor(base, -32);
     for (int i = 1; i <= H; ++i)
         DrawLine(0, H - i, W, H - i, ShiftColor(pb, GradientStep(15, H, i)));
     paintXPOutline();
@@ -335,19 +335,19 @@ void Button_XP::paintXPOutline()
     const int W = ControlWidth;
     const int H = ControlHeight;
     DrawBox(Face, 0, 0, W, H, vb3DDKShadow, false);
-    const OleColor dark = translate(vb3DDKShadow);
+    const Colour dark = translate(vb3DDKShadow);
     setPixel(Face, 1, 1, dark);
     setPixel(Face, 1, H - 2, dark);
     setPixel(Face, W - 2, 1, dark);
     setPixel(Face, W - 2, H - 2, dark);
 }
 
-void Button_XP::paintRing(OleColor ringColor, const std::array<int, 5>& shifts)
+void Button_XP::paintRing(Colour ringColor, const std::array<int, 5>& shifts)
 {
     const int W = ControlWidth;
     const int H = ControlHeight;
     DrawBox(Face, 1, 2, W - 1, H - 2, ringColor, false);
-    const OleColor c = translate(ringColor);
+    const Colour c = translate(ringColor);
     for (const EdgeLine& e : ringEdges(W, H, shifts))
         DrawLine(e.x1, e.y1, e.x2, e.y2, ShiftColor(c, e.shift));
 }
@@ -371,12 +371,12 @@ void Button_XP::BuildRegion()
     setMask(*ButtonRegion);
 }
 
-void Button_XP::DrawLine(int x1, int y1, int x2, int y2, OleColor rgb)
+void Button_XP::DrawLine(int x1, int y1, int x2, int y2, Colour rgb)
 {
     drawLine(Face, x1, y1, x2, y2, rgb);
 }
 
-void Button_XP::DrawBox(Surface& dc, int left, int top, int right, int bottom, OleColor color, bool fill)
+void Button_XP::DrawBox(Surface& dc, int left, int top, int right, int bottom, Colour color, bool fill)
 {
     const Rect r{left, top, right, bottom};
     if (fill)

@@ -26,7 +26,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
@@ -156,7 +155,9 @@ void frmMain::openMenuFromKeyboard()
 
 void frmMain::createControls(QWidget* client)
 {
-    list1_ = new QListWidget(client);
+    list1_ = new SlotList(client);
+    list1_->setModel(&table_);
+    list1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setAccessibleName(tr("Slots"));
     list1_->setGeometry(twipsRect(120, 120, 2655, 3960));

@@ -3,6 +3,7 @@
 #include "baza.h"
 #include "picturebox.h"
 #include "previewpictures.h"
+#include "slottable.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -22,7 +23,6 @@ class frmVersion;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMimeData;
 
 // What the main window needs from its surroundings, replaceable in tests.
@@ -52,7 +52,7 @@ public:
     void openAtStart(const QStringList& paths);
 
     DropPicture* Picture1() const { return picture1_; }
-    QListWidget* List1() const { return list1_; }
+    SlotList* List1() const { return list1_; }
     QLineEdit* txt(int index) const { return txt_.at(std::size_t(index)); }
     SpinButton* UpDown(int index) const { return upDown_.at(std::size_t(index)); }
     QLineEdit* Lokalizacja() const { return lokalizacja_; }
@@ -102,8 +102,7 @@ private:
 
     // Editing (frmmain_edit.cpp).
     void UpDown_Change(int index);
-    void storeSlot(int index, std::uint8_t value);
-    void showListValue(int index, int value);
+    QString fieldText(int index) const;
     void ShowSlot(short Index);
     void showPreview(int texture);
     bool txt_KeyPress(int index, const QKeyEvent* event) const;
@@ -115,9 +114,8 @@ private:
     void cmdCredits_Click();
 
     Baza baza_;
+    SlotTable table_{baza_};
     bool filling_ = false;
-    // False until the record is first filled onto the window or edited.
-    bool fieldsShowRecord_ = false;
     PreviewPictures pictures_;
     std::unique_ptr<MessageBoxes> ownMessages_;
     MessageBoxes* messages_ = nullptr;
@@ -126,7 +124,7 @@ private:
     std::function<void()> endProgram_;
 
     DropPicture* picture1_ = nullptr;
-    QListWidget* list1_ = nullptr;
+    SlotList* list1_ = nullptr;
     QLineEdit* lokalizacja_ = nullptr;
     QLabel* label18_ = nullptr;
     PictureBox* image1_ = nullptr;

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 namespace {
 
@@ -26,39 +25,27 @@ QString editCaption(std::string_view caption)
 
 } // namespace
 
-// The record is written first; the row, the caption, the field and the
-// preview are then drawn from it. While Filling, the record is not written:
-// a fill only brings the spin button to the record's value, and after a
-// failed fill the row follows the spin button alone.
+// The record is written first, through the slot table, whose row follows at
+// once; the caption, the field and the preview are then drawn from it. While
+// Filling, the record is not written: a fill only brings the spin button to
+// the record's value, and after a failed fill the row follows the spin button
+// alone.
 void frmMain::UpDown_Change(int index)
 {
     const int value = UpDown(index)->value();
     if (filling_) {
-        showListValue(index, value);
+        table_.showInRow(index, value);
         return;
     }
-    storeSlot(index, std::uint8_t(value));
-    showListValue(index, baza_.slot(index));
+    table_.setValue(index, std::uint8_t(value));
     ShowSlot(short(index));
 }
 
-// Before the first fill the fields are blank, and blank fields stand for the
-// factory values: the first edit puts those into every slot it does not set.
-void frmMain::storeSlot(int index, std::uint8_t value)
+// A blank table shows blank fields.
+QString frmMain::fieldText(int index) const
 {
-    if (!fieldsShowRecord_) {
-        for (const LeagueSlot& slot : LeagueSlots)
-            baza_.setSlot(slot.index, slot.factoryValue);
-        fieldsShowRecord_ = true;
-    }
-    baza_.setSlot(index, value);
-}
-
-// Before the first load the list is empty and there is no row to rewrite.
-void frmMain::showListValue(int index, int value)
-{
-    if (QListWidgetItem* row = list1_->item(index))
-        row->setText(QString::fromStdString(listLine(index, value)));
+    const std::optional<std::uint8_t> value = table_.value(index);
+    return value ? QString::number(*value) : QString();
 }
 
 void frmMain::ShowSlot(short Index)
@@ -67,9 +54,8 @@ void frmMain::ShowSlot(short Index)
         return;
     label18_->setText(editCaption(LeagueSlots.at(std::size_t(Index)).editCaption));
     label18_->adjustSize();
-    const int value = baza_.slot(Index);
-    txt(Index)->setText(QString::number(value));
-    showPreview(value);
+    txt(Index)->setText(fieldText(Index));
+    showPreview(table_.value(Index).value_or(0));
 }
 
 // A picture that cannot be found or read is named in the preview's place, so

@@ -39,8 +39,7 @@ void frmMain::Save()
 // at the next Save; before any load that Save still writes nothing.
 void frmMain::Cmd_Orginal_Click()
 {
-    for (const LeagueSlot& slot : LeagueSlots)
-        baza_.setSlot(slot.index, slot.factoryValue);
+    table_.setFactoryValues();
     FillFields();
 }
 

@@ -12,7 +12,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 
 // The drop is answered first and the file loaded from the event loop: a
 // message box opened inside the drop would hold the dragging program (a file
@@ -88,9 +87,7 @@ bool frmMain::loadExecutable(const QString& path)
 {
     if (!baza_.Wczytaj(std::filesystem::path(path.toStdU16String())))
         return false;
-    list1_->clear();
-    for (int i = 0; i < SlotCount; ++i)
-        list1_->addItem(QString::fromStdString(listLine(i, baza_.slot(i))));
+    table_.recordReplaced();
     lokalizacja_->setText(path);
     setCovered(false);
     FillFields();
@@ -103,9 +100,8 @@ bool frmMain::loadExecutable(const QString& path)
 void frmMain::FillFields()
 {
     filling_ = true;
-    fieldsShowRecord_ = true;
     for (int i = 0; i < SlotCount; ++i)
-        txt(i)->setText(QString::number(baza_.slot(i)));
+        txt(i)->setText(fieldText(i));
     const std::optional<int> foreign = firstForeignSlot(baza_.bytes());
     for (int i = 0; i < foreign.value_or(SlotCount); ++i)
         UpDown(i)->setValue(baza_.slot(i));

@@ -50,33 +50,3 @@ std::string listLine(int slot, unsigned value)
     line += std::to_string(value);
     return line;
 }
-
-namespace {
-
-bool isNumber(std::string_view text)
-{
-    const auto notSpace = [](char c) { return c != ' '; };
-    const auto first = std::find_if(text.begin(), text.end(), notSpace);
-    const auto last = std::find_if(text.rbegin(), text.rend(), notSpace).base();
-    if (first >= last)
-        return false;
-    std::string_view digits(first, static_cast<std::size_t>(last - first));
-    if (digits.front() == '+' || digits.front() == '-')
-        digits.remove_prefix(1);
-    return !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c));
-    });
-}
-
-} // namespace
-
-std::optional<std::string> replaceListValue(std::string_view line, int value)
-{
-    constexpr std::string_view separator = " - ";
-    const auto at = line.find(separator);
-    if (at == std::string_view::npos || !isNumber(line.substr(at + separator.size())))
-        return std::nullopt;
-    std::string result(line.substr(0, at + separator.size()));
-    result += std::to_string(value);
-    return result;
-}

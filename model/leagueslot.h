@@ -78,7 +78,3 @@ std::optional<int> textureByLabel(std::string_view name);
 // "1:", tab, "Europe ", two tabs, " - ", "7" for slot 0 holding 7.
 // The value is written as it is, whatever byte the block held.
 std::string listLine(int slot, unsigned value);
-
-// Replaces what follows the first " - " of a list line by the value, when
-// that part is a number. No " - " or no number: nothing to replace.
-std::optional<std::string> replaceListValue(std::string_view line, int value);

@@ -82,8 +82,8 @@ public:
         : mode_(!source.isMonochrome() && destination.isMonochrome()   ? Mode::ToMono
                 : source.isMonochrome() && !destination.isMonochrome() ? Mode::ToColour
                                                                        : Mode::Same),
-          sourceBk_(toQRgb(source.bkColor())), zero_(toQRgb(destination.textColor())),
-          one_(toQRgb(destination.bkColor()))
+          sourceBk_(source.bkColor().toQRgb()), zero_(destination.textColor().toQRgb()),
+          one_(destination.bkColor().toQRgb())
     {
     }
 
@@ -110,15 +110,18 @@ private:
     std::uint32_t one_;
 };
 
-inline std::uint32_t applyRop(Rop rop, std::uint32_t d, std::uint32_t s)
+// The raster operations, the one table of them: calls f with the operation's
+// combination of destination and source pixel, as a function the pixel loops
+// take outside the loop.
+template <typename F>
+void withRop(Rop rop, F f)
 {
     switch (rop) {
-    case Rop::SrcCopy: return s;
-    case Rop::NotSrcCopy: return ~s | Opaque;
-    case Rop::SrcAnd: return d & s;
-    case Rop::SrcInvert: return (d ^ s) | Opaque;
+    case Rop::SrcCopy: f([](std::uint32_t, std::uint32_t s) { return s; }); break;
+    case Rop::NotSrcCopy: f([](std::uint32_t, std::uint32_t s) { return ~s | Opaque; }); break;
+    case Rop::SrcAnd: f([](std::uint32_t d, std::uint32_t s) { return d & s; }); break;
+    case Rop::SrcInvert: f([](std::uint32_t d, std::uint32_t s) { return (d ^ s) | Opaque; }); break;
     }
-    return d;
 }
 
 // The rows of a clipped block transfer, with the raster operation and the
@@ -135,12 +138,7 @@ void blitRows(Surface& destination, int dx, int dy, const QImage& from, int sx, 
                 out[x] = combine(out[x], convert(in[x]));
         }
     };
-    switch (rop) {
-    case Rop::SrcCopy: run([](std::uint32_t, std::uint32_t s) { return s; }); break;
-    case Rop::NotSrcCopy: run([](std::uint32_t, std::uint32_t s) { return ~s | Opaque; }); break;
-    case Rop::SrcAnd: run([](std::uint32_t d, std::uint32_t s) { return d & s; }); break;
-    case Rop::SrcInvert: run([](std::uint32_t d, std::uint32_t s) { return (d ^ s) | Opaque; }); break;
-    }
+    withRop(rop, run);
 }
 
 void hline(Surface& s, int xFrom, int xTo, int y, std::uint32_t value) // [xFrom, xTo)
@@ -197,7 +195,7 @@ int Surface::toDevice(int v) const
     return scaled(v, scale_);
 }
 
-ColorRef Surface::pixel(int x, int y) const
+Colour Surface::pixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width() || y >= height())
         return Black;
@@ -205,30 +203,30 @@ ColorRef Surface::pixel(int x, int y) const
     const int dy = toDevice(y);
     if (dx >= image_.width() || dy >= image_.height())
         return Black;
-    return fromQRgb(row(*this, dy)[dx]);
+    return Colour::fromQRgb(row(*this, dy)[dx]);
 }
 
-ColorRef Surface::setBkColor(ColorRef colour)
+Colour Surface::setBkColor(Colour colour)
 {
     return std::exchange(bkColor_, colour);
 }
 
-ColorRef Surface::setTextColor(ColorRef colour)
+Colour Surface::setTextColor(Colour colour)
 {
     return std::exchange(textColor_, colour);
 }
 
-std::uint32_t Surface::storedValue(ColorRef colour) const
+std::uint32_t Surface::storedValue(Colour colour) const
 {
     if (kind_ == Kind::Colour)
-        return toQRgb(colour);
-    const int luminance = (30 * redOf(colour) + 59 * greenOf(colour) + 11 * blueOf(colour)) / 100;
+        return colour.toQRgb();
+    const int luminance = (30 * colour.red() + 59 * colour.green() + 11 * colour.blue()) / 100;
     return luminance >= 128 ? MonoWhite : MonoBlack;
 }
 
 // ---- Lines, rectangles, pixels ------------------------------------------
 
-void drawLine(Surface& surface, int x1, int y1, int x2, int y2, ColorRef colour)
+void drawLine(Surface& surface, int x1, int y1, int x2, int y2, Colour colour)
 {
     surface.selectPen(colour);
     surface.moveTo(x1, y1);
@@ -289,14 +287,14 @@ void lineTo(Surface& surface, int x, int y)
     }
 }
 
-void fillRect(Surface& surface, const Rect& r, ColorRef colour)
+void fillRect(Surface& surface, const Rect& r, Colour colour)
 {
     if (surface.isNull() || r.isEmpty())
         return;
     fillValue(surface, r, surface.storedValue(colour));
 }
 
-void frameRect(Surface& surface, const Rect& r, ColorRef colour)
+void frameRect(Surface& surface, const Rect& r, Colour colour)
 {
     if (surface.isNull() || r.isEmpty())
         return;
@@ -307,7 +305,7 @@ void frameRect(Surface& surface, const Rect& r, ColorRef colour)
     vline(surface, r.right - 1, r.top, r.bottom, value);
 }
 
-void setPixel(Surface& surface, int x, int y, ColorRef colour)
+void setPixel(Surface& surface, int x, int y, Colour colour)
 {
     if (!surface.isNull())
         putValue(surface, x, y, surface.storedValue(colour));
@@ -402,18 +400,20 @@ void transferDevice(Surface& destination, Rect to, const Surface& source, Rect f
         const int c = from.left + int(std::int64_t(i) * sw / dw);
         columns[std::size_t(i)] = c >= 0 && c < pixels.width() ? c : -1;
     }
-    for (int j = std::max(0, -dy); j < dh && dy + j < destinationHeight; ++j) {
-        const int srcY = from.top + int(std::int64_t(j) * sh / dh);
-        if (srcY < 0 || srcY >= pixels.height())
-            continue;
-        const auto* in = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(srcY));
-        std::uint32_t* out = row(destination, dy + j);
-        for (int i = std::max(0, -dx); i < dw && dx + i < destinationWidth; ++i) {
-            const int c = columns[std::size_t(i)];
-            if (c >= 0)
-                out[dx + i] = applyRop(rop, out[dx + i], convert(in[c]));
+    withRop(rop, [&](auto combine) {
+        for (int j = std::max(0, -dy); j < dh && dy + j < destinationHeight; ++j) {
+            const int srcY = from.top + int(std::int64_t(j) * sh / dh);
+            if (srcY < 0 || srcY >= pixels.height())
+                continue;
+            const auto* in = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(srcY));
+            std::uint32_t* out = row(destination, dy + j);
+            for (int i = std::max(0, -dx); i < dw && dx + i < destinationWidth; ++i) {
+                const int c = columns[std::size_t(i)];
+                if (c >= 0)
+                    out[dx + i] = combine(out[dx + i], convert(in[c]));
+            }
         }
-    }
+    });
 }
 
 } // namespace

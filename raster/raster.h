@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colour.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -54,42 +56,14 @@ class QPainter;
 // At scale 1 the device pixels are the logical ones and every primitive
 // behaves exactly as its description below.
 
-// A Windows-style colour value: 0x00BBGGRR, red in the low byte. The high
-// byte must be zero for a plain colour (system colours are resolved by
-// sysColor() in syscolors.h before they reach this layer).
-using ColorRef = std::uint32_t;
+// Colours reach this layer as RGB values (Colour::resolved() turns a system
+// colour into one first); a system colour here would be read as the RGB
+// value of its low 24 bits.
 
 namespace raster {
 
-constexpr ColorRef rgb(int r, int g, int b)
-{
-    return ColorRef(r & 0xFF) | (ColorRef(g & 0xFF) << 8) | (ColorRef(b & 0xFF) << 16);
-}
-constexpr int redOf(ColorRef c)
-{
-    return int(c & 0xFF);
-}
-constexpr int greenOf(ColorRef c)
-{
-    return int((c >> 8) & 0xFF);
-}
-constexpr int blueOf(ColorRef c)
-{
-    return int((c >> 16) & 0xFF);
-}
-
-// Opaque QRgb (alpha 255) of a colour value, and back (alpha ignored).
-constexpr QRgb toQRgb(ColorRef c)
-{
-    return 0xFF000000u | (QRgb(redOf(c)) << 16) | (QRgb(greenOf(c)) << 8) | QRgb(blueOf(c));
-}
-constexpr ColorRef fromQRgb(QRgb q)
-{
-    return rgb(int((q >> 16) & 0xFF), int((q >> 8) & 0xFF), int(q & 0xFF));
-}
-
-inline constexpr ColorRef Black = 0x000000;
-inline constexpr ColorRef White = 0xFFFFFF;
+inline constexpr Colour Black = Colour::rgb(0, 0, 0);
+inline constexpr Colour White = Colour::rgb(255, 255, 255);
 
 struct Rect {
     int left = 0;
@@ -163,13 +137,13 @@ public:
 
     // Colour value of the logical pixel (x, y) (its top-left device pixel);
     // a monochrome pixel reads as Black or White. Outside the surface: Black.
-    ColorRef pixel(int x, int y) const;
+    Colour pixel(int x, int y) const;
 
     // SetBkColor / SetTextColor: each returns the previous value.
-    ColorRef bkColor() const { return bkColor_; }
-    ColorRef setBkColor(ColorRef colour);
-    ColorRef textColor() const { return textColor_; }
-    ColorRef setTextColor(ColorRef colour);
+    Colour bkColor() const { return bkColor_; }
+    Colour setBkColor(Colour colour);
+    Colour textColor() const { return textColor_; }
+    Colour setTextColor(Colour colour);
 
     const QFont& font() const { return font_; }
     void setFont(const QFont& font) { font_ = font; }
@@ -177,8 +151,8 @@ public:
     // The pen selected into the surface: black until a line selects another,
     // then the colour of the last drawLine()/selectPen(), which stays
     // selected until the next one replaces it.
-    ColorRef penColor() const { return penColor_; }
-    void selectPen(ColorRef colour) { penColor_ = colour; }
+    Colour penColor() const { return penColor_; }
+    void selectPen(Colour colour) { penColor_ = colour; }
 
     // Current position for lineTo().
     void moveTo(int x, int y)
@@ -191,7 +165,7 @@ public:
 
     // The 32-bit value a colour is stored as on this surface (the luminance
     // rule above on a monochrome surface).
-    std::uint32_t storedValue(ColorRef colour) const;
+    std::uint32_t storedValue(Colour colour) const;
 
 private:
     QImage image_;
@@ -199,9 +173,9 @@ private:
     qreal scale_ = 1.0;
     int width_ = 0;
     int height_ = 0;
-    ColorRef bkColor_ = White;
-    ColorRef textColor_ = Black;
-    ColorRef penColor_ = Black;
+    Colour bkColor_ = White;
+    Colour textColor_ = Black;
+    Colour penColor_ = Black;
     QFont font_;
     int posX_ = 0;
     int posY_ = 0;
@@ -214,21 +188,21 @@ private:
 // is NOT, and the current position ends at (x2, y2). Horizontal and
 // vertical lines are single scanline writes; others follow Bresenham from
 // the start point. The pen stays selected afterwards (Surface::penColor).
-void drawLine(Surface& surface, int x1, int y1, int x2, int y2, ColorRef colour);
+void drawLine(Surface& surface, int x1, int y1, int x2, int y2, Colour colour);
 
 // LineTo with the selected pen from the current position; same end-point rule.
 void lineTo(Surface& surface, int x, int y);
 
 // FillRect with a solid brush: every pixel of r inside the surface.
-void fillRect(Surface& surface, const Rect& r, ColorRef colour);
+void fillRect(Surface& surface, const Rect& r, Colour colour);
 
 // FrameRect with a solid brush: the 1-pixel outline just inside r (rows
 // top and bottom - 1, columns left and right - 1); the parts outside the
 // surface are not drawn.
-void frameRect(Surface& surface, const Rect& r, ColorRef colour);
+void frameRect(Surface& surface, const Rect& r, Colour colour);
 
 // SetPixelV: one pixel, ignored outside the surface.
-void setPixel(Surface& surface, int x, int y, ColorRef colour);
+void setPixel(Surface& surface, int x, int y, Colour colour);
 
 // DrawFocusRect: the pixels of r's 1-pixel outline with (x + y) even are
 // inverted (XOR white), each pixel once. Drawing it twice restores the image.
@@ -275,9 +249,9 @@ enum class StateStyle {
 // shadow colours for Disabled (pass sysColor values to follow the theme),
 // and the brush for Mono.
 struct StateColours {
-    ColorRef brush = Black;
-    ColorRef highlight = White;
-    ColorRef shadow = 0x808080;
+    Colour brush = Black;
+    Colour highlight = White;
+    Colour shadow = Colour::rgb(0x80, 0x80, 0x80);
 };
 
 // DrawState with DST_BITMAP. The picture's top-left goes to (x, y), in its

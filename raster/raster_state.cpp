@@ -53,7 +53,7 @@ template <typename IsInk>
 void drawInk(Surface& destination, int x, int y, const QImage& image, QSize size, IsInk isInk, StateStyle style,
              const StateColours& colours)
 {
-    auto paintInk = [&](int offset, ColorRef colour) {
+    auto paintInk = [&](int offset, Colour colour) {
         const std::uint32_t value = destination.storedValue(colour);
         const Rect target{x + offset, y + offset, x + offset + size.width(), y + offset + size.height()};
         forEachMapped(destination, target, {0, 0, image.width(), image.height()}, [&](QRgb& out, int sx, int sy) {
@@ -88,7 +88,7 @@ void blendMapped(Surface& destination, const Rect& target, const QImage& argb, c
             return;
         const QRgb over = reinterpret_cast<const QRgb*>(argb.constScanLine(sy))[sx];
         if (qAlpha(over) != 0)
-            out = destination.storedValue(fromQRgb(blend(over, out)));
+            out = destination.storedValue(Colour::fromQRgb(blend(over, out)));
     });
 }
 

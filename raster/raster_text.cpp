@@ -122,7 +122,7 @@ void drawLines(Surface& surface, const ShownText& shown, const std::vector<Line>
         // pixels and draws the glyphs at device resolution.
         QPainter painter(&surface.image());
         painter.setFont(surface.font());
-        painter.setPen(QColor::fromRgb(toQRgb(surface.textColor())));
+        painter.setPen(QColor::fromRgb(surface.textColor().toQRgb()));
         int top = firstTop;
         for (const Line& line : lines) {
             const QString text = shown.text.mid(line.start, line.length);
@@ -151,7 +151,7 @@ void restoreMonochrome(Surface& surface)
     for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] = surface.storedValue(fromQRgb(line[x]));
+            line[x] = surface.storedValue(Colour::fromQRgb(line[x]));
     }
 }
 

@@ -51,16 +51,21 @@ constexpr std::array<SysColorRow, 30> SysColorTable{{
 
 } // namespace
 
-ColorRef sysColor(int index, const QPalette& palette)
+Colour sysColor(int index, const QPalette& palette)
 {
     for (const SysColorRow& row : SysColorTable) {
         if (row.index == index)
-            return raster::fromQRgb(palette.color(row.group, row.role).rgb());
+            return Colour::fromQRgb(palette.color(row.group, row.role).rgb());
     }
     return raster::Black;
 }
 
-ColorRef sysColor(int index)
+Colour sysColor(int index)
 {
     return sysColor(index, QGuiApplication::palette());
+}
+
+Colour Colour::resolved(const QPalette& palette) const
+{
+    return isSystem() ? sysColor(systemIndex(), palette) : *this;
 }

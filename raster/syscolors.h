@@ -46,7 +46,7 @@ inline constexpr int ColorBtnHighlight = Color3DHighlight;
 
 // The colour of a system colour index in palette (active group). An index
 // with no meaning (25, or outside 0..30) gives black, as GetSysColor does.
-ColorRef sysColor(int index, const QPalette& palette);
+Colour sysColor(int index, const QPalette& palette);
 
 // The same in the application's palette (QGuiApplication::palette()).
-ColorRef sysColor(int index);
+Colour sysColor(int index);

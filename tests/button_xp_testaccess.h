@@ -18,7 +18,7 @@ public:
     static Rect captionRect(const Button_XP& button) { return button.CaptionRect; }
     static Rect contentRect(const Button_XP& button) { return button.ContentRect; }
     static void maskedBlit(Surface& destination, const Surface& reference, Surface& source, int sl, int st, int sr,
-                           int sb, int dl, int dt, OleColor maskColor)
+                           int sb, int dl, int dt, Colour maskColor)
     {
         Button_XP::MaskedBlit(destination, reference, source, sl, st, sr, sb, dl, dt, maskColor);
     }

@@ -37,10 +37,10 @@ namespace {
 
 using raster::Rect;
 
-constexpr OleColor Grey200 = rgbColor(200, 200, 200);
-constexpr OleColor Red = rgbColor(255, 0, 0);
-constexpr OleColor Shadow = rgbColor(128, 128, 128);
-constexpr OleColor Highlight = rgbColor(255, 255, 255);
+constexpr Colour Grey200 = Colour::rgb(200, 200, 200);
+constexpr Colour Red = Colour::rgb(255, 0, 0);
+constexpr Colour Shadow = Colour::rgb(128, 128, 128);
+constexpr Colour Highlight = Colour::rgb(255, 255, 255);
 
 void prepare(Button_XP& button, int style, int w, int h, const QString& caption)
 {
@@ -58,9 +58,9 @@ void prepare(Button_XP& button, int style, int w, int h, const QString& caption)
     button.setCaption(caption);
 }
 
-OleColor pixelAt(const Button_XP& button, int x, int y)
+Colour pixelAt(const Button_XP& button, int x, int y)
 {
-    return raster::fromQRgb(button.faceImage().pixel(x, y));
+    return Colour::fromQRgb(button.faceImage().pixel(x, y));
 }
 
 // The box of the pixels drawn in (roughly) the red caption colour.
@@ -252,7 +252,7 @@ void tst_ButtonContent::disabledCaptionIsEmbossed()
 void tst_ButtonContent::maskedBlitKeysOutTheMaskColour()
 {
     raster::Surface destination(4, 1);
-    raster::fillRect(destination, destination.rect(), rgbColor(0, 0, 255));
+    raster::fillRect(destination, destination.rect(), Colour::rgb(0, 0, 255));
     QImage pixels(4, 1, QImage::Format_RGB32);
     pixels.setPixel(0, 0, qRgb(255, 0, 0));
     pixels.setPixel(1, 0, qRgb(0, 0, 0));
@@ -260,13 +260,13 @@ void tst_ButtonContent::maskedBlitKeysOutTheMaskColour()
     pixels.setPixel(3, 0, qRgb(0, 0, 0));
     raster::Surface source(pixels);
 
-    Button_XPTestAccess::maskedBlit(destination, destination, source, 0, 0, 4, 1, 0, 0, 0);
+    Button_XPTestAccess::maskedBlit(destination, destination, source, 0, 0, 4, 1, 0, 0, Colour());
 
-    QCOMPARE(destination.pixel(0, 0), rgbColor(255, 0, 0));
-    QCOMPARE(destination.pixel(1, 0), rgbColor(0, 0, 255));
-    QCOMPARE(destination.pixel(2, 0), rgbColor(0, 255, 0));
-    QCOMPARE(destination.pixel(3, 0), rgbColor(0, 0, 255));
-    QCOMPARE(source.bkColor(), rgbColor(255, 255, 255)); // put back
+    QCOMPARE(destination.pixel(0, 0), Colour::rgb(255, 0, 0));
+    QCOMPARE(destination.pixel(1, 0), Colour::rgb(0, 0, 255));
+    QCOMPARE(destination.pixel(2, 0), Colour::rgb(0, 255, 0));
+    QCOMPARE(destination.pixel(3, 0), Colour::rgb(0, 0, 255));
+    QCOMPARE(source.bkColor(), Colour::rgb(255, 255, 255)); // put back
 }
 
 namespace {
@@ -277,7 +277,7 @@ void tst_ButtonContent::bitmapPicture_data()
 {
     QTest::addColumn<int>("look");
     QTest::addColumn<QPoint>("probe");
-    QTest::addColumn<OleColor>("expected");
+    QTest::addColumn<Colour>("expected");
 
     // A 60 x 40 button, no caption: the picture is at (14, 4)-(46, 36),
     // red on the left half, black (transparent) on the right.
@@ -286,7 +286,7 @@ void tst_ButtonContent::bitmapPicture_data()
     QTest::newRow("pressed moves right and down") << int(Pressed) << QPoint(14, 10) << Grey200;
     QTest::newRow("pressed ink") << int(Pressed) << QPoint(15, 5) << Red;
     QTest::newRow("lifted up and left") << int(Lifted) << QPoint(11, 1) << Red;
-    QTest::newRow("shadow at the resting place") << int(Lifted) << QPoint(28, 34) << rgbColor(146, 146, 146);
+    QTest::newRow("shadow at the resting place") << int(Lifted) << QPoint(28, 34) << Colour::rgb(146, 146, 146);
     QTest::newRow("disabled: shadow ink") << int(Greyed) << QPoint(20, 10) << Shadow;
     QTest::newRow("disabled: highlight below right") << int(Greyed) << QPoint(30, 20) << Highlight;
     QTest::newRow("disabled: mask shows the face") << int(Greyed) << QPoint(40, 10) << Grey200;
@@ -296,7 +296,7 @@ void tst_ButtonContent::bitmapPicture()
 {
     QFETCH(int, look);
     QFETCH(QPoint, probe);
-    QFETCH(OleColor, expected);
+    QFETCH(Colour, expected);
 
     Button_XP button;
     prepare(button, look == Lifted ? Button_XP::Highlight : Button_XP::Plain, 60, 40, QString());
@@ -311,7 +311,7 @@ void tst_ButtonContent::bitmapPicture()
     }
     if (look == Lifted) {
         // The hover face colour, with the highlight RGB(10, 36, 106).
-        QCOMPARE(pixelAt(button, 40, 20), rgbColor(181, 190, 214));
+        QCOMPARE(pixelAt(button, 40, 20), Colour::rgb(181, 190, 214));
     }
     QCOMPARE(pixelAt(button, probe.x(), probe.y()), expected);
 }
@@ -320,7 +320,7 @@ void tst_ButtonContent::iconPicture_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QPoint>("probe");
-    QTest::addColumn<OleColor>("expected");
+    QTest::addColumn<Colour>("expected");
     QTest::newRow("opaque half") << true << QPoint(20, 10) << Red;
     QTest::newRow("transparent half") << true << QPoint(40, 10) << Grey200;
     QTest::newRow("disabled ink") << false << QPoint(20, 10) << Shadow;
@@ -331,7 +331,7 @@ void tst_ButtonContent::iconPicture()
 {
     QFETCH(bool, enabled);
     QFETCH(QPoint, probe);
-    QFETCH(OleColor, expected);
+    QFETCH(Colour, expected);
 
     Button_XP button;
     prepare(button, Button_XP::Plain, 60, 40, QString());
@@ -353,8 +353,8 @@ void tst_ButtonContent::iconShadowStaysWhenLifted()
     button.setInteractionState(false, false, true);
 
     QCOMPARE(pixelAt(button, 11, 1), Red);                                     // lifted ink
-    QCOMPARE(pixelAt(button, 28, 34), rgbColor(146, 146, 146));                // shadow only
-    QCOMPARE(pixelAt(button, 40, 20), rgbColor(181, 190, 214));                // hover face: transparent half
+    QCOMPARE(pixelAt(button, 28, 34), Colour::rgb(146, 146, 146));             // shadow only
+    QCOMPARE(pixelAt(button, 40, 20), Colour::rgb(181, 190, 214));             // hover face: transparent half
     QCOMPARE(Button_XPTestAccess::pictureRect(button), (Rect{14, 4, 46, 36})); // put back after drawing
 }
 

@@ -45,10 +45,10 @@ private slots:
 
 namespace {
 
-constexpr OleColor Grey200 = rgbColor(200, 200, 200);
-constexpr OleColor ShadowColour = rgbColor(128, 128, 128);  // ColorBtnShadow below
-constexpr OleColor DarkShadowColour = rgbColor(64, 64, 64); // Color3DDkShadow below
-constexpr OleColor White = rgbColor(255, 255, 255);
+constexpr Colour Grey200 = Colour::rgb(200, 200, 200);
+constexpr Colour ShadowColour = Colour::rgb(128, 128, 128);  // ColorBtnShadow below
+constexpr Colour DarkShadowColour = Colour::rgb(64, 64, 64); // Color3DDkShadow below
+constexpr Colour White = Colour::rgb(255, 255, 255);
 
 enum State { Rest, Hover, Pressed, Focus, FocusPressed, Disabled };
 
@@ -91,9 +91,9 @@ void enter(Button_XP& button, State state)
     }
 }
 
-OleColor pixelAt(const Button_XP& button, int x, int y)
+Colour pixelAt(const Button_XP& button, int x, int y)
 {
-    return raster::fromQRgb(button.faceImage().pixel(x, y));
+    return Colour::fromQRgb(button.faceImage().pixel(x, y));
 }
 
 QImage faceOf(int style, State state, int w = 60, int h = 25)
@@ -111,33 +111,33 @@ void tst_ButtonPaint::roundedFace_data()
     QTest::addColumn<State>("state");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    QTest::addColumn<OleColor>("expected");
+    QTest::addColumn<Colour>("expected");
 
     // BackColor RGB(200, 200, 200), 105 x 25: base RGB(248, 248, 250).
-    QTest::newRow("normal gradient row 12") << Rest << 50 << 12 << rgbColor(236, 236, 235);
-    QTest::newRow("normal gradient row 13") << Rest << 50 << 13 << rgbColor(235, 235, 234);
-    QTest::newRow("normal edge 1") << Rest << 50 << 23 << rgbColor(200, 200, 188);
-    QTest::newRow("normal edge 2") << Rest << 50 << 22 << rgbColor(216, 216, 209);
-    QTest::newRow("normal edge 3") << Rest << 103 << 12 << rgbColor(212, 212, 204);
+    QTest::newRow("normal gradient row 12") << Rest << 50 << 12 << Colour::rgb(236, 236, 235);
+    QTest::newRow("normal gradient row 13") << Rest << 50 << 13 << Colour::rgb(235, 235, 234);
+    QTest::newRow("normal edge 1") << Rest << 50 << 23 << Colour::rgb(200, 200, 188);
+    QTest::newRow("normal edge 2") << Rest << 50 << 22 << Colour::rgb(216, 216, 209);
+    QTest::newRow("normal edge 3") << Rest << 103 << 12 << Colour::rgb(212, 212, 204);
     QTest::newRow("normal edge 5") << Rest << 50 << 1 << White;
     QTest::newRow("normal edge 6") << Rest << 50 << 2 << White;
-    QTest::newRow("normal edge 7") << Rest << 1 << 12 << rgbColor(243, 243, 244);
+    QTest::newRow("normal edge 7") << Rest << 1 << 12 << Colour::rgb(243, 243, 244);
     QTest::newRow("normal outline left") << Rest << 0 << 12 << DarkShadowColour;
     QTest::newRow("normal outline bottom") << Rest << 50 << 24 << DarkShadowColour;
     QTest::newRow("normal corner pixel") << Rest << 103 << 23 << DarkShadowColour;
     // Pressed: pb = RGB(216, 216, 209), gradient from the bottom up.
-    QTest::newRow("pressed gradient row 12") << Pressed << 50 << 12 << rgbColor(208, 208, 201);
-    QTest::newRow("pressed edge 1") << Pressed << 50 << 23 << rgbColor(232, 232, 226);
-    QTest::newRow("pressed edge 5") << Pressed << 50 << 1 << rgbColor(184, 184, 175);
-    QTest::newRow("pressed edge 7") << Pressed << 1 << 12 << rgbColor(184, 184, 175);
-    QTest::newRow("pressed edge 8") << Pressed << 2 << 12 << rgbColor(194, 194, 186);
+    QTest::newRow("pressed gradient row 12") << Pressed << 50 << 12 << Colour::rgb(208, 208, 201);
+    QTest::newRow("pressed edge 1") << Pressed << 50 << 23 << Colour::rgb(232, 232, 226);
+    QTest::newRow("pressed edge 5") << Pressed << 50 << 1 << Colour::rgb(184, 184, 175);
+    QTest::newRow("pressed edge 7") << Pressed << 1 << 12 << Colour::rgb(184, 184, 175);
+    QTest::newRow("pressed edge 8") << Pressed << 2 << 12 << Colour::rgb(194, 194, 186);
     QTest::newRow("pressed outline") << Pressed << 104 << 12 << DarkShadowColour;
     QTest::newRow("pressed corner pixel") << Pressed << 1 << 1 << DarkShadowColour;
     // Disabled: flat face, plain outline.
-    QTest::newRow("disabled face") << Disabled << 50 << 12 << rgbColor(224, 224, 219);
-    QTest::newRow("disabled face top row") << Disabled << 50 << 1 << rgbColor(224, 224, 219);
-    QTest::newRow("disabled outline") << Disabled << 0 << 12 << rgbColor(164, 164, 141);
-    QTest::newRow("disabled corner pixel") << Disabled << 1 << 1 << rgbColor(176, 176, 157);
+    QTest::newRow("disabled face") << Disabled << 50 << 12 << Colour::rgb(224, 224, 219);
+    QTest::newRow("disabled face top row") << Disabled << 50 << 1 << Colour::rgb(224, 224, 219);
+    QTest::newRow("disabled outline") << Disabled << 0 << 12 << Colour::rgb(164, 164, 141);
+    QTest::newRow("disabled corner pixel") << Disabled << 1 << 1 << Colour::rgb(176, 176, 157);
 }
 
 void tst_ButtonPaint::roundedFace()
@@ -145,7 +145,7 @@ void tst_ButtonPaint::roundedFace()
     QFETCH(State, state);
     QFETCH(int, x);
     QFETCH(int, y);
-    QFETCH(OleColor, expected);
+    QFETCH(Colour, expected);
 
     Button_XP button;
     prepare(button, Button_XP::Rounded);
@@ -183,21 +183,21 @@ void tst_ButtonPaint::rings_data()
     QTest::addColumn<State>("state");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
-    QTest::addColumn<OleColor>("expected");
+    QTest::addColumn<Colour>("expected");
 
-    QTest::newRow("focus -33") << Focus << 50 << 23 << rgbColor(107, 137, 191);
-    QTest::newRow("focus +65") << Focus << 50 << 1 << rgbColor(205, 235, 255);
-    QTest::newRow("focus +50") << Focus << 50 << 2 << rgbColor(190, 220, 255);
-    QTest::newRow("focus +31 left") << Focus << 2 << 12 << rgbColor(171, 201, 255);
-    QTest::newRow("focus +31 right") << Focus << 102 << 12 << rgbColor(171, 201, 255);
-    QTest::newRow("focus ring frame") << Focus << 1 << 12 << rgbColor(140, 170, 230);
-    QTest::newRow("focus ring frame bottom") << Focus << 50 << 22 << rgbColor(140, 170, 230);
-    QTest::newRow("hover -40") << Hover << 50 << 23 << rgbColor(185, 113, 57);
-    QTest::newRow("hover +90") << Hover << 50 << 1 << rgbColor(255, 243, 104);
-    QTest::newRow("hover +35") << Hover << 50 << 2 << rgbColor(255, 188, 83);
-    QTest::newRow("hover +20") << Hover << 2 << 12 << rgbColor(245, 173, 78);
-    QTest::newRow("hover ring frame") << Hover << 103 << 12 << rgbColor(225, 153, 71);
-    QTest::newRow("focused press shows no ring") << FocusPressed << 50 << 23 << rgbColor(232, 232, 226);
+    QTest::newRow("focus -33") << Focus << 50 << 23 << Colour::rgb(107, 137, 191);
+    QTest::newRow("focus +65") << Focus << 50 << 1 << Colour::rgb(205, 235, 255);
+    QTest::newRow("focus +50") << Focus << 50 << 2 << Colour::rgb(190, 220, 255);
+    QTest::newRow("focus +31 left") << Focus << 2 << 12 << Colour::rgb(171, 201, 255);
+    QTest::newRow("focus +31 right") << Focus << 102 << 12 << Colour::rgb(171, 201, 255);
+    QTest::newRow("focus ring frame") << Focus << 1 << 12 << Colour::rgb(140, 170, 230);
+    QTest::newRow("focus ring frame bottom") << Focus << 50 << 22 << Colour::rgb(140, 170, 230);
+    QTest::newRow("hover -40") << Hover << 50 << 23 << Colour::rgb(185, 113, 57);
+    QTest::newRow("hover +90") << Hover << 50 << 1 << Colour::rgb(255, 243, 104);
+    QTest::newRow("hover +35") << Hover << 50 << 2 << Colour::rgb(255, 188, 83);
+    QTest::newRow("hover +20") << Hover << 2 << 12 << Colour::rgb(245, 173, 78);
+    QTest::newRow("hover ring frame") << Hover << 103 << 12 << Colour::rgb(225, 153, 71);
+    QTest::newRow("focused press shows no ring") << FocusPressed << 50 << 23 << Colour::rgb(232, 232, 226);
 }
 
 void tst_ButtonPaint::rings()
@@ -205,7 +205,7 @@ void tst_ButtonPaint::rings()
     QFETCH(State, state);
     QFETCH(int, x);
     QFETCH(int, y);
-    QFETCH(OleColor, expected);
+    QFETCH(Colour, expected);
 
     Button_XP button;
     prepare(button, Button_XP::Rounded);
@@ -221,38 +221,38 @@ void tst_ButtonPaint::hoverColourChangeWaitsForNextRedraw()
     enter(button, Hover);
     const QImage before = button.faceImage().copy();
 
-    button.setXPColor_Hover(rgbColor(0, 100, 0));
+    button.setXPColor_Hover(Colour::rgb(0, 100, 0));
     QCOMPARE(button.faceImage(), before);
 
     button.Refresh();
-    QCOMPARE(pixelAt(button, 1, 12), rgbColor(0, 100, 0));
+    QCOMPARE(pixelAt(button, 1, 12), Colour::rgb(0, 100, 0));
 }
 
 void tst_ButtonPaint::highlightFaces_data()
 {
     QTest::addColumn<QColor>("highlight");
     QTest::addColumn<State>("state");
-    QTest::addColumn<OleColor>("face");
-    QTest::addColumn<OleColor>("edge");
+    QTest::addColumn<Colour>("face");
+    QTest::addColumn<Colour>("edge");
 
     const QColor classic(10, 36, 106);
     const QColor luna(49, 106, 197);
-    const OleColor text = rgbColor(0, 0, 0);
-    QTest::newRow("classic hovered") << classic << Hover << rgbColor(181, 190, 214) << text;
-    QTest::newRow("classic pressed") << classic << Pressed << rgbColor(166, 175, 214) << text;
-    QTest::newRow("luna hovered") << luna << Hover << rgbColor(220, 255, 255) << text;
-    QTest::newRow("luna pressed") << luna << Pressed << rgbColor(205, 245, 255) << text;
+    const Colour text = Colour::rgb(0, 0, 0);
+    QTest::newRow("classic hovered") << classic << Hover << Colour::rgb(181, 190, 214) << text;
+    QTest::newRow("classic pressed") << classic << Pressed << Colour::rgb(166, 175, 214) << text;
+    QTest::newRow("luna hovered") << luna << Hover << Colour::rgb(220, 255, 255) << text;
+    QTest::newRow("luna pressed") << luna << Pressed << Colour::rgb(205, 245, 255) << text;
     QTest::newRow("at rest: BackColor, no border") << classic << Rest << Grey200 << Grey200;
     QTest::newRow("pressed off the button: no border")
-        << classic << FocusPressed << rgbColor(166, 175, 214) << rgbColor(166, 175, 214);
+        << classic << FocusPressed << Colour::rgb(166, 175, 214) << Colour::rgb(166, 175, 214);
 }
 
 void tst_ButtonPaint::highlightFaces()
 {
     QFETCH(QColor, highlight);
     QFETCH(State, state);
-    QFETCH(OleColor, face);
-    QFETCH(OleColor, edge);
+    QFETCH(Colour, face);
+    QFETCH(Colour, edge);
 
     Button_XP button;
     prepare(button, Button_XP::Highlight);
@@ -272,10 +272,10 @@ void tst_ButtonPaint::transparentHighlightShowsParentPictureAtRestOnly()
     prepare(button, Button_XP::Highlight, 60, 25);
     button.move(20, 10);
     button.setTransparentBG(true);
-    QCOMPARE(pixelAt(button, 5, 12), rgbColor(25, 22, 100));
+    QCOMPARE(pixelAt(button, 5, 12), Colour::rgb(25, 22, 100));
 
     enter(button, Hover);
-    QCOMPARE(pixelAt(button, 5, 12), rgbColor(181, 190, 214));
+    QCOMPARE(pixelAt(button, 5, 12), Colour::rgb(181, 190, 214));
 }
 
 void tst_ButtonPaint::transparentBackgroundByStyle_data()
@@ -309,7 +309,7 @@ void tst_ButtonPaint::transparentBackgroundByStyle()
     button.setTransparentBG(true); // after the style: style 3 turned it off
     enter(button, state);
 
-    QCOMPARE(pixelAt(button, 30, 12) == rgbColor(50, 22, 100), showsPicture);
+    QCOMPARE(pixelAt(button, 30, 12) == Colour::rgb(50, 22, 100), showsPicture);
 }
 
 void tst_ButtonPaint::focusRectangleByStyle_data()
@@ -337,11 +337,11 @@ void tst_ButtonPaint::focusRectangleByStyle()
     Button_XP button;
     prepare(button, style, 60, 25);
     button.setShowFocusRect(showFocusRect);
-    const OleColor unfocused = pixelAt(button, 4, 4);
+    const Colour unfocused = pixelAt(button, 4, 4);
     enter(button, Focus);
-    const OleColor focused = pixelAt(button, 4, 4);
+    const Colour focused = pixelAt(button, 4, 4);
 
-    QCOMPARE(focused == (unfocused ^ 0xFFFFFFu), drawn);
+    QCOMPARE(focused == Colour::fromStored(unfocused.stored() ^ 0xFFFFFFu), drawn);
     QCOMPARE(focused == unfocused, !drawn);
     QCOMPARE(pixelAt(button, 5, 4), unfocused);
 }
@@ -378,11 +378,11 @@ void tst_ButtonPaint::thinOutlines_data()
     QTest::addColumn<int>("style");
     QTest::addColumn<State>("state");
     QTest::addColumn<bool>("defaultButton");
-    QTest::addColumn<QList<OleColor>>("edges"); // left, top, right, bottom, inner right, inner bottom
+    QTest::addColumn<QList<Colour>>("edges"); // left, top, right, bottom, inner right, inner bottom
     QTest::addColumn<bool>("focusRect");
 
-    const OleColor L = White, D = ShadowColour, F = Grey200;
-    using Edges = QList<OleColor>;
+    const Colour L = White, D = ShadowColour, F = Grey200;
+    using Edges = QList<Colour>;
     QTest::newRow("raised at rest") << 0 << Rest << false << Edges{L, L, D, D, F, F} << false;
     QTest::newRow("raised with focus: default outline") << 0 << Focus << false << Edges{L, L, D, D, D, D} << true;
     QTest::newRow("raised pressed with focus: sunken") << 0 << FocusPressed << false << Edges{D, D, L, L, F, F} << true;
@@ -400,7 +400,7 @@ void tst_ButtonPaint::thinOutlines()
     QFETCH(int, style);
     QFETCH(State, state);
     QFETCH(bool, defaultButton);
-    QFETCH(QList<OleColor>, edges);
+    QFETCH(QList<Colour>, edges);
     QFETCH(bool, focusRect);
 
     Button_XP button;
@@ -408,11 +408,11 @@ void tst_ButtonPaint::thinOutlines()
     button.setDefaultButton(defaultButton);
     enter(button, state);
 
-    const QList<OleColor> actual{pixelAt(button, 0, 12),  pixelAt(button, 30, 0),  pixelAt(button, 59, 12),
-                                 pixelAt(button, 30, 24), pixelAt(button, 58, 12), pixelAt(button, 30, 23)};
+    const QList<Colour> actual{pixelAt(button, 0, 12),  pixelAt(button, 30, 0),  pixelAt(button, 59, 12),
+                               pixelAt(button, 30, 24), pixelAt(button, 58, 12), pixelAt(button, 30, 23)};
     QCOMPARE(actual, edges);
     // The dotted focus rectangle inverts (4, 4) and leaves (5, 4).
-    const OleColor inverted = rgbColor(55, 55, 55);
+    const Colour inverted = Colour::rgb(55, 55, 55);
     QCOMPARE(pixelAt(button, 4, 4), focusRect ? inverted : Grey200);
     QCOMPARE(pixelAt(button, 5, 4), Grey200);
 }
@@ -420,23 +420,26 @@ void tst_ButtonPaint::thinOutlines()
 void tst_ButtonPaint::wideBevels_data()
 {
     QTest::addColumn<State>("state");
-    QTest::addColumn<OleColor>("top");
-    QTest::addColumn<OleColor>("secondRow");
-    QTest::addColumn<OleColor>("right");
+    QTest::addColumn<Colour>("top");
+    QTest::addColumn<Colour>("secondRow");
+    QTest::addColumn<Colour>("right");
 
     // Base 200 and depth 8: lines step +8 outwards, frames ShiftColor -8 outwards.
-    QTest::newRow("raised") << Rest << rgbColor(224, 224, 224) << rgbColor(216, 216, 216) << rgbColor(176, 176, 177);
-    QTest::newRow("sunken") << Pressed << rgbColor(176, 176, 177) << rgbColor(184, 184, 184) << rgbColor(224, 224, 224);
+    QTest::newRow("raised") << Rest << Colour::rgb(224, 224, 224) << Colour::rgb(216, 216, 216)
+                            << Colour::rgb(176, 176, 177);
+    QTest::newRow("sunken") << Pressed << Colour::rgb(176, 176, 177) << Colour::rgb(184, 184, 184)
+                            << Colour::rgb(224, 224, 224);
     // The default outline is the raised bevel with depth 8 + 3.
-    QTest::newRow("default") << Focus << rgbColor(233, 233, 233) << rgbColor(222, 222, 222) << rgbColor(167, 167, 169);
+    QTest::newRow("default") << Focus << Colour::rgb(233, 233, 233) << Colour::rgb(222, 222, 222)
+                             << Colour::rgb(167, 167, 169);
 }
 
 void tst_ButtonPaint::wideBevels()
 {
     QFETCH(State, state);
-    QFETCH(OleColor, top);
-    QFETCH(OleColor, secondRow);
-    QFETCH(OleColor, right);
+    QFETCH(Colour, top);
+    QFETCH(Colour, secondRow);
+    QFETCH(Colour, right);
 
     Button_XP button;
     prepare(button, Button_XP::Raised, 60, 25);
@@ -482,9 +485,9 @@ void tst_ButtonPaint::designModeDrawsTheRestingLook()
 void tst_ButtonPaint::designModeHighlightHasNoBorder_data()
 {
     QTest::addColumn<State>("state");
-    QTest::addColumn<OleColor>("face");
+    QTest::addColumn<Colour>("face");
     QTest::newRow("rest") << Rest << Grey200;
-    QTest::newRow("hovered: the hover colour still") << Hover << rgbColor(181, 190, 214);
+    QTest::newRow("hovered: the hover colour still") << Hover << Colour::rgb(181, 190, 214);
 }
 
 // In a form designer style 2 paints its background once more in place of the
@@ -492,7 +495,7 @@ void tst_ButtonPaint::designModeHighlightHasNoBorder_data()
 void tst_ButtonPaint::designModeHighlightHasNoBorder()
 {
     QFETCH(State, state);
-    QFETCH(OleColor, face);
+    QFETCH(Colour, face);
     Button_XP button;
     prepare(button, Button_XP::Highlight, 60, 25);
     button.setXPShowBorderAlways(true);
@@ -525,7 +528,7 @@ void tst_ButtonPaint::ambientChangesRedraw()
     QPalette palette = button.palette();
     palette.setColor(QPalette::Shadow, QColor(0, 0, 90));
     button.setPalette(palette);
-    QCOMPARE(pixelAt(button, 0, 12), rgbColor(0, 0, 90));
+    QCOMPARE(pixelAt(button, 0, 12), Colour::rgb(0, 0, 90));
 
     const quint64 before = Button_XPTestAccess::refreshCount(button);
     QFont font = button.font();

@@ -28,6 +28,7 @@ private slots:
     void settersNoticeAndRedraw();
     void sameValueNoticesAndRedraws_data();
     void sameValueNoticesAndRedraws();
+    void sameFontNoticesWithoutRedraw();
     void sameValueStillNotices_data();
     void sameValueStillNotices();
     void sameBackColorStillRestoresTheBaseColour();
@@ -81,10 +82,10 @@ void tst_Button_XP::newInstanceDefaults()
     QCOMPARE(button.BEVELDEPTH(), short(8));
     QCOMPARE(button.SoundClick(), QStringLiteral(".\\resources\\click.wav"));
     QCOMPARE(button.SoundOver().toString(), QStringLiteral(".\\resources\\over.wav"));
-    QCOMPARE(button.BackColor(), OleColor(0x8000000F));
-    QCOMPARE(button.ForeColor(), OleColor(0x80000012));
-    QCOMPARE(button.XPColor_Pressed(), OleColor(0x80000014));
-    QCOMPARE(button.XPColor_Hover(), OleColor(0x80000016));
+    QCOMPARE(button.BackColor(), Colour::fromStored(0x8000000F));
+    QCOMPARE(button.ForeColor(), Colour::fromStored(0x80000012));
+    QCOMPARE(button.XPColor_Pressed(), Colour::fromStored(0x80000014));
+    QCOMPARE(button.XPColor_Hover(), Colour::fromStored(0x80000016));
     QCOMPARE(button.MousePointer(), short(0));
     QVERIFY(!button.Picture());
     QVERIFY(button.Enabled());
@@ -203,15 +204,17 @@ void tst_Button_XP::settersNoticeAndRedraw_data()
     row(
         "PictureHover", [](Button_XP& b) { b.setPictureHover(squarePicture(8)); }, "PictureHover", false);
     row(
-        "XPColor_Pressed", [](Button_XP& b) { b.setXPColor_Pressed(0x123456); }, "XPColor_Pressed", false);
+        "XPColor_Pressed", [](Button_XP& b) { b.setXPColor_Pressed(Colour::fromStored(0x123456)); }, "XPColor_Pressed",
+        false);
     row(
-        "XPColor_Hover", [](Button_XP& b) { b.setXPColor_Hover(0x123456); }, "XPColor_Hover", false);
+        "XPColor_Hover", [](Button_XP& b) { b.setXPColor_Hover(Colour::fromStored(0x123456)); }, "XPColor_Hover",
+        false);
     row(
         "XPDefaultColors", [](Button_XP& b) { b.setXPDefaultColors(false); }, "XPDefaultColors", false);
     row(
-        "BackColor", [](Button_XP& b) { b.setBackColor(0x123456); }, "BackColor", true);
+        "BackColor", [](Button_XP& b) { b.setBackColor(Colour::fromStored(0x123456)); }, "BackColor", true);
     row(
-        "ForeColor", [](Button_XP& b) { b.setForeColor(0x123456); }, "ForeColor", true);
+        "ForeColor", [](Button_XP& b) { b.setForeColor(Colour::fromStored(0x123456)); }, "ForeColor", true);
     row(
         "SoundOver", [](Button_XP& b) { b.setSoundOver(QStringLiteral("a.wav")); }, "SoundOver", false);
     row(
@@ -221,7 +224,7 @@ void tst_Button_XP::settersNoticeAndRedraw_data()
     row(
         "XPShowBorderAlways", [](Button_XP& b) { b.setXPShowBorderAlways(true); }, "XPShowBorderAlways", false);
     row(
-        "MaskColor", [](Button_XP& b) { b.setMaskColor(0xFFFFFF); }, "MaskColor", true);
+        "MaskColor", [](Button_XP& b) { b.setMaskColor(Colour::fromStored(0xFFFFFF)); }, "MaskColor", true);
     row(
         "TransparentBG", [](Button_XP& b) { b.setTransparentBG(true); }, "TransparentBG", true);
     row(
@@ -251,73 +254,65 @@ void tst_Button_XP::settersNoticeAndRedraw()
 }
 
 // A setter given the value the property already has still raises its notice
-// and redraws as it does for any value, and the stored settings stay as they
-// were.
+// and redraws as it did for the new value, and the stored settings stay as
+// they were.
 void tst_Button_XP::sameValueNoticesAndRedraws_data()
 {
-    QTest::addColumn<Setter>("setter");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<bool>("redraws");
-
-    static const PictureRef hover = squarePicture(8);
-    const auto row = [](const char* key, bool redraws, Setter s) {
-        QTest::newRow(key) << s << QString::fromLatin1(key) << redraws;
-    };
-    row("Enabled", true, [](Button_XP& b) { b.setEnabled(false); });
-    // The font redraws through g_Font's change signals, and an equal font changes nothing there.
-    row("Font", false, [](Button_XP& b) {
-        StdFont font;
-        FontAttributes attributes = b.Font()->attributes();
-        attributes.Italic = true;
-        font.setAttributes(attributes);
-        b.setFont(font);
-    });
-    row("MousePointer", false, [](Button_XP& b) { b.setMousePointer(99); });
-    row("ShowFocusRect", true, [](Button_XP& b) { b.setShowFocusRect(false); });
-    row("URL", false, [](Button_XP& b) { b.setURL(QStringLiteral("http://x")); });
-    row("Caption", true, [](Button_XP& b) { b.setCaption(QStringLiteral("&Go")); });
-    row("PicturePosition", true, [](Button_XP& b) { b.setPicturePosition(3); });
-    row("PictureWidth", true, [](Button_XP& b) { b.setPictureWidth(20); });
-    row("PictureHeight", true, [](Button_XP& b) { b.setPictureHeight(20); });
-    row("PictureHover", false, [](Button_XP& b) { b.setPictureHover(hover); });
-    row("XPColor_Pressed", false, [](Button_XP& b) { b.setXPColor_Pressed(0x123456); });
-    row("XPColor_Hover", false, [](Button_XP& b) { b.setXPColor_Hover(0x123456); });
-    row("XPDefaultColors", false, [](Button_XP& b) { b.setXPDefaultColors(false); });
-    row("BackColor", true, [](Button_XP& b) { b.setBackColor(0x123456); });
-    row("ForeColor", true, [](Button_XP& b) { b.setForeColor(0x123456); });
-    row("SoundOver", false, [](Button_XP& b) { b.setSoundOver(QStringLiteral("a.wav")); });
-    row("SoundClick", false, [](Button_XP& b) { b.setSoundClick(QStringLiteral("a.wav")); });
-    row("DefCurHand", false, [](Button_XP& b) { b.setDefCurHand(true); });
-    row("XPShowBorderAlways", false, [](Button_XP& b) { b.setXPShowBorderAlways(true); });
-    row("MaskColor", true, [](Button_XP& b) { b.setMaskColor(0xFFFFFF); });
-    row("BEVEL", true, [](Button_XP& b) { b.setBEVEL(2); });
-    row("BEVELDEPTH", true, [](Button_XP& b) { b.setBEVELDEPTH(4); });
+    settersNoticeAndRedraw_data();
 }
 
 void tst_Button_XP::sameValueNoticesAndRedraws()
 {
     QFETCH(Setter, setter);
     QFETCH(QString, key);
-    QFETCH(bool, redraws);
 
     QWidget window;
     Button_XP button(&window);
     button.InitProperties();
     button.resize(80, 25);
+    button.Refresh();
+    quint64 faces = Button_XPTestAccess::refreshCount(button);
     setter(button);
+    const bool redrewForNewValue = Button_XPTestAccess::refreshCount(button) > faces;
     PropertyBag before;
     button.WriteProperties(before);
     QSignalSpy notices(&button, &Button_XP::propertyChanged);
-    const quint64 faces = Button_XPTestAccess::refreshCount(button);
+    faces = Button_XPTestAccess::refreshCount(button);
 
     setter(button);
 
     QCOMPARE(notices.count(), 1);
     QCOMPARE(notices.at(0).at(0).toString(), key);
-    QCOMPARE(Button_XPTestAccess::refreshCount(button) > faces, redraws);
+    QCOMPARE(Button_XPTestAccess::refreshCount(button) > faces, redrewForNewValue);
     PropertyBag after;
     button.WriteProperties(after);
     QCOMPARE(after.keys(), before.keys());
+}
+
+// The font redraws through g_Font's change signals, and an equal font changes
+// nothing there: the notice comes, the face stays.
+void tst_Button_XP::sameFontNoticesWithoutRedraw()
+{
+    QWidget window;
+    Button_XP button(&window);
+    button.InitProperties();
+    button.resize(80, 25);
+    const auto setItalicFont = [](Button_XP& b) {
+        StdFont font;
+        FontAttributes attributes = b.Font()->attributes();
+        attributes.Italic = true;
+        font.setAttributes(attributes);
+        b.setFont(font);
+    };
+    setItalicFont(button);
+    QSignalSpy notices(&button, &Button_XP::propertyChanged);
+    const quint64 faces = Button_XPTestAccess::refreshCount(button);
+
+    setItalicFont(button);
+
+    QCOMPARE(notices.count(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(), QStringLiteral("Font"));
+    QCOMPARE(Button_XPTestAccess::refreshCount(button), faces);
 }
 
 // These setters do more than store their own value, or must be heard of
@@ -373,14 +368,14 @@ void tst_Button_XP::sameBackColorStillRestoresTheBaseColour()
     button.InitProperties();
     button.resize(80, 25);
     button.setTransparentBG(true);
-    button.setBackColor(rgbColor(200, 200, 200));
+    button.setBackColor(Colour::rgb(200, 200, 200));
     button.setInteractionState(false, false, true);
     button.setInteractionState(false, false, false);
     const QRgb atRest = button.faceImage().pixel(40, 12);
     QVERIFY(atRest != qRgb(200, 200, 200));
     QSignalSpy notices(&button, &Button_XP::propertyChanged);
 
-    button.setBackColor(rgbColor(200, 200, 200));
+    button.setBackColor(Colour::rgb(200, 200, 200));
 
     QCOMPARE(notices.count(), 1);
     QCOMPARE(button.faceImage().pixel(40, 12), qRgb(200, 200, 200));
@@ -654,16 +649,16 @@ void tst_Button_XP::everyChangedPropertyIsWrittenInTableOrder()
     button.setMousePointer(99);
     button.setShowFocusRect(false);
     button.setURL(QStringLiteral("mailto:a@b"));
-    button.setXPColor_Pressed(1);
-    button.setXPColor_Hover(2);
+    button.setXPColor_Pressed(Colour::fromStored(1));
+    button.setXPColor_Hover(Colour::fromStored(2));
     button.setXPDefaultColors(false);
-    button.setBackColor(3);
-    button.setForeColor(4);
+    button.setBackColor(Colour::fromStored(3));
+    button.setForeColor(Colour::fromStored(4));
     button.setSoundOver(QStringLiteral("o.wav"));
     button.setSoundClick(QStringLiteral("c.wav"));
     button.setDefCurHand(true);
     button.setXPShowBorderAlways(true);
-    button.setMaskColor(5);
+    button.setMaskColor(Colour::fromStored(5));
     button.setTransparentBG(true);
     button.setBEVEL(2);
     button.setBEVELDEPTH(6);

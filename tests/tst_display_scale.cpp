@@ -52,10 +52,10 @@ private slots:
 
 namespace {
 
-constexpr ColorRef Grey = 0x808080;
-constexpr ColorRef Red = 0x0000FF;
-constexpr ColorRef Blue = 0xFF0000;
-constexpr OleColor Grey200 = rgbColor(200, 200, 200);
+constexpr Colour Grey = Colour::rgb(0x80, 0x80, 0x80);
+constexpr Colour Red = Colour::rgb(0xFF, 0, 0);
+constexpr Colour Blue = Colour::rgb(0, 0, 0xFF);
+constexpr Colour Grey200 = Colour::rgb(200, 200, 200);
 
 int device(int v, qreal ratio)
 {
@@ -259,7 +259,8 @@ void tst_DisplayScale::picturesAreNeverBlended()
         return s;
     };
     const Surface drawn = draw(ratio);
-    const QSet<QRgb> allowed{toQRgb(Grey), toQRgb(White), toQRgb(Blue), toQRgb(Red), toQRgb(Black), qRgb(0, 255, 0)};
+    const QSet<QRgb> allowed{Grey.toQRgb(), White.toQRgb(), Blue.toQRgb(),
+                             Red.toQRgb(),  Black.toQRgb(), qRgb(0, 255, 0)};
     QVERIFY(allowed.contains(coloursOf(drawn.image())));
     if (ratio == std::floor(ratio))
         QVERIFY(samePixels(drawn.image(), blockEnlarged(draw(1).image(), ratio)));
@@ -440,7 +441,7 @@ void tst_DisplayScale::buttonPictureIsPlacedInDevicePixels()
         pixels.setPixel(i, i, qRgb(0, 0, 255));
     Button_XP button;
     prepare(button, Button_XP::Raised, QString(), 60, 40);
-    button.setMaskColor(rgbColor(255, 0, 255));
+    button.setMaskColor(Colour::rgb(255, 0, 255));
     button.setPicture(std::make_shared<const StdPicture>(StdPicture::bitmap(pixels)));
     button.setPictureWidth(16);
     button.setPictureHeight(16);

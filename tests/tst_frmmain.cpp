@@ -146,6 +146,7 @@ private slots:
     void spinWritesTheRecordBeforeDrawing();
     void fieldTextIsNeverReadBack();
     void spinAfterWrongVersionRewritesOnlyItsRow();
+    void originalSettingsAfterWrongVersionListsThem();
     void loadNewExeOnlyCoversTheWindow();
     void missingPreviewIsNamed();
     void editCaptions_data();
@@ -644,6 +645,25 @@ void tst_frmMain::spinAfterWrongVersionRewritesOnlyItsRow()
     QCOMPARE(window->Label18()->text(), QStringLiteral("..."));
     QCOMPARE(window->previewPictures().loadCount(), loads);
     QVERIFY(window->Filling());
+}
+
+// The fill of another version's table stops at its first foreign slot, so
+// the spin buttons after it never moved; "Original Settings " still lists
+// the factory value in every row, also where a spin button already held it.
+void tst_frmMain::originalSettingsAfterWrongVersionListsThem()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    QCOMPARE(window->UpDown(9)->value(), int(factoryBytes().at(9)));
+    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("other.exe"), withSlot(withSlot(factoryBytes(), 0, 11), 9, 5))});
+    QVERIFY(window->Filling());
+
+    emit window->Cmd_Orginal()->Click();
+
+    QCOMPARE(window->baza().bytes(), factoryBytes());
+    QCOMPARE(listRows(*window), expectedRows(factoryBytes()));
+    QCOMPARE(spinValues(*window).at(9), int(factoryBytes().at(9)));
+    QVERIFY(!window->Filling());
 }
 
 void tst_frmMain::loadNewExeOnlyCoversTheWindow()

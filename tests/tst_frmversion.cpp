@@ -10,8 +10,9 @@ class tst_frmVersion : public QObject {
     Q_OBJECT
 private slots:
     void windowLooksAsDesigned();
-    void optionsStandInPlace_data();
-    void optionsStandInPlace();
+    void optionsNameTheVersions_data();
+    void optionsNameTheVersions();
+    void optionsStandInTwoColumns();
     void hiddenFieldAndAccept();
     void tabOrderRunsFromAcceptThroughTheOptions();
     void optionsFormOneGroup();
@@ -32,38 +33,59 @@ void tst_frmVersion::windowLooksAsDesigned()
     QVERIFY(!chooser.font().bold());
 }
 
-void tst_frmVersion::optionsStandInPlace_data()
+void tst_frmVersion::optionsNameTheVersions_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Option1") << 1 << "1.0.0" << twipsRect(120, 120, 735, 255);
-    QTest::newRow("Option2") << 2 << "1.0.1" << twipsRect(120, 480, 735, 255);
-    QTest::newRow("Option3") << 3 << "1.0.2" << twipsRect(120, 840, 735, 255);
-    QTest::newRow("Option4") << 4 << "1.0.3" << twipsRect(120, 1200, 735, 255);
-    QTest::newRow("Option5") << 5 << "1.0.0 (NonDvd)" << twipsRect(1080, 120, 1575, 255);
-    QTest::newRow("Option6") << 6 << "1.0.1 (NonDvd)" << twipsRect(1080, 480, 1575, 255);
-    QTest::newRow("Option7") << 7 << "1.0.2 (NonDvd)" << twipsRect(1080, 840, 1575, 255);
-    QTest::newRow("Option8") << 8 << "1.0.3 (NonDvd)" << twipsRect(1080, 1200, 1575, 255);
+    QTest::newRow("Option1") << 1 << "1.0.0";
+    QTest::newRow("Option2") << 2 << "1.0.1";
+    QTest::newRow("Option3") << 3 << "1.0.2";
+    QTest::newRow("Option4") << 4 << "1.0.3";
+    QTest::newRow("Option5") << 5 << "1.0.0 (NonDvd)";
+    QTest::newRow("Option6") << 6 << "1.0.1 (NonDvd)";
+    QTest::newRow("Option7") << 7 << "1.0.2 (NonDvd)";
+    QTest::newRow("Option8") << 8 << "1.0.3 (NonDvd)";
 }
 
-// An option may be widened so that this style's indicator leaves its caption
-// whole, but never past the window's edge.
-void tst_frmVersion::optionsStandInPlace()
+void tst_frmVersion::optionsNameTheVersions()
 {
     QFETCH(int, number);
     QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
     frmVersion chooser(nullptr, [] {});
     QRadioButton* option = chooser.Option(number);
     QCOMPARE(option->objectName(), QStringLiteral("Option%1").arg(number));
     QCOMPARE(option->text(), caption);
-    QCOMPARE(option->pos(), geometry.topLeft());
-    QCOMPARE(option->height(), geometry.height());
-    QVERIFY(option->width() >= geometry.width());
-    QVERIFY(chooser.rect().contains(option->geometry()));
     QCOMPARE(option->font(), chooser.font());
     QVERIFY(!option->isChecked());
+}
+
+// Two columns of four, each version beside its NonDvd form, one row under
+// the other at even steps; an option may be widened so that this style's
+// indicator leaves its caption whole, but never onto another option or past
+// the window's edge, and never so far that its caption is cut.
+void tst_frmVersion::optionsStandInTwoColumns()
+{
+    frmVersion chooser(nullptr, [] {});
+    const auto at = [&](int number) { return chooser.Option(number)->geometry(); };
+    const int step = at(2).top() - at(1).top();
+    QVERIFY(step >= at(1).height());
+    for (int row = 0; row < 4; ++row) {
+        const QRect left = at(1 + row), right = at(5 + row);
+        QCOMPARE(left.top(), at(1).top() + row * step);
+        QCOMPARE(right.top(), left.top());
+        QCOMPARE(left.left(), at(1).left());
+        QCOMPARE(right.left(), at(5).left());
+        QCOMPARE(left.height(), at(1).height());
+        QCOMPARE(right.height(), at(1).height());
+    }
+    for (int a = 1; a <= 8; ++a) {
+        QRadioButton* option = chooser.Option(a);
+        QVERIFY2(chooser.rect().contains(at(a)), qPrintable(option->objectName()));
+        QVERIFY2(option->width() >= std::min(option->sizeHint().width(), chooser.width() - option->x()),
+                 qPrintable(option->objectName()));
+        for (int b = a + 1; b <= 8; ++b)
+            QVERIFY2(!at(a).intersects(at(b)), qPrintable(QStringLiteral("Option%1 and Option%2").arg(a).arg(b)));
+    }
 }
 
 void tst_frmVersion::hiddenFieldAndAccept()

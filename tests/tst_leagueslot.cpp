@@ -20,8 +20,6 @@ private slots:
     void listLineJoinsTheParts();
     void oneTabSlotsAreTheListedOnes();
     void mapTextureOutsideRangeIsNone();
-    void replaceListValue_data();
-    void replaceListValue();
     void lookupByName_data();
     void lookupByName();
 };
@@ -99,30 +97,6 @@ void TestLeagueSlot::mapTextureOutsideRangeIsNone()
     QVERIFY(!mapTexture(-1));
     QVERIFY(!mapTexture(11));
     QVERIFY(!mapTexture(255));
-}
-
-void TestLeagueSlot::replaceListValue_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("replaced");
-    QTest::addColumn<QString>("result");
-    QTest::newRow("built row") << "5:\tPrimerLeague\t - 4" << 5 << true << "5:\tPrimerLeague\t - 5";
-    QTest::newRow("first separator only") << "a - b - 3" << 1 << false << "";
-    QTest::newRow("no separator") << "no dash here" << 1 << false << "";
-    QTest::newRow("not a number") << "x - y" << 1 << false << "";
-    QTest::newRow("empty tail") << "x - " << 1 << false << "";
-    QTest::newRow("hyphen without spaces") << "x-5" << 1 << false << "";
-}
-
-void TestLeagueSlot::replaceListValue()
-{
-    QFETCH(QString, line);
-    QFETCH(int, value);
-    const auto result = ::replaceListValue(line.toStdString(), value);
-    QTEST(result.has_value(), "replaced");
-    if (result)
-        QTEST(QString::fromStdString(*result), "result");
 }
 
 void TestLeagueSlot::lookupByName_data()

@@ -4,15 +4,17 @@
 #include <QSet>
 #include <QTest>
 
+#include <type_traits>
+
 using namespace raster;
 
 namespace {
 
-constexpr ColorRef Grey = 0x808080;
-constexpr ColorRef Red = 0x0000FF;
-constexpr ColorRef Blue = 0xFF0000;
+constexpr Colour Grey = Colour::rgb(0x80, 0x80, 0x80);
+constexpr Colour Red = Colour::rgb(0xFF, 0, 0);
+constexpr Colour Blue = Colour::rgb(0, 0, 0xFF);
 
-Surface filled(int w, int h, ColorRef colour, Surface::Kind kind = Surface::Kind::Colour)
+Surface filled(int w, int h, Colour colour, Surface::Kind kind = Surface::Kind::Colour)
 {
     Surface s(w, h, kind);
     fillRect(s, s.rect(), colour);
@@ -20,7 +22,7 @@ Surface filled(int w, int h, ColorRef colour, Surface::Kind kind = Surface::Kind
 }
 
 // One string per row: '#' where the pixel is ink, '.' elsewhere.
-QStringList art(const Surface& s, ColorRef ink)
+QStringList art(const Surface& s, Colour ink)
 {
     QStringList rows;
     for (int y = 0; y < s.height(); ++y) {
@@ -33,7 +35,7 @@ QStringList art(const Surface& s, ColorRef ink)
 }
 
 // Surface from art: '#' in ink, everything else in paper.
-Surface fromArt(const QStringList& rows, ColorRef ink, ColorRef paper, Surface::Kind kind = Surface::Kind::Colour)
+Surface fromArt(const QStringList& rows, Colour ink, Colour paper, Surface::Kind kind = Surface::Kind::Colour)
 {
     Surface s = filled(int(rows.first().size()), int(rows.size()), paper, kind);
     for (int y = 0; y < rows.size(); ++y)
@@ -64,7 +66,7 @@ QList<QPoint> differences(const Surface& a, const Surface& b)
 
 // The classic masked copy built from the four raster operations: the
 // destination stays where the source has the mask colour.
-void maskedCopy(Surface& destination, Surface& source, ColorRef maskColour)
+void maskedCopy(Surface& destination, Surface& source, Colour maskColour)
 {
     const int w = source.width();
     const int h = source.height();
@@ -73,7 +75,7 @@ void maskedCopy(Surface& destination, Surface& source, ColorRef maskColour)
     Surface background = Surface::compatibleWith(destination, w, h);
     Surface foreground = Surface::compatibleWith(destination, w, h);
 
-    const ColorRef oldBk = source.setBkColor(maskColour);
+    const Colour oldBk = source.setBkColor(maskColour);
     bitBlt(mask, 0, 0, w, h, source, 0, 0, Rop::SrcCopy);
     source.setBkColor(oldBk);
     bitBlt(inverse, 0, 0, w, h, mask, 0, 0, Rop::NotSrcCopy);
@@ -139,15 +141,26 @@ private slots:
     void regionDifferenceCutsCorners();
 };
 
+// A colour is made and read only through its named steps: no number passes
+// for a colour, nor a colour for a number, by accident.
+static_assert(!std::is_convertible_v<std::uint32_t, Colour>);
+static_assert(!std::is_constructible_v<Colour, std::uint32_t>);
+static_assert(!std::is_convertible_v<Colour, std::uint32_t>);
+// The stored form: 0x00BBGGRR, and 0x80000000 + n for system colour n.
+static_assert(Colour::rgb(0x12, 0x34, 0x56).stored() == 0x563412u);
+static_assert(Colour::system(15).stored() == 0x8000000Fu);
+static_assert(Colour::fromStored(0x8000000Fu) == Colour::system(15));
+static_assert(Colour::fromStored(0x8000000Fu).isSystem() && !Colour::fromStored(0xFFFFFFu).isSystem());
+
 void tst_Raster::colourValuesConvertToAndFromQRgb()
 {
-    const ColorRef c = rgb(10, 20, 30);
-    QCOMPARE(c, ColorRef(0x1E140A));
-    QCOMPARE(toQRgb(c), qRgb(10, 20, 30));
-    QCOMPARE(fromQRgb(qRgba(10, 20, 30, 7)), c);
-    QCOMPARE(redOf(c), 10);
-    QCOMPARE(greenOf(c), 20);
-    QCOMPARE(blueOf(c), 30);
+    const Colour c = Colour::rgb(10, 20, 30);
+    QCOMPARE(c, Colour::fromStored(0x1E140A));
+    QCOMPARE(c.toQRgb(), qRgb(10, 20, 30));
+    QCOMPARE(Colour::fromQRgb(qRgba(10, 20, 30, 7)), c);
+    QCOMPARE(c.red(), 10);
+    QCOMPARE(c.green(), 20);
+    QCOMPARE(c.blue(), 30);
 }
 
 void tst_Raster::newSurfaceIsBlackWithDefaultAttributes()
@@ -311,21 +324,21 @@ void tst_Raster::focusRectIsDottedAndUndoesItself()
 // clang-format off
 void tst_Raster::monochromeStoresLightColoursAsWhite_data()
 {
-    QTest::addColumn<ColorRef>("colour");
-    QTest::addColumn<ColorRef>("stored");
+    QTest::addColumn<Colour>("colour");
+    QTest::addColumn<Colour>("stored");
     QTest::newRow("white") << White << White;
     QTest::newRow("black") << Black << Black;
-    QTest::newRow("light grey") << rgb(200, 200, 200) << White;
-    QTest::newRow("mid grey just light") << rgb(128, 128, 128) << White;
-    QTest::newRow("dark grey") << rgb(127, 127, 127) << Black;
+    QTest::newRow("light grey") << Colour::rgb(200, 200, 200) << White;
+    QTest::newRow("mid grey just light") << Colour::rgb(128, 128, 128) << White;
+    QTest::newRow("dark grey") << Colour::rgb(127, 127, 127) << Black;
     QTest::newRow("pure blue is dark") << Blue << Black;
 }
 // clang-format on
 
 void tst_Raster::monochromeStoresLightColoursAsWhite()
 {
-    QFETCH(ColorRef, colour);
-    QFETCH(ColorRef, stored);
+    QFETCH(Colour, colour);
+    QFETCH(Colour, stored);
     Surface mono(2, 1, Surface::Kind::Monochrome);
     fillRect(mono, {0, 0, 1, 1}, colour);
     setPixel(mono, 1, 0, colour);
@@ -337,31 +350,31 @@ void tst_Raster::monochromeStoresLightColoursAsWhite()
 void tst_Raster::rasterOperationsCombinePixels_data()
 {
     QTest::addColumn<Rop>("rop");
-    QTest::addColumn<ColorRef>("result");
+    QTest::addColumn<Colour>("result");
     // Destination 0x33CCF0, source 0x5A5A0F in every row.
-    QTest::newRow("Rop::SrcCopy") << Rop::SrcCopy << ColorRef(0x5A5A0F);
-    QTest::newRow("Rop::NotSrcCopy") << Rop::NotSrcCopy << ColorRef(0xA5A5F0);
-    QTest::newRow("Rop::SrcAnd") << Rop::SrcAnd << ColorRef(0x124800);
-    QTest::newRow("Rop::SrcInvert") << Rop::SrcInvert << ColorRef(0x6996FF);
+    QTest::newRow("Rop::SrcCopy") << Rop::SrcCopy << Colour::fromStored(0x5A5A0F);
+    QTest::newRow("Rop::NotSrcCopy") << Rop::NotSrcCopy << Colour::fromStored(0xA5A5F0);
+    QTest::newRow("Rop::SrcAnd") << Rop::SrcAnd << Colour::fromStored(0x124800);
+    QTest::newRow("Rop::SrcInvert") << Rop::SrcInvert << Colour::fromStored(0x6996FF);
 }
 // clang-format on
 
 void tst_Raster::rasterOperationsCombinePixels()
 {
     QFETCH(Rop, rop);
-    QFETCH(ColorRef, result);
-    Surface destination = filled(2, 2, 0x33CCF0);
-    const Surface source = filled(1, 1, 0x5A5A0F);
+    QFETCH(Colour, result);
+    Surface destination = filled(2, 2, Colour::fromStored(0x33CCF0));
+    const Surface source = filled(1, 1, Colour::fromStored(0x5A5A0F));
     bitBlt(destination, 1, 1, 1, 1, source, 0, 0, rop);
     QCOMPARE(destination.pixel(1, 1), result);
-    QCOMPARE(destination.pixel(0, 0), ColorRef(0x33CCF0));
+    QCOMPARE(destination.pixel(0, 0), Colour::fromStored(0x33CCF0));
     QCOMPARE(qAlpha(destination.image().pixel(1, 1)), 255);
 }
 
 // clang-format off
 void tst_Raster::colourToMonoFollowsSourceBackground_data()
 {
-    QTest::addColumn<ColorRef>("background");
+    QTest::addColumn<Colour>("background");
     QTest::addColumn<QStringList>("white");
     // Source: red, blue, white, black.
     QTest::newRow("red background") << Red << QStringList({"#..."});
@@ -373,7 +386,7 @@ void tst_Raster::colourToMonoFollowsSourceBackground_data()
 
 void tst_Raster::colourToMonoFollowsSourceBackground()
 {
-    QFETCH(ColorRef, background);
+    QFETCH(Colour, background);
     QFETCH(QStringList, white);
     Surface source(4, 1);
     setPixel(source, 0, 0, Red);
@@ -422,22 +435,22 @@ void tst_Raster::blitWithinOneSurfaceReadsSourceFirst()
 // clang-format off
 void tst_Raster::maskedCopyKeepsDestinationUnderMaskColour_data()
 {
-    QTest::addColumn<ColorRef>("mask");
+    QTest::addColumn<Colour>("mask");
     QTest::newRow("black is transparent") << Black;
-    QTest::newRow("magenta is transparent") << rgb(255, 0, 255);
+    QTest::newRow("magenta is transparent") << Colour::rgb(255, 0, 255);
 }
 // clang-format on
 
 void tst_Raster::maskedCopyKeepsDestinationUnderMaskColour()
 {
-    QFETCH(ColorRef, mask);
+    QFETCH(Colour, mask);
     Surface source = fromArt({"#..#", ".##.", "#..#"}, mask, Red);
     setPixel(source, 1, 0, Blue);
     Surface destination = filled(4, 3, Grey);
-    setPixel(destination, 0, 0, rgb(1, 2, 3));
+    setPixel(destination, 0, 0, Colour::rgb(1, 2, 3));
     maskedCopy(destination, source, mask);
     QCOMPARE(art(destination, Grey), QStringList({"...#", ".##.", "#..#"}));
-    QCOMPARE(destination.pixel(0, 0), rgb(1, 2, 3));
+    QCOMPARE(destination.pixel(0, 0), Colour::rgb(1, 2, 3));
     QCOMPARE(destination.pixel(1, 0), Blue);
     QCOMPARE(art(destination, Red), QStringList({"..#.", "#..#", ".##."}));
     QCOMPARE(source.bkColor(), White);
@@ -511,7 +524,7 @@ void tst_Raster::drawStateBitmapDrawsInk()
     QFETCH(QStringList, untouched);
     const Surface bitmap = fromArt({"#.", "##"}, Red, White);
     Surface s = filled(4, 4, Grey);
-    const StateColours colours{rgb(146, 146, 146), rgb(250, 250, 250), rgb(90, 90, 90)};
+    const StateColours colours{Colour::rgb(146, 146, 146), Colour::rgb(250, 250, 250), Colour::rgb(90, 90, 90)};
     drawStateBitmap(s, 1, 1, bitmap, style, colours);
     QCOMPARE(art(s, colours.brush), brush);
     QCOMPARE(art(s, colours.highlight), highlight);
@@ -539,7 +552,7 @@ void tst_Raster::drawStateIconUsesAlphaAsInk()
     drawStateIcon(normal, 0, 0, icon, StateStyle::Normal);
     QCOMPARE(normal.pixel(0, 0), White);
     QCOMPARE(normal.pixel(1, 0), Black);
-    QCOMPARE(normal.pixel(1, 1), rgb(0, 0, 128));
+    QCOMPARE(normal.pixel(1, 1), Colour::rgb(0, 0, 128));
 }
 
 // clang-format off

@@ -22,14 +22,14 @@ QPalette distinctPalette()
     return palette;
 }
 
-ColorRef colourOf(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role)
+Colour colourOf(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role)
 {
-    return raster::fromQRgb(palette.color(group, role).rgb());
+    return Colour::fromQRgb(palette.color(group, role).rgb());
 }
 
-QColor colour(ColorRef c)
+QColor colour(Colour c)
 {
-    return QColor::fromRgb(raster::toQRgb(c));
+    return QColor::fromRgb(c.toQRgb());
 }
 
 } // namespace
@@ -47,6 +47,8 @@ private slots:
     void unknownIndexIsBlack_data();
     void unknownIndexIsBlack();
     void applicationPaletteIsTheDefault();
+    void systemColourResolvesThroughThePalette_data();
+    void systemColourResolvesThroughThePalette();
 };
 
 // Every index with a meaning takes a colour of the palette, so the self-drawn
@@ -54,15 +56,15 @@ private slots:
 void tst_SysColors::everyIndexFollowsThePalette()
 {
     const QPalette palette = distinctPalette();
-    QSet<ColorRef> paletteColours;
+    QSet<quint32> paletteColours;
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
         for (int role = 0; role < QPalette::NColorRoles; ++role)
-            paletteColours.insert(colourOf(palette, QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+            paletteColours.insert(colourOf(palette, QPalette::ColorGroup(group), QPalette::ColorRole(role)).stored());
     }
     for (int index = 0; index <= ColorMenuBar; ++index) {
         if (index == 25)
             continue; // no colour has this index
-        QVERIFY2(paletteColours.contains(sysColor(index, palette)), qPrintable(QString::number(index)));
+        QVERIFY2(paletteColours.contains(sysColor(index, palette).stored()), qPrintable(QString::number(index)));
     }
 }
 
@@ -88,7 +90,7 @@ void tst_SysColors::indexReadsItsColourGroup()
     QFETCH(int, group);
     // distinctPalette() tells the groups apart by their blue channel.
     const int blue = group == QPalette::Active ? 100 : group == QPalette::Inactive ? 150 : 200;
-    QCOMPARE(raster::blueOf(sysColor(index, distinctPalette())), blue);
+    QCOMPARE(sysColor(index, distinctPalette()).blue(), blue);
 }
 
 // A bevel drawn with the 3D colours of a theme built on a button colour runs
@@ -101,7 +103,7 @@ void tst_SysColors::bevelShadesFromLightToDark()
     QVERIFY(lightness(Color3DLight) >= lightness(ColorBtnFace));
     QVERIFY(lightness(ColorBtnFace) > lightness(ColorBtnShadow));
     QVERIFY(lightness(ColorBtnShadow) > lightness(Color3DDkShadow));
-    QCOMPARE(sysColor(ColorBtnFace, palette), raster::rgb(212, 208, 200));
+    QCOMPARE(sysColor(ColorBtnFace, palette), Colour::rgb(212, 208, 200));
 }
 
 void tst_SysColors::textStandsOutFromItsBackground_data()
@@ -150,7 +152,31 @@ void tst_SysColors::applicationPaletteIsTheDefault()
     QPalette palette = saved;
     palette.setColor(QPalette::Active, QPalette::Highlight, QColor(10, 36, 106));
     QGuiApplication::setPalette(palette);
-    QCOMPARE(sysColor(ColorHighlight), raster::rgb(10, 36, 106));
+    QCOMPARE(sysColor(ColorHighlight), Colour::rgb(10, 36, 106));
+}
+
+// A colour value resolves in one step: RGB as it is, a system colour as the
+// palette shows it.
+void tst_SysColors::systemColourResolvesThroughThePalette_data()
+{
+    QTest::addColumn<Colour>("color");
+    QTest::addColumn<Colour>("expected");
+    QTest::newRow("plain black") << Colour::fromStored(0) << Colour::fromStored(0);
+    QTest::newRow("plain white") << Colour::fromStored(0xFFFFFF) << Colour::fromStored(0xFFFFFF);
+    QTest::newRow("button face") << Colour::system(ColorBtnFace) << Colour::rgb(1, 2, 3);
+    QTest::newRow("dark shadow") << Colour::system(Color3DDkShadow) << Colour::rgb(4, 5, 6);
+    QTest::newRow("highlight") << Colour::system(ColorHighlight) << Colour::rgb(7, 8, 9);
+}
+
+void tst_SysColors::systemColourResolvesThroughThePalette()
+{
+    QFETCH(Colour, color);
+    QFETCH(Colour, expected);
+    QPalette palette;
+    palette.setColor(QPalette::Button, QColor(1, 2, 3));
+    palette.setColor(QPalette::Shadow, QColor(4, 5, 6));
+    palette.setColor(QPalette::Highlight, QColor(7, 8, 9));
+    QCOMPARE(color.resolved(palette), expected);
 }
 
 QTEST_MAIN(tst_SysColors)

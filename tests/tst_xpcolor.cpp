@@ -13,93 +13,69 @@ private slots:
     void addToChannelsClamps_data();
     void addToChannelsClamps();
     void splitRGB();
-    void translateColor_data();
-    void translateColor();
     void gradientSteps_data();
     void gradientSteps();
 };
 
 void tst_XPColor::shiftColor_data()
 {
-    QTest::addColumn<OleColor>("color");
+    QTest::addColumn<Colour>("color");
     QTest::addColumn<int>("amount");
-    QTest::addColumn<OleColor>("expected");
+    QTest::addColumn<Colour>("expected");
 
-    QTest::newRow("blue 192 moves by the amount") << rgbColor(0, 0, 192) << 10 << rgbColor(10, 10, 202);
-    QTest::newRow("blue 96 moves by half") << rgbColor(0, 0, 96) << 10 << rgbColor(10, 10, 101);
-    QTest::newRow("down clamps red and green at 0") << rgbColor(0, 0, 96) << -10 << rgbColor(0, 0, 91);
-    QTest::newRow("face base from grey 200") << rgbColor(200, 200, 200) << 48 << rgbColor(248, 248, 250);
-    QTest::newRow("gradient row 13") << rgbColor(248, 248, 250) << -13 << rgbColor(235, 235, 234);
-    QTest::newRow("gradient row 25") << rgbColor(248, 248, 250) << -25 << rgbColor(223, 223, 218);
-    QTest::newRow("pressed base") << rgbColor(248, 248, 250) << -32 << rgbColor(216, 216, 209);
-    QTest::newRow("up clamps at 255") << rgbColor(250, 250, 250) << 20 << rgbColor(255, 255, 255);
-    QTest::newRow("small blue truncates toward zero") << rgbColor(5, 5, 5) << -20 << rgbColor(0, 0, 5);
+    QTest::newRow("blue 192 moves by the amount") << Colour::rgb(0, 0, 192) << 10 << Colour::rgb(10, 10, 202);
+    QTest::newRow("blue 96 moves by half") << Colour::rgb(0, 0, 96) << 10 << Colour::rgb(10, 10, 101);
+    QTest::newRow("down clamps red and green at 0") << Colour::rgb(0, 0, 96) << -10 << Colour::rgb(0, 0, 91);
+    QTest::newRow("face base from grey 200") << Colour::rgb(200, 200, 200) << 48 << Colour::rgb(248, 248, 250);
+    QTest::newRow("gradient row 13") << Colour::rgb(248, 248, 250) << -13 << Colour::rgb(235, 235, 234);
+    QTest::newRow("gradient row 25") << Colour::rgb(248, 248, 250) << -25 << Colour::rgb(223, 223, 218);
+    QTest::newRow("pressed base") << Colour::rgb(248, 248, 250) << -32 << Colour::rgb(216, 216, 209);
+    QTest::newRow("up clamps at 255") << Colour::rgb(250, 250, 250) << 20 << Colour::rgb(255, 255, 255);
+    QTest::newRow("small blue truncates toward zero") << Colour::rgb(5, 5, 5) << -20 << Colour::rgb(0, 0, 5);
     // The default focus ring, built on RGB(140, 170, 230).
-    QTest::newRow("focus ring -33") << rgbColor(140, 170, 230) << -33 << rgbColor(107, 137, 191);
-    QTest::newRow("focus ring +65") << rgbColor(140, 170, 230) << 65 << rgbColor(205, 235, 255);
-    QTest::newRow("focus ring +50") << rgbColor(140, 170, 230) << 50 << rgbColor(190, 220, 255);
-    QTest::newRow("focus ring +31") << rgbColor(140, 170, 230) << 31 << rgbColor(171, 201, 255);
+    QTest::newRow("focus ring -33") << Colour::rgb(140, 170, 230) << -33 << Colour::rgb(107, 137, 191);
+    QTest::newRow("focus ring +65") << Colour::rgb(140, 170, 230) << 65 << Colour::rgb(205, 235, 255);
+    QTest::newRow("focus ring +50") << Colour::rgb(140, 170, 230) << 50 << Colour::rgb(190, 220, 255);
+    QTest::newRow("focus ring +31") << Colour::rgb(140, 170, 230) << 31 << Colour::rgb(171, 201, 255);
     // The default hover ring, built on RGB(225, 153, 71).
-    QTest::newRow("hover ring -40") << rgbColor(225, 153, 71) << -40 << rgbColor(185, 113, 57);
-    QTest::newRow("hover ring +90") << rgbColor(225, 153, 71) << 90 << rgbColor(255, 243, 104);
-    QTest::newRow("hover ring +35") << rgbColor(225, 153, 71) << 35 << rgbColor(255, 188, 83);
-    QTest::newRow("hover ring +20") << rgbColor(225, 153, 71) << 20 << rgbColor(245, 173, 78);
+    QTest::newRow("hover ring -40") << Colour::rgb(225, 153, 71) << -40 << Colour::rgb(185, 113, 57);
+    QTest::newRow("hover ring +90") << Colour::rgb(225, 153, 71) << 90 << Colour::rgb(255, 243, 104);
+    QTest::newRow("hover ring +35") << Colour::rgb(225, 153, 71) << 35 << Colour::rgb(255, 188, 83);
+    QTest::newRow("hover ring +20") << Colour::rgb(225, 153, 71) << 20 << Colour::rgb(245, 173, 78);
 }
 
 void tst_XPColor::shiftColor()
 {
-    QFETCH(OleColor, color);
+    QFETCH(Colour, color);
     QFETCH(int, amount);
-    QFETCH(OleColor, expected);
+    QFETCH(Colour, expected);
     QCOMPARE(ShiftColor(color, amount), expected);
 }
 
 void tst_XPColor::addToChannelsClamps_data()
 {
-    QTest::addColumn<OleColor>("color");
+    QTest::addColumn<Colour>("color");
     QTest::addColumn<int>("amount");
-    QTest::addColumn<OleColor>("expected");
-    QTest::newRow("plain") << rgbColor(10, 20, 30) << 8 << rgbColor(18, 28, 38);
-    QTest::newRow("above 255") << rgbColor(250, 100, 255) << 8 << rgbColor(255, 108, 255);
-    QTest::newRow("negative depth stops at 0") << rgbColor(5, 100, 0) << -8 << rgbColor(0, 92, 0);
+    QTest::addColumn<Colour>("expected");
+    QTest::newRow("plain") << Colour::rgb(10, 20, 30) << 8 << Colour::rgb(18, 28, 38);
+    QTest::newRow("above 255") << Colour::rgb(250, 100, 255) << 8 << Colour::rgb(255, 108, 255);
+    QTest::newRow("negative depth stops at 0") << Colour::rgb(5, 100, 0) << -8 << Colour::rgb(0, 92, 0);
 }
 
 void tst_XPColor::addToChannelsClamps()
 {
-    QFETCH(OleColor, color);
+    QFETCH(Colour, color);
     QFETCH(int, amount);
-    QFETCH(OleColor, expected);
+    QFETCH(Colour, expected);
     QCOMPARE(AddToChannels(color, amount), expected);
 }
 
 void tst_XPColor::splitRGB()
 {
-    const RgbChannels c = SplitRGB(rgbColor(12, 34, 56));
+    const RgbChannels c = SplitRGB(Colour::rgb(12, 34, 56));
     QCOMPARE(c.red, 12.0);
     QCOMPARE(c.green, 34.0);
     QCOMPARE(c.blue, 56.0);
-}
-
-void tst_XPColor::translateColor_data()
-{
-    QTest::addColumn<OleColor>("color");
-    QTest::addColumn<OleColor>("expected");
-    QTest::newRow("plain black") << OleColor(0) << OleColor(0);
-    QTest::newRow("plain white") << OleColor(0xFFFFFF) << OleColor(0xFFFFFF);
-    QTest::newRow("button face") << vbButtonFace << rgbColor(1, 2, 3);
-    QTest::newRow("dark shadow") << vb3DDKShadow << rgbColor(4, 5, 6);
-    QTest::newRow("highlight") << vbHighlight << rgbColor(7, 8, 9);
-}
-
-void tst_XPColor::translateColor()
-{
-    QFETCH(OleColor, color);
-    QFETCH(OleColor, expected);
-    QPalette palette;
-    palette.setColor(QPalette::Button, QColor(1, 2, 3));
-    palette.setColor(QPalette::Shadow, QColor(4, 5, 6));
-    palette.setColor(QPalette::Highlight, QColor(7, 8, 9));
-    QCOMPARE(TranslateColor(color, palette), expected);
 }
 
 void tst_XPColor::gradientSteps_data()

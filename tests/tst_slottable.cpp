@@ -1,0 +1,167 @@
+#include "gamefile.h"
+#include "slottable.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The slot table the main window's list, fields and preview are drawn from.
+class tst_SlotTable : public QObject {
+    Q_OBJECT
+private slots:
+    void rowsOnlyOnceAFileWasRead();
+    void rowsShowTheRecord();
+    void editWritesTheRecordAndItsRow_data();
+    void editWritesTheRecordAndItsRow();
+    void rowShowsAValueTheRecordDoesNotTake();
+    void newRecordEndsWhatRowsShowedOfTheirOwn();
+    void blankTableTakesFactoryValuesOnFirstEdit();
+    void listViewAnswersCountAndRowText();
+
+private:
+    // A record that read `block` from a game file of its own.
+    bool read(Baza& record, const Baza::Bytes& block);
+
+    QTemporaryDir dir_;
+};
+
+bool tst_SlotTable::read(Baza& record, const Baza::Bytes& block)
+{
+    const QString path = writeGameFile(dir_.filePath(QStringLiteral("game.exe")), block);
+    return !path.isEmpty() && record.Wczytaj(std::filesystem::path(path.toStdU16String()));
+}
+
+// Before a read the slots can be edited, yet the list has no line to show.
+void tst_SlotTable::rowsOnlyOnceAFileWasRead()
+{
+    Baza record;
+    SlotTable table(record);
+    table.setValue(2, 7);
+    QCOMPARE(table.rowCount(), 0);
+    QVERIFY(!table.index(2).isValid());
+    QCOMPARE(table.value(2), std::optional<std::uint8_t>(7));
+
+    QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
+    QVERIFY(read(record, factoryBytes()));
+    table.recordReplaced();
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(table.rowCount(), SlotCount);
+}
+
+// A byte of another version's table is listed as it is.
+void tst_SlotTable::rowsShowTheRecord()
+{
+    Baza record;
+    SlotTable table(record);
+    const Baza::Bytes block = withSlot(factoryBytes(), 19, 200);
+    QVERIFY(read(record, block));
+    table.recordReplaced();
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        QCOMPARE(table.index(slot).data().toString(), QString::fromStdString(listLine(slot, block.at(slot))));
+        QCOMPARE(table.index(slot).data(SlotTable::ValueRole).toInt(), int(block.at(slot)));
+    }
+}
+
+// clang-format off
+void tst_SlotTable::editWritesTheRecordAndItsRow_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a map") << 4 << QVariant(5) << true;
+    QTest::newRow("a byte of another version") << 19 << QVariant(255) << true;
+    QTest::newRow("above a byte") << 4 << QVariant(256) << false;
+    QTest::newRow("below zero") << 4 << QVariant(-1) << false;
+    QTest::newRow("not a number") << 4 << QVariant(QStringLiteral("five")) << false;
+}
+// clang-format on
+
+void tst_SlotTable::editWritesTheRecordAndItsRow()
+{
+    QFETCH(int, slot);
+    QFETCH(QVariant, value);
+    QFETCH(bool, taken);
+    Baza record;
+    SlotTable table(record);
+    QVERIFY(read(record, factoryBytes()));
+    table.recordReplaced();
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+
+    QCOMPARE(table.setData(table.index(slot), value, SlotTable::ValueRole), taken);
+
+    const Baza::Bytes expected = taken ? withSlot(factoryBytes(), slot, std::uint8_t(value.toInt())) : factoryBytes();
+    QCOMPARE(record.bytes(), expected);
+    QCOMPARE(table.index(slot).data().toString(), QString::fromStdString(listLine(slot, expected.at(slot))));
+    QCOMPARE(changed.count(), taken ? 1 : 0);
+    if (taken)
+        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), slot);
+}
+
+// While the window fills itself a spin button rewrites its row; after a
+// failed fill that row shows the spin button's value, not the record's.
+void tst_SlotTable::rowShowsAValueTheRecordDoesNotTake()
+{
+    Baza record;
+    SlotTable table(record);
+    QVERIFY(read(record, factoryBytes()));
+    table.recordReplaced();
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+
+    table.showInRow(0, 1);
+    QCOMPARE(table.index(0).data().toString(), QString::fromStdString(listLine(0, 1)));
+    QCOMPARE(record.bytes(), factoryBytes());
+    QCOMPARE(table.value(0), std::optional<std::uint8_t>(factoryBytes().at(0)));
+    QCOMPARE(changed.count(), 1);
+
+    table.setValue(0, 3);
+    QCOMPARE(table.index(0).data().toString(), QString::fromStdString(listLine(0, 3)));
+}
+
+// The factory values (or a new read) replace the whole table: no row keeps a
+// value the record does not hold.
+void tst_SlotTable::newRecordEndsWhatRowsShowedOfTheirOwn()
+{
+    Baza record;
+    SlotTable table(record);
+    QVERIFY(read(record, withSlot(factoryBytes(), 0, 11)));
+    table.recordReplaced();
+    table.showInRow(5, 9);
+
+    table.setFactoryValues();
+    QCOMPARE(record.bytes(), factoryBytes());
+    for (int slot = 0; slot < SlotCount; ++slot)
+        QCOMPARE(table.index(slot).data().toString(), QString::fromStdString(listLine(slot, factoryBytes().at(slot))));
+}
+
+// Blank stands for the factory value: the first edit gives it to every other
+// slot, a second edit keeps the first.
+void tst_SlotTable::blankTableTakesFactoryValuesOnFirstEdit()
+{
+    Baza record;
+    SlotTable table(record);
+    QVERIFY(!table.value(3));
+    table.setValue(2, 1);
+    table.setValue(5, 1);
+    QCOMPARE(record.bytes(), withSlot(withSlot(factoryBytes(), 2, 1), 5, 1));
+    QCOMPARE(table.value(3), std::optional<std::uint8_t>(factoryBytes().at(3)));
+}
+
+void tst_SlotTable::listViewAnswersCountAndRowText()
+{
+    Baza record;
+    SlotTable table(record);
+    SlotList list;
+    list.setModel(&table);
+    QCOMPARE(list.count(), 0);
+    QVERIFY(!list.item(0));
+
+    QVERIFY(read(record, factoryBytes()));
+    table.recordReplaced();
+    table.setValue(4, 5);
+    QCOMPARE(list.count(), SlotCount);
+    QCOMPARE(list.item(4)->text(), QStringLiteral("5:\tPrimerLeague\t - 5"));
+    QVERIFY(!list.item(SlotCount));
+}
+
+QTEST_MAIN(tst_SlotTable)
+#include "tst_slottable.moc"
