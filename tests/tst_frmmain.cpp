@@ -12,7 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QPaintEngine>
 #include <QPainter>
@@ -355,7 +355,7 @@ void tst_frmMain::listValuesStandInOneColumn()
     tens.fill(10); // the widest values
     MainWindowFixture fx;
     auto window = fx.loadedWindow(tens);
-    QListWidget* list = window->List1();
+    QListView* list = window->List1();
     if (!family.isEmpty()) {
         QFont font(family);
         font.setPointSizeF(8);
