@@ -3,6 +3,7 @@
 #include "arguments.h"
 #include "baza.h"
 #include "console.h"
+#include "gameversion.h"
 #include "leagueslot.h"
 #include "report.h"
 
@@ -20,10 +21,23 @@ int usageFailure(const std::string& message)
     return ExitUsage;
 }
 
+// A file that is no Windows executable holding the table's place is not a
+// version Torvane can edit; every other failure is one of reading or writing.
 int fileFailure(const std::string& file, const std::string& reason)
 {
     writeErr(std::string(Program) + terminalSafe(file) + ": " + reason + "\n");
+    for (const char* notTheGame : {blockfile::reason::NotAnExecutable, blockfile::reason::HeaderCutShort,
+                                   blockfile::reason::TableOutsideSections})
+        if (reason == notTheGame)
+            return ExitForeignVersion;
     return ExitFileFailure;
+}
+
+int unknownTablePosition(const GameVersion& version)
+{
+    writeErr(std::string(Program) + "Torvane does not know where version " + std::string(version.name)
+             + " keeps its table; nothing was read or written\n");
+    return ExitForeignVersion;
 }
 
 int foreignVersion(const Invocation& inv, const Baza& baza, int slot)
@@ -58,9 +72,17 @@ int runCli(const std::vector<std::string>& args)
         return output(helpText());
     if (inv.command == Command::Version)
         return output("torvane-cli " TORVANE_VERSION "\n");
+    if (inv.command == Command::Versions)
+        return output(versionTable());
 
     const std::filesystem::path path = pathFromArgument(inv.file);
     Baza baza;
+    if (inv.gameVersion) {
+        const GameVersion& version = GameVersions.at(static_cast<std::size_t>(*inv.gameVersion));
+        if (!version.knowsTable())
+            return unknownTablePosition(version);
+        baza.setTablePosition(version.tablePosition);
+    }
     if (inv.command == Command::Set || inv.command == Command::Factory) {
         // Checked and written through one locked handle: the table checked
         // is the table written, and another writer's change is not lost.
@@ -89,12 +111,23 @@ int runCli(const std::vector<std::string>& args)
     const std::optional<int> foreign = firstForeignSlot(baza.bytes());
     switch (inv.command) {
     case Command::Show: {
-        const int status = output(inv.json ? slotTableJson(inv.file, baza.bytes()) : slotTable(baza.bytes()));
+        const std::vector<int> versions = inv.gameVersion ? std::vector<int>{*inv.gameVersion}
+                                                          : gameVersionsAt(baza.TablePosition());
+        const int status = output(inv.json ? slotTableJson(inv.file, baza.bytes(), baza.TablePosition(), versions)
+                                           : slotTable(baza.bytes()));
         return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign) : status;
     }
-    case Command::Check:
-        return foreign ? foreignVersion(inv, baza, *foreign)
-                       : output(terminalSafe(inv.file) + ": a table Torvane can edit\n");
+    case Command::Check: {
+        const std::optional<std::vector<int>> editable = baza.VersionsWithTable(path);
+        if (!editable)
+            return fileFailure(inv.file, baza.LastError());
+        const std::string name = terminalSafe(inv.file);
+        std::string text = foreign ? std::string() : name + ": a table Torvane can edit\n";
+        text += name + ": versions whose table position holds a table Torvane can edit: " + versionNames(*editable)
+                + "\n";
+        const int status = output(text);
+        return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign) : status;
+    }
     default: return ExitUsage;
     }
 }

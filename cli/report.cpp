@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "gameversion.h"
 #include "leagueslot.h"
 
 #include <algorithm>
@@ -106,13 +107,21 @@ std::string slotTable(const Baza::Bytes& bytes)
     return out;
 }
 
-std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes)
+std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes, std::uint64_t position,
+                          const std::vector<int>& versions)
 {
     std::string out = "{\n  \"path\": ";
     appendJsonString(out, path);
     out += ",\n  \"editable\": ";
     out += firstForeignSlot(bytes) ? "false" : "true";
-    out += ",\n  \"slots\": [\n";
+    out += ",\n  \"position\": " + std::to_string(position);
+    out += ",\n  \"versions\": [";
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        if (i > 0)
+            out += ", ";
+        appendJsonString(out, GameVersions.at(static_cast<std::size_t>(versions[i])).name);
+    }
+    out += "],\n  \"slots\": [\n";
     for (const LeagueSlot& slot : LeagueSlots) {
         const unsigned value = bytes[static_cast<std::size_t>(slot.index)];
         out += "    {\"number\": " + std::to_string(slot.index + 1) + ", \"name\": ";
@@ -158,6 +167,31 @@ std::string terminalSafe(std::string_view text)
     return out;
 }
 
+std::string versionNames(const std::vector<int>& versions)
+{
+    std::string out;
+    for (const int index : versions) {
+        if (!out.empty())
+            out += ", ";
+        out += GameVersions.at(static_cast<std::size_t>(index)).name;
+    }
+    return out.empty() ? "none" : out;
+}
+
+std::string versionTable()
+{
+    std::string out;
+    for (const GameVersion& version : GameVersions) {
+        const std::string position = version.knowsTable() ? std::to_string(version.tablePosition) : "-";
+        char line[96];
+        std::snprintf(line, sizeof line, "%-14.*s %-9s %.*s\n", static_cast<int>(version.name.size()),
+                      version.name.data(), position.c_str(), static_cast<int>(version.caption.size()),
+                      version.caption.data());
+        out += line;
+    }
+    return out;
+}
+
 std::string helpText()
 {
     std::vector<std::string> slots;
@@ -173,13 +207,15 @@ std::string helpText()
         maps.push_back(std::move(entry));
     }
     std::string text =
-        "Usage: torvane-cli show [--json] FILE\n"
-        "       torvane-cli set [--force] FILE SLOT=VALUE...\n"
-        "       torvane-cli factory [--force] FILE\n"
-        "       torvane-cli check FILE\n"
+        "Usage: torvane-cli show [--json] [--game-version VERSION] FILE\n"
+        "       torvane-cli set [--force] [--game-version VERSION] FILE SLOT=VALUE...\n"
+        "       torvane-cli factory [--force] [--game-version VERSION] FILE\n"
+        "       torvane-cli check [--game-version VERSION] FILE\n"
+        "       torvane-cli versions\n"
         "\n"
         "Reads and sets the map-texture table of the game executable FILE: for each\n"
-        "of 20 league and region slots, the map (0-10) the game shows for it.\n"
+        "of 20 league and region slots, the map (0-10) the game shows for it. FILE\n"
+        "must be a Windows executable whose sections hold the table's place.\n"
         "\n"
         "Commands:\n"
         "  show FILE               print the slots, one a line: number, slot name,\n"
@@ -188,10 +224,19 @@ std::string helpText()
         "                          then the table is written once. SLOT is 1-20 or a\n"
         "                          slot name, VALUE is 0-10 or a map name, in any case\n"
         "  factory FILE            put the game's factory value into every slot\n"
-        "  check FILE              tell whether FILE holds a table Torvane can edit\n"
+        "  check FILE              tell whether FILE holds a table Torvane can edit,\n"
+        "                          and at which known versions' table places\n"
+        "  versions                list the game versions: name, table position\n"
+        "                          (\"-\": not known), name in the window\n"
         "\n"
         "Options:\n"
-        "  --json      show: print one JSON object (path, editable, slots)\n"
+        "  --game-version VERSION  the game version FILE is, by its name in\n"
+        "              `versions` (e.g. 1.0.1-nondvd, any case): its table position\n"
+        "              is read and written. Default: the table at "
+        + std::to_string(DefaultTablePosition) + ", where\n              " + versionNames(gameVersionsAt(DefaultTablePosition))
+        + " keep it\n"
+        "  --json      show: print one JSON object (path, editable, position,\n"
+        "              versions, slots)\n"
         "  --force     set, factory: write even a table that holds a value above 10,\n"
         "              the sign of a game version Torvane does not know\n"
         "  -h, --help  print this help\n"
@@ -211,7 +256,9 @@ std::string helpText()
         "  0  done\n"
         "  1  usage error: unknown command, option, slot or value; nothing was touched\n"
         "  2  FILE cannot be read or written; the reason is printed\n"
-        "  3  FILE is not a version Torvane can edit (its table holds a value above\n"
-        "     10); set and factory do not write it without --force\n";
+        "  3  FILE is not a version Torvane can edit: not a Windows executable, the\n"
+        "     table's place outside its sections, a version whose table position is\n"
+        "     not known, or a table that holds a value above 10 (set and factory\n"
+        "     write that one only with --force)\n";
     return text;
 }

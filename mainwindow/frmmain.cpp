@@ -106,6 +106,7 @@ frmMain::frmMain(frmMainSeams seams)
     createMenus();
     createControls(client);
     createSlotRows(client);
+    createVersionLabel(client);
     setFocusOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A file dropped anywhere on the window loads, not only on the drop target.

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class DropPicture;
 class FileDialogs;
@@ -57,6 +58,8 @@ public:
     SpinButton* UpDown(int index) const { return upDown_.at(std::size_t(index)); }
     QLineEdit* Lokalizacja() const { return lokalizacja_; }
     QLabel* Label18() const { return label18_; }
+    // The game version whose table the editor shows; hidden until a file is loaded.
+    QLabel* versionLabel() const { return versionLabel_; }
     QLabel* Image1() const { return image1_; }
     Button_XP* Zapisz() const { return zapisz_; }
     Button_XP* Cmd_Orginal() const { return cmdOrginal_; }
@@ -99,6 +102,9 @@ private:
     void showWrongVersion();
     void cmd_LoadNewExe_Click();
     void cmdOpenExe_Click();
+    void createVersionLabel(QWidget* client);
+    void showVersionInForce();
+    void versionAccepted(std::optional<int> version);
 
     // Editing (frmmain_edit.cpp).
     void UpDown_Change(int index);
@@ -129,6 +135,10 @@ private:
     QListWidget* list1_ = nullptr;
     QLineEdit* lokalizacja_ = nullptr;
     QLabel* label18_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    // The version chosen in the chooser whose table position is in force;
+    // nothing until one is.
+    std::optional<int> versionInForce_;
     PictureBox* image1_ = nullptr;
     Button_XP* zapisz_ = nullptr;
     Button_XP* cmdOrginal_ = nullptr;

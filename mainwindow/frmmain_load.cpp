@@ -3,16 +3,28 @@
 #include "droppicture.h"
 #include "filedialog.h"
 #include "frmversion.h"
+#include "gameversion.h"
 #include "leagueslot.h"
 #include "messagebox.h"
 #include "spinbutton.h"
+#include "twips.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+
+namespace {
+
+QString captionsOf(const std::vector<int>& versions)
+{
+    return QString::fromStdString(versionCaptions(versions));
+}
+
+} // namespace
 
 // The drop is answered first and the file loaded from the event loop: a
 // message box opened inside the drop would hold the dragging program (a file
@@ -92,9 +104,36 @@ bool frmMain::loadExecutable(const QString& path)
     for (int i = 0; i < SlotCount; ++i)
         list1_->addItem(QString::fromStdString(listLine(i, baza_.slot(i))));
     lokalizacja_->setText(path);
+    showVersionInForce();
     setCovered(false);
     FillFields();
     return true;
+}
+
+// Below the legend, clear of the slot rows and the preview; several lines
+// when the words need them.
+void frmMain::createVersionLabel(QWidget* client)
+{
+    versionLabel_ = new QLabel(client);
+    versionLabel_->setObjectName(QStringLiteral("versionLabel"));
+    versionLabel_->setGeometry(twipsRect(8040, 3360, 1935, 1800));
+    versionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    versionLabel_->setWordWrap(true);
+    versionLabel_->setAttribute(Qt::WA_TranslucentBackground);
+    versionLabel_->setVisible(false);
+}
+
+// The version chosen, when its table is the one the record holds; otherwise
+// every version that keeps its table where the record's was read.
+void frmMain::showVersionInForce()
+{
+    std::vector<int> versions;
+    if (versionInForce_ && GameVersions.at(std::size_t(*versionInForce_)).tablePosition == baza_.LoadedPosition())
+        versions.push_back(*versionInForce_);
+    else
+        versions = gameVersionsAt(baza_.LoadedPosition());
+    versionLabel_->setText(tr("Game version: %1").arg(captionsOf(versions)));
+    versionLabel_->setVisible(true);
 }
 
 // Fields, then spin buttons, from the record. The spin buttons take 0 to 10,
@@ -116,14 +155,56 @@ void frmMain::FillFields()
     filling_ = false;
 }
 
+// The versions whose own table position holds a table that fits are named;
+// one alone is chosen in the chooser, several leave it without a choice.
 void frmMain::showWrongVersion()
 {
-    messages_->information(this, lokalizacja_->text() + u'\t' + tr("CHOOSE THE CORRECT VERSION"));
+    const std::vector<int>& found = baza_.FoundVersions();
+    QString message = lokalizacja_->text() + u'\t' + tr("CHOOSE THE CORRECT VERSION");
+    if (found.size() == 1)
+        message += QStringLiteral("\n\n")
+                   + tr("Torvane found the table of version %1 in this file. It is chosen for you in the "
+                        "version window: press Accept to open the file as that version.")
+                         .arg(captionsOf(found));
+    else if (found.size() > 1)
+        message += QStringLiteral("\n\n")
+                   + tr("This file holds a table Torvane can edit where each of these versions keeps it: %1. "
+                        "Choose the right version in the version window and press Accept.")
+                         .arg(captionsOf(found));
+    messages_->information(this, message);
     setCovered(true);
-    if (!version_)
+    if (!version_) {
         version_ = std::make_unique<frmVersion>(this, endProgram_);
+        connect(version_.get(), &frmVersion::Accepted, this, &frmMain::versionAccepted);
+    }
+    if (found.size() == 1)
+        version_->chooseVersion(found.front());
+    else if (found.size() > 1)
+        version_->clearChoice();
     version_->show();
     hide();
+}
+
+// A version whose table position is known takes effect at once: the file
+// that failed opens again at that position, and the position stays in force
+// for Save and every later load. No choice leaves things as they were.
+void frmMain::versionAccepted(std::optional<int> version)
+{
+    if (!version)
+        return;
+    const GameVersion& chosen = GameVersions.at(std::size_t(*version));
+    const QString caption = captionsOf({chosen.index});
+    if (!chosen.knowsTable()) {
+        messages_->information(this, tr("Torvane does not know where version %1 keeps its map texture table, "
+                                        "so it cannot open files of that version.")
+                                         .arg(caption));
+        return;
+    }
+    baza_.setTablePosition(chosen.tablePosition);
+    versionInForce_ = chosen.index;
+    const QString path = QString::fromStdU16String(baza_.Path().u16string());
+    if (!loadExecutable(path))
+        explainOpenFailure(path);
 }
 
 void frmMain::cmd_LoadNewExe_Click()

@@ -1,6 +1,9 @@
 #include "baza.h"
 
+#include "exeimage.h"
 #include "leagueslot.h"
+
+#include <algorithm>
 
 bool Baza::Zmien_Dane(std::uint8_t Europe, std::uint8_t Africa, std::uint8_t America, std::uint8_t Asia,
                       std::uint8_t PrimerLeague, std::uint8_t Ligue1, std::uint8_t SerieA, std::uint8_t Eredvisie,
@@ -38,13 +41,55 @@ bool Baza::Zmien_Dane(std::uint8_t Europe, std::uint8_t Africa, std::uint8_t Ame
 
 namespace {
 
-constexpr std::uint64_t BlockOffset = Baza::BlockPosition - 1;
-
-// Opens the file and reads its table through that one handle.
-bool openAndRead(blockfile::OpenFile& file, const std::filesystem::path& path, blockfile::OpenFile::Mode mode,
-                 Baza::Bytes& bytes, std::string& error)
+// The sections of the open file, when it is a Windows executable.
+std::optional<exeimage::Sections> sectionsOf(blockfile::OpenFile& file, std::string& error)
 {
-    return file.open(path, mode, Baza::BlockEnd, error) && file.read(BlockOffset, bytes, error);
+    return exeimage::readSections(
+        [&file](std::uint64_t at, std::span<std::uint8_t> out, std::string& why) { return file.read(at, out, why); },
+        file.stamp().size, error);
+}
+
+// Opens the file, checks that it is a Windows executable whose sections hold
+// the table at the 1-based position, and reads the table, all through that
+// one handle. The sections read are kept for a look at other positions.
+bool openAndRead(blockfile::OpenFile& file, const std::filesystem::path& path, blockfile::OpenFile::Mode mode,
+                 std::uint64_t position, Baza::Bytes& bytes, std::string& error, exeimage::Sections* sections = nullptr)
+{
+    const std::uint64_t offset = position - 1;
+    if (!file.open(path, mode, offset + Baza::BlockSize, error))
+        return false;
+    std::optional<exeimage::Sections> found = sectionsOf(file, error);
+    if (!found)
+        return false;
+    if (!found->hold(offset, Baza::BlockSize)) {
+        error = blockfile::reason::TableOutsideSections;
+        return false;
+    }
+    if (!file.read(offset, bytes, error))
+        return false;
+    if (sections)
+        *sections = std::move(*found);
+    return true;
+}
+
+// The versions whose table position, other than `skip` (0: none), holds a table Torvane
+// can edit inside the sections. Read only; a position that cannot be read
+// counts as holding none.
+std::vector<int> versionsWithTable(blockfile::OpenFile& file, const exeimage::Sections& sections, std::uint64_t skip)
+{
+    std::vector<int> found;
+    for (const std::uint64_t position : knownTablePositions()) {
+        Baza::Bytes bytes{};
+        std::string ignored;
+        if (position == skip || position - 1 + Baza::BlockSize > file.stamp().size
+            || !sections.hold(position - 1, Baza::BlockSize) || !file.read(position - 1, bytes, ignored)
+            || firstForeignSlot(bytes))
+            continue;
+        for (const int version : gameVersionsAt(position))
+            found.push_back(version);
+    }
+    std::ranges::sort(found);
+    return found;
 }
 
 } // namespace
@@ -55,10 +100,15 @@ bool Baza::Wczytaj(const std::filesystem::path& Str_Path)
         return false;
     blockfile::OpenFile file;
     Bytes buffer{};
-    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::Read, buffer, lastError_))
+    exeimage::Sections sections;
+    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::Read, tablePosition_, buffer, lastError_, &sections))
         return false;
+    std::vector<int> found;
+    if (firstForeignSlot(buffer))
+        found = versionsWithTable(file, sections, tablePosition_);
     file.close(lastError_);
     takeRead(Str_Path, buffer, file.stamp());
+    foundVersions_ = std::move(found);
     return true;
 }
 
@@ -69,6 +119,8 @@ void Baza::takeRead(const std::filesystem::path& Str_Path, const Bytes& bytes, c
     diskStamp_ = stamp;
     path_ = Str_Path;
     loaded_ = true;
+    loadedPosition_ = tablePosition_;
+    foundVersions_.clear();
     lastError_.clear();
 }
 
@@ -95,7 +147,7 @@ bool Baza::write(const std::filesystem::path& Str_Path, const blockfile::Stamp* 
     }
     blockfile::OpenFile file;
     OnDisk now;
-    if (!openAndRead(file, path, blockfile::OpenFile::Mode::ReadWrite, now.bytes, lastError_))
+    if (!openAndRead(file, path, blockfile::OpenFile::Mode::ReadWrite, loadedPosition_, now.bytes, lastError_))
         return false;
     now.stamp = file.stamp();
     if (sameFileAs && !now.stamp.sameFileAs(*sameFileAs)) {
@@ -106,7 +158,7 @@ bool Baza::write(const std::filesystem::path& Str_Path, const blockfile::Stamp* 
         lastError_ = blockfile::reason::OtherVersion;
         return false;
     }
-    if (!file.write(BlockOffset, slots_, lastError_) || !file.close(lastError_))
+    if (!file.write(loadedPosition_ - 1, slots_, lastError_) || !file.close(lastError_))
         return false;
     diskStamp_ = file.stamp();
     diskBytes_ = slots_;
@@ -120,23 +172,37 @@ bool Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bo
         return false;
     blockfile::OpenFile file;
     Bytes buffer{};
-    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::ReadWrite, buffer, lastError_))
+    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::ReadWrite, tablePosition_, buffer, lastError_))
         return false;
     takeRead(Str_Path, buffer, file.stamp());
     if (!edit(*this))
         return false;
-    if (!file.write(BlockOffset, slots_, lastError_) || !file.close(lastError_))
+    if (!file.write(loadedPosition_ - 1, slots_, lastError_) || !file.close(lastError_))
         return false;
     diskStamp_ = file.stamp();
     diskBytes_ = slots_;
     return true;
 }
 
+std::optional<std::vector<int>> Baza::VersionsWithTable(const std::filesystem::path& Str_Path) const
+{
+    if (!blockfile::exists(Str_Path, lastError_))
+        return std::nullopt;
+    blockfile::OpenFile file;
+    if (!file.open(Str_Path, blockfile::OpenFile::Mode::Read, 0, lastError_))
+        return std::nullopt;
+    const std::optional<exeimage::Sections> sections = sectionsOf(file, lastError_);
+    if (!sections)
+        return std::nullopt;
+    lastError_.clear();
+    return versionsWithTable(file, *sections, 0);
+}
+
 std::optional<Baza::OnDisk> Baza::Look(const std::filesystem::path& Str_Path) const
 {
     blockfile::OpenFile file;
     OnDisk now;
-    if (!openAndRead(file, target(Str_Path), blockfile::OpenFile::Mode::Read, now.bytes, lastError_))
+    if (!openAndRead(file, target(Str_Path), blockfile::OpenFile::Mode::Read, loadedPosition_, now.bytes, lastError_))
         return std::nullopt;
     now.stamp = file.stamp();
     return now;

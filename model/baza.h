@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blockfile.h"
+#include "gameversion.h"
 
 #include <array>
 #include <cstdint>
@@ -8,14 +9,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The slot record: the 20 map-texture bytes of one game executable, and the
 // reader and writer of their block inside that file. It never talks to the
 // user; callers get true or false and, after a failure, LastError().
 class Baza {
 public:
-    // 1-based position of the block in the executable, and its length.
-    static constexpr std::uint64_t BlockPosition = 15613073;
+    // 1-based position of the block in the executable until a version is
+    // chosen, and its length.
+    static constexpr std::uint64_t BlockPosition = DefaultTablePosition;
     static constexpr std::size_t BlockSize = 20;
     // First byte after the block, zero-based: the least length of a file that holds it.
     static constexpr std::uint64_t BlockEnd = BlockPosition - 1 + BlockSize;
@@ -112,6 +115,26 @@ public:
 
     bool Loaded() const { return loaded_; }
 
+    // The 1-based position of the table that Wczytaj, Rewrite and Look read
+    // from now on: BlockPosition at first, a known version's position once
+    // that version is chosen.
+    std::uint64_t TablePosition() const { return tablePosition_; }
+    void setTablePosition(std::uint64_t position) { tablePosition_ = position; }
+    // Where the block the record holds was read: Zapisz writes it back there,
+    // whatever position is in force since.
+    std::uint64_t LoadedPosition() const { return loadedPosition_; }
+
+    // After a Wczytaj whose table holds a byte above 10: the versions (indices
+    // into GameVersions) whose own table position, another than the one read,
+    // holds a table of 20 bytes from 0 to 10 inside the program's sections.
+    // Empty otherwise.
+    const std::vector<int>& FoundVersions() const { return foundVersions_; }
+
+    // Every version whose known table position holds a table of 20 bytes from
+    // 0 to 10 inside the sections of the file, read only. Nothing (and
+    // LastError) when the file cannot be read or is no Windows executable.
+    std::optional<std::vector<int>> VersionsWithTable(const std::filesystem::path& Str_Path) const;
+
     // A short reason for the last failed Wczytaj or Zapisz, such as
     // "permission denied"; empty after a success.
     const std::string& LastError() const { return lastError_; }
@@ -150,6 +173,9 @@ private:
 
     std::filesystem::path path_;
     bool loaded_ = false;
+    std::uint64_t tablePosition_ = BlockPosition;
+    std::uint64_t loadedPosition_ = BlockPosition;
+    std::vector<int> foundVersions_;
     Bytes slots_{};
 
     // What the file held when it was last read or written by this record.

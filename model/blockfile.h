@@ -57,6 +57,11 @@ inline constexpr const char* NotLoaded = TORVANE_REASON("no executable has been 
 inline constexpr const char* NoFileName = TORVANE_REASON("no file name was given");
 inline constexpr const char* Replaced = TORVANE_REASON("another file has taken its place");
 inline constexpr const char* OtherVersion = TORVANE_REASON("it now holds the table of another version of the game");
+// What the executable check refuses.
+inline constexpr const char* NotAnExecutable = TORVANE_REASON("not a Windows executable");
+inline constexpr const char* HeaderCutShort = TORVANE_REASON("the Windows executable's header is cut short");
+inline constexpr const char* TableOutsideSections = TORVANE_REASON(
+    "the table's place lies outside the program's sections");
 } // namespace reason
 
 // Whether the path can name a file at all. The system calls take C strings,

@@ -1,0 +1,102 @@
+#include "exeimage.h"
+
+#include "blockfile.h"
+
+#include <algorithm>
+#include <array>
+
+namespace exeimage {
+namespace {
+
+constexpr std::uint64_t DosHeaderSize = 64;
+constexpr std::uint64_t NewHeaderPointer = 0x3C; // e_lfanew
+constexpr std::uint64_t SignatureAndCoffSize = 4 + 20;
+constexpr std::uint64_t SectionHeaderSize = 40;
+// The loader of Windows refuses more sections than this.
+constexpr std::uint32_t MaxSections = 96;
+
+std::uint16_t le16(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
+}
+
+std::uint32_t le32(std::span<const std::uint8_t> bytes, std::size_t at)
+{
+    return static_cast<std::uint32_t>(le16(bytes, at)) | static_cast<std::uint32_t>(le16(bytes, at + 2)) << 16;
+}
+
+} // namespace
+
+bool Sections::hold(std::uint64_t offset, std::uint64_t size) const
+{
+    for (const Range& range : rawData)
+        if (range.holds(offset, size))
+            return true;
+    return false;
+}
+
+std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize, std::string& error)
+{
+    std::array<std::uint8_t, DosHeaderSize> dos{};
+    const std::span<std::uint8_t> start = std::span(dos).first(std::min<std::uint64_t>(fileSize, DosHeaderSize));
+    if (start.size() < 2) {
+        error = blockfile::reason::NotAnExecutable;
+        return std::nullopt;
+    }
+    if (!read(0, start, error))
+        return std::nullopt;
+    if (dos[0] != 'M' || dos[1] != 'Z') {
+        error = blockfile::reason::NotAnExecutable;
+        return std::nullopt;
+    }
+    if (start.size() < DosHeaderSize) {
+        error = blockfile::reason::HeaderCutShort;
+        return std::nullopt;
+    }
+    // Where the PE header stands: inside the file, after the DOS header.
+    const std::uint64_t peAt = le32(dos, NewHeaderPointer);
+    if (peAt < DosHeaderSize || peAt + 4 > fileSize) {
+        error = blockfile::reason::NotAnExecutable;
+        return std::nullopt;
+    }
+    std::array<std::uint8_t, SignatureAndCoffSize> coff{};
+    const bool coffFits = peAt + SignatureAndCoffSize <= fileSize;
+    if (!read(peAt, std::span(coff).first(coffFits ? coff.size() : 4), error))
+        return std::nullopt;
+    if (coff[0] != 'P' || coff[1] != 'E' || coff[2] != 0 || coff[3] != 0) {
+        error = blockfile::reason::NotAnExecutable;
+        return std::nullopt;
+    }
+    if (!coffFits) {
+        error = blockfile::reason::HeaderCutShort;
+        return std::nullopt;
+    }
+    const std::uint32_t sectionCount = le16(coff, 4 + 2);
+    const std::uint64_t optionalHeaderSize = le16(coff, 4 + 16);
+    if (sectionCount == 0 || sectionCount > MaxSections) {
+        error = blockfile::reason::NotAnExecutable;
+        return std::nullopt;
+    }
+    const std::uint64_t tableAt = peAt + SignatureAndCoffSize + optionalHeaderSize;
+    const std::uint64_t tableSize = sectionCount * SectionHeaderSize;
+    if (tableAt + tableSize > fileSize) {
+        error = blockfile::reason::HeaderCutShort;
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> table(tableSize);
+    if (!read(tableAt, table, error))
+        return std::nullopt;
+    Sections sections;
+    for (std::uint32_t i = 0; i < sectionCount; ++i) {
+        const std::span<const std::uint8_t> header = std::span(table).subspan(i * SectionHeaderSize, SectionHeaderSize);
+        const std::uint64_t rawSize = le32(header, 16);
+        const std::uint64_t rawAt = le32(header, 20);
+        // Raw data inside the headers is no section's own.
+        if (rawSize == 0 || rawAt < tableAt + tableSize || rawAt >= fileSize)
+            continue;
+        sections.rawData.push_back(Range{rawAt, std::min(rawAt + rawSize, fileSize)});
+    }
+    return sections;
+}
+
+} // namespace exeimage
