@@ -207,11 +207,12 @@ std::string helpText()
         maps.push_back(std::move(entry));
     }
     std::string text =
-        "Usage: torvane-cli show [--json] [--game-version VERSION] FILE\n"
-        "       torvane-cli set [--force] [--game-version VERSION] FILE SLOT=VALUE...\n"
-        "       torvane-cli factory [--force] [--game-version VERSION] FILE\n"
-        "       torvane-cli check [--game-version VERSION] FILE\n"
+        "Usage: torvane-cli show [--json] FILE\n"
+        "       torvane-cli set [--force] FILE SLOT=VALUE...\n"
+        "       torvane-cli factory [--force] FILE\n"
+        "       torvane-cli check FILE\n"
         "       torvane-cli versions\n"
+        "show, set, factory and check also take --game-version VERSION.\n"
         "\n"
         "Reads and sets the map-texture table of the game executable FILE: for each\n"
         "of 20 league and region slots, the map (0-10) the game shows for it. FILE\n"
