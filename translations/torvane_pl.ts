@@ -145,6 +145,18 @@ plik gry</translation>
         <source>it now holds the table of another version of the game</source>
         <translation>zawiera teraz tabelę innej wersji gry</translation>
     </message>
+    <message>
+        <source>not a Windows executable</source>
+        <translation>to nie jest plik wykonywalny Windows</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s header is cut short</source>
+        <translation>nagłówek pliku wykonywalnego Windows jest ucięty</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies outside the program&apos;s sections</source>
+        <translation>miejsce tabeli leży poza sekcjami programu</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -272,6 +284,22 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
         <translation>Brak obrazu mapy %1 lub nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>Game version: %1</source>
+        <translation>Wersja gry: %1</translation>
+    </message>
+    <message>
+        <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
+        <translation>Torvane znalazł w tym pliku tabelę wersji %1. Jest już wybrana w oknie wersji: naciśnij Akceptuj, aby otworzyć plik jako tę wersję.</translation>
+    </message>
+    <message>
+        <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
+        <translation>Ten plik zawiera tabelę, którą Torvane może edytować, w miejscu każdej z tych wersji: %1. Wybierz właściwą wersję w oknie wersji i naciśnij Akceptuj.</translation>
+    </message>
+    <message>
+        <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
+        <translation>Torvane nie wie, gdzie wersja %1 przechowuje tabelę tekstur map, więc nie może otwierać plików tej wersji.</translation>
     </message>
 </context>
 <context>
