@@ -90,6 +90,7 @@ void tst_frmMainOpen::commandLine_data()
     QTest::newRow("file too short") << QStringList{"@/short.exe"} << "" << QStringList{"Could not open @/short.exe:\nthe file is too short to hold the table"};
     QTest::newRow("missing file") << QStringList{"@/missing.exe"} << "" << QStringList{"Could not open @/missing.exe:\nno such file"};
     QTest::newRow("a folder") << QStringList{"@"} << "" << QStringList{"Could not open @:\nit is a folder, not a file"};
+    QTest::newRow("not a Windows executable") << QStringList{"@/zeros.exe"} << "" << QStringList{"Could not open @/zeros.exe:\nnot a Windows executable"};
     QTest::newRow("wrong version") << QStringList{"@/other.exe"} << "" << QStringList{"@/" + wrong};
 }
 // clang-format on
@@ -105,6 +106,7 @@ void tst_frmMainOpen::commandLine()
     fx.makeExe(QStringLiteral("game.exe"), withSlot(factoryBytes(), 2, 6));
     fx.makeExe(QStringLiteral("other.exe"), withSlot({}, 19, 11));
     fx.makeExe(QStringLiteral("short.exe"), {}, 4096);
+    QVERIFY(patchFile(fx.makeExe(QStringLiteral("zeros.exe"), factoryBytes()), 0, QByteArray(0x400, 0)));
     arguments.replaceInStrings(QStringLiteral("@"), fx.dir.path());
     messages.replaceInStrings(QStringLiteral("@"), fx.dir.path());
     for (QString& message : messages)

@@ -50,6 +50,8 @@ private slots:
     void foundVersionIsChosenAndAcceptOpensIt();
     void severalVersionsFoundNoneIsChosen();
     void versionWithoutPositionIsNotGuessed();
+    void notTheGameIsRefusedLikeAnUnreadableFile_data();
+    void notTheGameIsRefusedLikeAnUnreadableFile();
 };
 
 // While a file is open the window names the version whose table it shows,
@@ -171,6 +173,43 @@ void tst_frmMainVersion::versionWithoutPositionIsNotGuessed()
     QVERIFY(!window->Picture1()->isHidden());
     QVERIFY(window->Filling());
     QCOMPARE(window->baza().TablePosition(), Baza::BlockPosition);
+    trigger(*window, "Cmd_Zapisz");
+    QCOMPARE(contents(path), before);
+}
+
+void tst_frmMainVersion::notTheGameIsRefusedLikeAnUnreadableFile_data()
+{
+    QTest::addColumn<qint64>("sectionEnd"); // the section's raw data end here; 0: no headers at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("zeros") << qint64(0) << QStringLiteral("not a Windows executable");
+    QTest::newRow("table past the section")
+        << BlockOffset << QStringLiteral("the table's place lies outside the program's sections");
+}
+
+// A drop stays silent and the drop target stays; the file dialog's choice
+// gets the reason. Nothing is written either way.
+void tst_frmMainVersion::notTheGameIsRefusedLikeAnUnreadableFile()
+{
+    QFETCH(qint64, sectionEnd);
+    QFETCH(QString, reason);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    window->show();
+    const QString path = fx.makeExe(QStringLiteral("lib.exe"), factoryBytes());
+    QVERIFY(sectionEnd == 0 ? patchFile(path, 0, QByteArray(0x400, 0))
+                            : patchFile(path, pe::RawDataSizeAt, le32(quint32(sectionEnd - pe::RawDataAt))));
+    const QByteArray before = contents(path);
+
+    fx.dropFiles(*window, {path});
+    QVERIFY(fx.messages.informations.isEmpty());
+    QVERIFY(!window->baza().Loaded());
+    QVERIFY(!window->Picture1()->isHidden());
+    QVERIFY(!window->versionLabel()->isVisibleTo(window.get()));
+
+    fx.fileDialog.answer = path;
+    trigger(*window, "cmdOpenExe");
+    QCOMPARE(fx.messages.informations, QStringList{QStringLiteral("Could not open %1:\n%2").arg(path, reason)});
+    QVERIFY(!window->baza().Loaded());
     trigger(*window, "Cmd_Zapisz");
     QCOMPARE(contents(path), before);
 }
