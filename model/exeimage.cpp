@@ -9,6 +9,7 @@ namespace exeimage {
 namespace {
 
 constexpr std::uint64_t DosHeaderSize = 64;
+constexpr std::size_t HeadSize = 1024;
 constexpr std::uint64_t NewHeaderPointer = 0x3C; // e_lfanew
 constexpr std::uint64_t SignatureAndCoffSize = 4 + 20;
 constexpr std::uint64_t SectionHeaderSize = 40;
@@ -37,19 +38,28 @@ bool Sections::hold(std::uint64_t offset, std::uint64_t size) const
 
 std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize, std::string& error)
 {
-    std::array<std::uint8_t, DosHeaderSize> dos{};
-    const std::span<std::uint8_t> start = std::span(dos).first(std::min<std::uint64_t>(fileSize, DosHeaderSize));
-    if (start.size() < 2) {
+    // One read of the file's first bytes holds every header of a usual
+    // executable; a header beyond them is read where it stands.
+    std::array<std::uint8_t, HeadSize> headBytes{};
+    const std::span<std::uint8_t> head = std::span(headBytes).first(std::min<std::uint64_t>(fileSize, HeadSize));
+    if (head.size() < 2) {
         error = blockfile::reason::NotAnExecutable;
         return std::nullopt;
     }
-    if (!read(0, start, error))
+    if (!read(0, head, error))
         return std::nullopt;
+    const auto fetch = [&read, head](std::uint64_t at, std::span<std::uint8_t> out, std::string& why) {
+        if (at + out.size() > head.size())
+            return read(at, out, why);
+        std::copy_n(head.begin() + static_cast<std::ptrdiff_t>(at), out.size(), out.begin());
+        return true;
+    };
+    const std::span<const std::uint8_t> dos = head;
     if (dos[0] != 'M' || dos[1] != 'Z') {
         error = blockfile::reason::NotAnExecutable;
         return std::nullopt;
     }
-    if (start.size() < DosHeaderSize) {
+    if (head.size() < DosHeaderSize) {
         error = blockfile::reason::HeaderCutShort;
         return std::nullopt;
     }
@@ -61,7 +71,7 @@ std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize,
     }
     std::array<std::uint8_t, SignatureAndCoffSize> coff{};
     const bool coffFits = peAt + SignatureAndCoffSize <= fileSize;
-    if (!read(peAt, std::span(coff).first(coffFits ? coff.size() : 4), error))
+    if (!fetch(peAt, std::span(coff).first(coffFits ? coff.size() : 4), error))
         return std::nullopt;
     if (coff[0] != 'P' || coff[1] != 'E' || coff[2] != 0 || coff[3] != 0) {
         error = blockfile::reason::NotAnExecutable;
@@ -84,7 +94,7 @@ std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize,
         return std::nullopt;
     }
     std::vector<std::uint8_t> table(tableSize);
-    if (!read(tableAt, table, error))
+    if (!fetch(tableAt, table, error))
         return std::nullopt;
     Sections sections;
     for (std::uint32_t i = 0; i < sectionCount; ++i) {
