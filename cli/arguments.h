@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct Invocation {
     std::vector<Assignment> assignments; // at most one per slot
     bool json = false;
     bool force = false;
+    // How long to wait for another program's lock on the file.
+    std::chrono::milliseconds lockWait{10'000};
 };
 
 struct UsageError {

@@ -16,13 +16,14 @@ constexpr std::string_view Program = "torvane-cli: ";
 
 int usageFailure(const std::string& message)
 {
-    writeErr(std::string(Program) + message + "\nTry 'torvane-cli --help' for more information.\n");
+    // The message quotes the user's arguments as they were given.
+    writeErr(std::string(Program) + terminalSafe(message) + "\nTry 'torvane-cli --help' for more information.\n");
     return ExitUsage;
 }
 
-int fileFailure(const std::string& file, const std::string& reason)
+int fileFailure(const std::string& file, const blockfile::Failure& failure)
 {
-    writeErr(std::string(Program) + terminalSafe(file) + ": " + reason + "\n");
+    writeErr(std::string(Program) + terminalSafe(file) + ": " + terminalSafe(blockfile::describe(failure)) + "\n");
     return ExitFileFailure;
 }
 
@@ -65,27 +66,30 @@ int runCli(const std::vector<std::string>& args)
         // Checked and written through one locked handle: the table checked
         // is the table written, and another writer's change is not lost.
         std::optional<int> foreign;
-        const bool written = baza.Rewrite(path, [&inv, &foreign](Baza& record) {
-            foreign = firstForeignSlot(record.bytes());
-            if (foreign && !inv.force)
-                return false;
-            if (inv.command == Command::Factory) {
-                for (const LeagueSlot& slot : LeagueSlots)
-                    record.setSlot(slot.index, slot.factoryValue);
-            }
-            for (const Assignment& a : inv.assignments)
-                record.setSlot(a.slot, a.value);
-            return true;
-        });
-        if (written)
-            return ExitDone;
-        if (foreign && !inv.force && baza.LastError().empty())
+        const blockfile::Failure failure = baza.Rewrite(
+            path,
+            [&inv, &foreign](Baza& record) {
+                foreign = firstForeignSlot(record.bytes());
+                if (foreign && !inv.force)
+                    return false;
+                if (inv.command == Command::Factory) {
+                    for (const LeagueSlot& slot : LeagueSlots)
+                        record.setSlot(slot.index, slot.factoryValue);
+                }
+                for (const Assignment& a : inv.assignments)
+                    record.setSlot(a.slot, a.value);
+                return true;
+            },
+            inv.lockWait);
+        if (failure)
+            return fileFailure(inv.file, failure);
+        if (foreign && !inv.force)
             return foreignVersion(inv, baza, *foreign);
-        return fileFailure(inv.file, baza.LastError());
+        return ExitDone;
     }
 
-    if (!baza.Wczytaj(path))
-        return fileFailure(inv.file, baza.LastError());
+    if (const blockfile::Failure failure = baza.Load(path, inv.lockWait))
+        return fileFailure(inv.file, failure);
     const std::optional<int> foreign = firstForeignSlot(baza.bytes());
     switch (inv.command) {
     case Command::Show: {

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,9 @@ struct frmMainSeams {
     MessageBoxes* messages = nullptr;   // null: real modal message boxes
     std::function<void()> endProgram;   // empty: leave the event loop
     FileDialogs* fileDialogs = nullptr; // null: the platform's file dialog
+    // How long an open or a save keeps trying a file that another program
+    // keeps locked before it says so.
+    std::chrono::milliseconds lockPatience{2000};
 };
 
 // The start-up window: the drop target, the slot list, the 20 value fields
@@ -91,10 +95,12 @@ private:
     // explainFailure: a file that cannot be read gets a message naming it and
     // the reason; a drop stays quiet.
     void openFiles(const QStringList& paths, bool explainFailure = false);
-    void explainOpenFailure(const QString& path);
-    // Why the record's last open or save failed, in the user's language.
-    QString lastFailure() const;
-    bool loadExecutable(const QString& path);
+    using LockClock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds LockRetryInterval{100};
+    void openExecutable(const QString& path, bool explainFailure);
+    void tryOpen(const QString& path, bool explainFailure, LockClock::time_point giveUp, int generation);
+    void explainOpenFailure(const QString& path, const blockfile::Failure& failure);
+    blockfile::Failure loadExecutable(const QString& path);
     void FillFields();
     void showWrongVersion();
     void cmd_LoadNewExe_Click();
@@ -110,11 +116,17 @@ private:
 
     // Saving and the other commands (frmmain_file.cpp).
     void Save();
+    void trySave(const OnDisk& expected, bool asked, LockClock::time_point giveUp, int generation);
     void Cmd_Orginal_Click();
     void cmdEnd_Click();
     void cmdCredits_Click();
 
     Baza baza_;
+    // Counted up by each open, and by each load that replaces the record: a
+    // retry waiting for a lock drops out when its count is no longer current.
+    int openGeneration_ = 0;
+    int fileGeneration_ = 0;
+    bool saveWaiting_ = false;
     bool filling_ = false;
     // False until the record is first filled onto the window or edited.
     bool fieldsShowRecord_ = false;
@@ -124,6 +136,7 @@ private:
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_ = nullptr;
     std::function<void()> endProgram_;
+    std::chrono::milliseconds lockPatience_;
 
     DropPicture* picture1_ = nullptr;
     QListWidget* list1_ = nullptr;

@@ -1,10 +1,12 @@
 #include "frmmain.h"
 
 #include "droppicture.h"
+#include "failuretext.h"
 #include "filedialog.h"
 #include "frmversion.h"
 #include "leagueslot.h"
 #include "messagebox.h"
+#include "shownname.h"
 #include "spinbutton.h"
 
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 // The drop is answered first and the file loaded from the event loop: a
 // message box opened inside the drop would hold the dragging program (a file
@@ -62,39 +65,53 @@ void frmMain::openFiles(const QStringList& paths, bool explainFailure)
         messages_->information(this, tr("Emphasize 1 File "));
         return;
     }
-    const QString path = QDir::toNativeSeparators(paths.front());
-    if (!loadExecutable(path) && explainFailure)
-        explainOpenFailure(path);
+    openExecutable(QDir::toNativeSeparators(paths.front()), explainFailure);
 }
 
-void frmMain::explainOpenFailure(const QString& path)
+// A file another program keeps locked is tried again from the event loop, so
+// that the window keeps answering, until the patience runs out; a later open
+// takes the place of one still waiting.
+void frmMain::openExecutable(const QString& path, bool explainFailure)
 {
-    messages_->information(this, tr("Could not open %1:\n%2").arg(path, lastFailure()));
+    tryOpen(path, explainFailure, LockClock::now() + lockPatience_, ++openGeneration_);
 }
 
-// The record's fixed phrases are translated; the system's own words, where no
-// phrase fits, are shown as the system gave them.
-QString frmMain::lastFailure() const
+void frmMain::tryOpen(const QString& path, bool explainFailure, LockClock::time_point giveUp, int generation)
 {
-    const std::string& reason = baza_.LastError();
-    if (reason.empty())
-        return {};
-    return QCoreApplication::translate("blockfile::reason", reason.c_str());
+    if (generation != openGeneration_)
+        return;
+    const blockfile::Failure failure = loadExecutable(path);
+    if (failure.reason == blockfile::Reason::Locked && LockClock::now() < giveUp) {
+        QTimer::singleShot(LockRetryInterval, this, [this, path, explainFailure, giveUp, generation] {
+            tryOpen(path, explainFailure, giveUp, generation);
+        });
+        return;
+    }
+    if (failure && explainFailure)
+        explainOpenFailure(path, failure);
+}
+
+void frmMain::explainOpenFailure(const QString& path, const blockfile::Failure& failure)
+{
+    messages_->information(this, tr("Could not open %1:\n%2").arg(shownName(path), failureText(failure)));
 }
 
 // A file that cannot be read leaves everything as it was, without a message:
 // the caller decides whether to say so.
-bool frmMain::loadExecutable(const QString& path)
+blockfile::Failure frmMain::loadExecutable(const QString& path)
 {
-    if (!baza_.Wczytaj(std::filesystem::path(path.toStdU16String())))
-        return false;
+    if (const blockfile::Failure failure = baza_.Load(std::filesystem::path(path.toStdU16String()), blockfile::TryOnce))
+        return failure;
+    // A save still waiting for the lock of the file shown before is dropped.
+    ++fileGeneration_;
+    saveWaiting_ = false;
     list1_->clear();
     for (int i = 0; i < SlotCount; ++i)
         list1_->addItem(QString::fromStdString(listLine(i, baza_.slot(i))));
-    lokalizacja_->setText(path);
+    lokalizacja_->setText(shownName(path));
     setCovered(false);
     FillFields();
-    return true;
+    return {};
 }
 
 // Fields, then spin buttons, from the record. The spin buttons take 0 to 10,
@@ -135,7 +152,8 @@ void frmMain::cmd_LoadNewExe_Click()
 // setting it came from is only read, never written.
 void frmMain::cmdOpenExe_Click()
 {
-    const QFileInfo shown(QDir::fromNativeSeparators(lokalizacja_->text()));
+    const QFileInfo shown(baza_.Loaded() ? QString::fromStdU16String(baza_.Path().u16string())
+                                         : QDir::fromNativeSeparators(lokalizacja_->text()));
     const QString folder = shown.isAbsolute() && shown.dir().exists() ? shown.absolutePath() : QString();
     const QString file = fileDialogs_->openFile(this, tr("Open Exe"), folder,
                                                 {tr("Game executable (*.exe)"), tr("All files (*)")});
@@ -143,7 +161,5 @@ void frmMain::cmdOpenExe_Click()
         return;
     // A drop that cannot be read is ignored quietly; a file the user picked in
     // the dialog gets an answer.
-    const QString path = QDir::toNativeSeparators(file);
-    if (!loadExecutable(path))
-        explainOpenFailure(path);
+    openExecutable(QDir::toNativeSeparators(file), true);
 }

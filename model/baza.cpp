@@ -36,136 +36,42 @@ bool Baza::Zmien_Dane(std::uint8_t Europe, std::uint8_t Africa, std::uint8_t Ame
     return true;
 }
 
-namespace {
-
-constexpr std::uint64_t BlockOffset = Baza::BlockPosition - 1;
-
-// Opens the file and reads its table through that one handle.
-bool openAndRead(blockfile::OpenFile& file, const std::filesystem::path& path, blockfile::OpenFile::Mode mode,
-                 Baza::Bytes& bytes, std::string& error)
-{
-    return file.open(path, mode, Baza::BlockEnd, error) && file.read(BlockOffset, bytes, error);
-}
-
-} // namespace
-
-bool Baza::Wczytaj(const std::filesystem::path& Str_Path)
-{
-    if (!blockfile::exists(Str_Path, lastError_))
-        return false;
-    blockfile::OpenFile file;
-    Bytes buffer{};
-    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::Read, buffer, lastError_))
-        return false;
-    file.close(lastError_);
-    takeRead(Str_Path, buffer, file.stamp());
-    return true;
-}
-
-void Baza::takeRead(const std::filesystem::path& Str_Path, const Bytes& bytes, const blockfile::Stamp& stamp)
+void Baza::take(const std::filesystem::path& Str_Path, const Bytes& bytes)
 {
     slots_ = bytes;
-    diskBytes_ = bytes;
-    diskStamp_ = stamp;
     path_ = Str_Path;
     loaded_ = true;
-    lastError_.clear();
 }
 
-bool Baza::Zapisz(const std::filesystem::path& Str_Path) const
+blockfile::Failure Baza::Load(const std::filesystem::path& Str_Path, blockfile::LockWait wait, const Inspect& inspect)
 {
-    return write(Str_Path, nullptr);
+    const FileSession::Loaded read = session_.load(Str_Path, wait, inspect);
+    if (!read.failure)
+        take(Str_Path, read.bytes);
+    return read.failure;
 }
 
-bool Baza::Zapisz(const std::filesystem::path& Str_Path, const blockfile::Stamp& sameFileAs) const
-{
-    return write(Str_Path, &sameFileAs);
-}
-
-bool Baza::write(const std::filesystem::path& Str_Path, const blockfile::Stamp* sameFileAs) const
-{
-    if (!loaded_) {
-        lastError_ = blockfile::reason::NotLoaded;
-        return false;
-    }
-    const std::filesystem::path& path = target(Str_Path);
-    if (path.empty()) {
-        lastError_ = blockfile::reason::NoFileName;
-        return false;
-    }
-    blockfile::OpenFile file;
-    OnDisk now;
-    if (!openAndRead(file, path, blockfile::OpenFile::Mode::ReadWrite, now.bytes, lastError_))
-        return false;
-    now.stamp = file.stamp();
-    if (sameFileAs && !now.stamp.sameFileAs(*sameFileAs)) {
-        lastError_ = blockfile::reason::Replaced;
-        return false;
-    }
-    if (ForeignOnDisk(now)) {
-        lastError_ = blockfile::reason::OtherVersion;
-        return false;
-    }
-    if (!file.write(BlockOffset, slots_, lastError_) || !file.close(lastError_))
-        return false;
-    diskStamp_ = file.stamp();
-    diskBytes_ = slots_;
-    lastError_.clear();
-    return true;
-}
-
-bool Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit)
-{
-    if (!blockfile::exists(Str_Path, lastError_))
-        return false;
-    blockfile::OpenFile file;
-    Bytes buffer{};
-    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::ReadWrite, buffer, lastError_))
-        return false;
-    takeRead(Str_Path, buffer, file.stamp());
-    if (!edit(*this))
-        return false;
-    if (!file.write(BlockOffset, slots_, lastError_) || !file.close(lastError_))
-        return false;
-    diskStamp_ = file.stamp();
-    diskBytes_ = slots_;
-    return true;
-}
-
-std::optional<Baza::OnDisk> Baza::Look(const std::filesystem::path& Str_Path) const
-{
-    blockfile::OpenFile file;
-    OnDisk now;
-    if (!openAndRead(file, target(Str_Path), blockfile::OpenFile::Mode::Read, now.bytes, lastError_))
-        return std::nullopt;
-    now.stamp = file.stamp();
-    return now;
-}
-
-bool Baza::ChangedOnDisk(const OnDisk& now) const
-{
-    return loaded_ && (!(now.stamp == diskStamp_) || now.bytes != diskBytes_);
-}
-
-bool Baza::ChangedOnDisk(const std::filesystem::path& Str_Path) const
+FileSession::Saved Baza::Save(const std::filesystem::path& Str_Path, const std::optional<OnDisk>& expected,
+                              blockfile::LockWait wait)
 {
     if (!loaded_)
-        return false;
-    const std::string keep = lastError_;
-    const std::optional<OnDisk> now = Look(Str_Path);
-    lastError_ = keep;
-    return now && ChangedOnDisk(*now);
+        return {{blockfile::Reason::NotLoaded}, {}};
+    const std::filesystem::path& path = target(Str_Path);
+    if (path.empty())
+        return {{blockfile::Reason::NoFileName}, {}};
+    return session_.save(path, slots_, expected, wait);
 }
 
-bool Baza::ForeignOnDisk(const OnDisk& now) const
+blockfile::Failure Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit,
+                                 blockfile::LockWait wait)
 {
-    return firstForeignSlot(now.bytes) && !(loaded_ && now.bytes == diskBytes_);
-}
-
-std::optional<int> firstForeignSlot(const Baza::Bytes& bytes)
-{
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (!mapTexture(bytes[i]))
-            return static_cast<int>(i);
-    return std::nullopt;
+    return session_.rewrite(
+        Str_Path,
+        [&](TableBytes& table) {
+            take(Str_Path, table);
+            const bool write = edit(*this);
+            table = slots_;
+            return write;
+        },
+        wait);
 }

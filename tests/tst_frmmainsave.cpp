@@ -158,9 +158,11 @@ void tst_frmMainSave::failingSaveKeepsEverything()
     QVERIFY(fx.messages.informations.isEmpty());
     QCOMPARE(fx.messages.warnings.size(), 1);
     const QString message = fx.messages.warnings.front();
-    QVERIFY2(message.contains(path) && message.contains(QString::fromStdString(window->baza().LastError())),
-             qPrintable(message));
-    QVERIFY(!window->baza().LastError().empty());
+    const QString expected = damage == QLatin1String("delete") ? QStringLiteral("no such file")
+                             : damage == QLatin1String("shorten")
+                                 ? QStringLiteral("the file is too short to hold the table")
+                                 : QStringLiteral("it is a folder, not a file");
+    QCOMPARE(message, QStringLiteral("Could not save ") + path + QStringLiteral(":\n") + expected);
     QVERIFY(!message.contains(Saved));
     QCOMPARE(contents(path), onDisk);
     QCOMPARE(QFileInfo::exists(path), damage != QLatin1String("delete"));
