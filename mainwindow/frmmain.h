@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class DropPicture;
 class FileDialogs;
@@ -54,6 +55,8 @@ public:
     // The files named on the command line, loaded once the event loop runs,
     // as a drop of them would be. None: nothing happens.
     void openAtStart(const QStringList& paths);
+    // The same, the files as the system named them.
+    void openAtStart(const std::vector<std::filesystem::path>& paths);
 
     DropPicture* Picture1() const { return picture1_; }
     QListWidget* List1() const { return list1_; }
@@ -97,10 +100,11 @@ private:
     void openFiles(const QStringList& paths, bool explainFailure = false);
     using LockClock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds LockRetryInterval{100};
-    void openExecutable(const QString& path, bool explainFailure);
-    void tryOpen(const QString& path, bool explainFailure, LockClock::time_point giveUp, int generation);
-    void explainOpenFailure(const QString& path, const blockfile::Failure& failure);
-    blockfile::Failure loadExecutable(const QString& path);
+    void openPaths(const std::vector<std::filesystem::path>& paths, bool explainFailure);
+    void openExecutable(const std::filesystem::path& path, bool explainFailure);
+    void tryOpen(const std::filesystem::path& path, bool explainFailure, LockClock::time_point giveUp, int generation);
+    void explainOpenFailure(const std::filesystem::path& path, const blockfile::Failure& failure);
+    blockfile::Failure loadExecutable(const std::filesystem::path& path);
     void FillFields();
     void showWrongVersion();
     void cmd_LoadNewExe_Click();

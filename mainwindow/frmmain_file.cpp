@@ -6,6 +6,7 @@
 #include "messagebox.h"
 #include "shownname.h"
 
+#include <QDir>
 #include <QTimer>
 
 
@@ -35,7 +36,7 @@ void frmMain::trySave(const OnDisk& expected, bool asked, LockClock::time_point 
         return; // another file was loaded meanwhile
     // The file last loaded, as the record keeps it; the path box shows the same.
     const std::filesystem::path& file = baza_.Path();
-    const QString path = shownName(QString::fromStdU16String(file.u16string()));
+    const QString path = shownName(QDir::toNativeSeparators(pathText(file)));
     const FileSession::Saved saved = baza_.Save(file, expected, blockfile::TryOnce);
     if (saved.failure.reason == blockfile::Reason::Locked && LockClock::now() < giveUp) {
         saveWaiting_ = true;

@@ -1,5 +1,6 @@
 #include "shownname.h"
 
+#include <QFile>
 #include <QList>
 
 namespace {
@@ -28,4 +29,22 @@ QString shownName(const QString& name)
                          + QString::number(uint(c), 16).toUpper().rightJustified(c < 0x100 ? 2 : 4, u'0'));
     }
     return shown;
+}
+
+QString pathText(const std::filesystem::path& path)
+{
+#ifdef Q_OS_WIN
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#endif
+}
+
+std::filesystem::path nativePath(const QString& text)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(text.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(text).toStdString());
+#endif
 }
