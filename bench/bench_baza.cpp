@@ -69,8 +69,8 @@ void BM_Wczytaj(benchmark::State& state)
 {
     const auto& path = files().of(state.range(0));
     Baza b;
-    if (!b.Wczytaj(path))
-        state.SkipWithError(b.LastError().c_str());
+    if (const blockfile::Failure failure = b.Load(path))
+        state.SkipWithError(blockfile::describe(failure).c_str());
     for (auto _ : state)
         benchmark::DoNotOptimize(b.Wczytaj(path));
 }
@@ -79,8 +79,8 @@ void BM_Zapisz(benchmark::State& state)
 {
     const auto& path = files().of(state.range(0));
     Baza b;
-    if (!b.Wczytaj(path))
-        state.SkipWithError(b.LastError().c_str());
+    if (const blockfile::Failure failure = b.Load(path))
+        state.SkipWithError(blockfile::describe(failure).c_str());
     for (auto _ : state)
         benchmark::DoNotOptimize(b.Zapisz(path));
 }

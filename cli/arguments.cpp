@@ -156,6 +156,12 @@ std::variant<Invocation, UsageError> parseArguments(const std::vector<std::strin
             inv.json = true;
         } else if (arg == "--force") {
             inv.force = true;
+        } else if (arg.starts_with("--wait=")) {
+            const std::optional<int> seconds = numberIn(std::string_view(arg).substr(7), 0, 3600);
+            if (!seconds)
+                return UsageError{"--wait takes a number of seconds from 0 to 3600, not "
+                                  + quoted(std::string_view(arg).substr(7))};
+            inv.lockWait = std::chrono::seconds(*seconds);
         } else {
             return UsageError{"unknown option " + quoted(arg)};
         }

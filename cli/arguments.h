@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct Invocation {
     // --game-version: the index into GameVersions of the version the file is
     // taken to be; nothing: the table is read at its default position.
     std::optional<int> gameVersion;
+    // How long to wait for another program's lock on the file.
+    std::chrono::milliseconds lockWait{10'000};
 };
 
 struct UsageError {

@@ -17,18 +17,19 @@ constexpr std::string_view Program = "torvane-cli: ";
 
 int usageFailure(const std::string& message)
 {
-    writeErr(std::string(Program) + message + "\nTry 'torvane-cli --help' for more information.\n");
+    // The message quotes the user's arguments as they were given.
+    writeErr(std::string(Program) + terminalSafe(message) + "\nTry 'torvane-cli --help' for more information.\n");
     return ExitUsage;
 }
 
 // A file that is no Windows executable holding the table's place is not a
 // version Torvane can edit; every other failure is one of reading or writing.
-int fileFailure(const std::string& file, const std::string& reason)
+int fileFailure(const std::string& file, const blockfile::Failure& failure)
 {
-    writeErr(std::string(Program) + terminalSafe(file) + ": " + reason + "\n");
-    for (const char* notTheGame : {blockfile::reason::NotAnExecutable, blockfile::reason::HeaderCutShort,
-                                   blockfile::reason::TableOutsideSections})
-        if (reason == notTheGame)
+    writeErr(std::string(Program) + terminalSafe(file) + ": " + terminalSafe(blockfile::describe(failure)) + "\n");
+    using blockfile::Reason;
+    for (const Reason notTheGame : {Reason::NotAnExecutable, Reason::HeaderCutShort, Reason::TableOutsideSections})
+        if (failure.reason == notTheGame)
             return ExitForeignVersion;
     return ExitFileFailure;
 }
@@ -87,27 +88,30 @@ int runCli(const std::vector<std::string>& args)
         // Checked and written through one locked handle: the table checked
         // is the table written, and another writer's change is not lost.
         std::optional<int> foreign;
-        const bool written = baza.Rewrite(path, [&inv, &foreign](Baza& record) {
-            foreign = firstForeignSlot(record.bytes());
-            if (foreign && !inv.force)
-                return false;
-            if (inv.command == Command::Factory) {
-                for (const LeagueSlot& slot : LeagueSlots)
-                    record.setSlot(slot.index, slot.factoryValue);
-            }
-            for (const Assignment& a : inv.assignments)
-                record.setSlot(a.slot, a.value);
-            return true;
-        });
-        if (written)
-            return ExitDone;
-        if (foreign && !inv.force && baza.LastError().empty())
+        const blockfile::Failure failure = baza.Rewrite(
+            path,
+            [&inv, &foreign](Baza& record) {
+                foreign = firstForeignSlot(record.bytes());
+                if (foreign && !inv.force)
+                    return false;
+                if (inv.command == Command::Factory) {
+                    for (const LeagueSlot& slot : LeagueSlots)
+                        record.setSlot(slot.index, slot.factoryValue);
+                }
+                for (const Assignment& a : inv.assignments)
+                    record.setSlot(a.slot, a.value);
+                return true;
+            },
+            inv.lockWait);
+        if (failure)
+            return fileFailure(inv.file, failure);
+        if (foreign && !inv.force)
             return foreignVersion(inv, baza, *foreign);
-        return fileFailure(inv.file, baza.LastError());
+        return ExitDone;
     }
 
-    if (!baza.Wczytaj(path))
-        return fileFailure(inv.file, baza.LastError());
+    if (const blockfile::Failure failure = baza.Load(path, inv.lockWait))
+        return fileFailure(inv.file, failure);
     const std::optional<int> foreign = firstForeignSlot(baza.bytes());
     switch (inv.command) {
     case Command::Show: {
@@ -118,12 +122,12 @@ int runCli(const std::vector<std::string>& args)
         return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign) : status;
     }
     case Command::Check: {
-        const std::optional<std::vector<int>> editable = baza.VersionsWithTable(path);
-        if (!editable)
-            return fileFailure(inv.file, baza.LastError());
+        std::vector<int> editable;
+        if (const blockfile::Failure failure = baza.VersionsWithTable(path, editable))
+            return fileFailure(inv.file, failure);
         const std::string name = terminalSafe(inv.file);
         std::string text = foreign ? std::string() : name + ": a table Torvane can edit\n";
-        text += name + ": versions whose table position holds a table Torvane can edit: " + versionNames(*editable)
+        text += name + ": versions whose table position holds a table Torvane can edit: " + versionNames(editable)
                 + "\n";
         const int status = output(text);
         return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign) : status;

@@ -30,6 +30,16 @@ std::size_t utf8Sequence(std::string_view text, std::size_t i, char32_t& code)
     return length;
 }
 
+// Characters that act on the text around them rather than show: the C1
+// controls (U+0080 to U+009F, which terminals obey as they obey the C0 ones),
+// the line and paragraph separators and the bidirectional controls, which
+// turn the text that follows around.
+bool actsOnText(char32_t code)
+{
+    return (code >= 0x80 && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F
+           || (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
 void appendJsonString(std::string& out, std::string_view text)
 {
     out += '"';
@@ -40,7 +50,7 @@ void appendJsonString(std::string& out, std::string_view text)
             if (c == '"' || c == '\\') {
                 out += '\\';
                 out += static_cast<char>(c);
-            } else if (c < 0x20) {
+            } else if (c < 0x20 || c == 0x7F) {
                 char escape[8];
                 std::snprintf(escape, sizeof escape, "\\u%04x", c);
                 out += escape;
@@ -53,7 +63,13 @@ void appendJsonString(std::string& out, std::string_view text)
         // A well-formed UTF-8 sequence is copied; anything else is replaced.
         char32_t code = 0;
         if (const std::size_t length = utf8Sequence(text, i, code)) {
-            out.append(text.substr(i, length));
+            if (actsOnText(code)) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(code));
+                out += escape;
+            } else {
+                out.append(text.substr(i, length));
+            }
             i += length;
         } else {
             out += "\\ufffd";
@@ -152,10 +168,9 @@ std::string terminalSafe(std::string_view text)
             ++i;
             continue;
         }
-        // The C1 controls (U+0080 to U+009F) act on terminals as the C0 ones do.
         char32_t code = 0;
         const std::size_t length = utf8Sequence(text, i, code);
-        if (length == 0 || code < 0xA0) {
+        if (length == 0 || actsOnText(code)) {
             for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k)
                 appendHexByte(out, static_cast<unsigned char>(text[i + k]));
             i += std::max<std::size_t>(length, 1);
@@ -240,6 +255,9 @@ std::string helpText()
         "              versions, slots)\n"
         "  --force     set, factory: write even a table that holds a value above 10,\n"
         "              the sign of a game version Torvane does not know\n"
+        "  --wait=SECONDS  how long to wait while another program keeps FILE locked\n"
+        "              (default 10; 0 tries once); the wait ends as soon as the lock\n"
+        "              comes free\n"
         "  -h, --help  print this help\n"
         "  --version   print the version\n"
         "  --          what follows is not an option, e.g. a FILE named -x\n"
@@ -251,7 +269,11 @@ std::string helpText()
     text +=
         "\n"
         "FILE is changed only in place: never created, shortened or extended; exactly\n"
-        "the 20 bytes of the table are written, then flushed to the disk.\n"
+        "the 20 bytes of the table are written, then flushed to the disk. A device, a\n"
+        "pipe or a socket is refused without being opened. Reading takes a shared\n"
+        "lock on FILE, set and factory an exclusive one from the read to the write;\n"
+        "while another program (another torvane-cli, the Torvane window) holds it,\n"
+        "torvane-cli waits, up to --wait seconds.\n"
         "\n"
         "Exit status:\n"
         "  0  done\n"

@@ -9,9 +9,11 @@
 #include <QPointer>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DropPicture;
 class FileDialogs;
@@ -32,6 +34,9 @@ struct frmMainSeams {
     MessageBoxes* messages = nullptr;   // null: real modal message boxes
     std::function<void()> endProgram;   // empty: leave the event loop
     FileDialogs* fileDialogs = nullptr; // null: the platform's file dialog
+    // How long an open or a save keeps trying a file that another program
+    // keeps locked before it says so.
+    std::chrono::milliseconds lockPatience{2000};
 };
 
 // The start-up window: the drop target, the slot list, the 20 value fields
@@ -51,6 +56,8 @@ public:
     // The files named on the command line, loaded once the event loop runs,
     // as a drop of them would be. None: nothing happens.
     void openAtStart(const QStringList& paths);
+    // The same, the files as the system named them.
+    void openAtStart(const std::vector<std::filesystem::path>& paths);
 
     DropPicture* Picture1() const { return picture1_; }
     QListWidget* List1() const { return list1_; }
@@ -94,10 +101,13 @@ private:
     // explainFailure: a file that cannot be read gets a message naming it and
     // the reason; a drop stays quiet.
     void openFiles(const QStringList& paths, bool explainFailure = false);
-    void explainOpenFailure(const QString& path);
-    // Why the record's last open or save failed, in the user's language.
-    QString lastFailure() const;
-    bool loadExecutable(const QString& path);
+    using LockClock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds LockRetryInterval{100};
+    void openPaths(const std::vector<std::filesystem::path>& paths, bool explainFailure);
+    void openExecutable(const std::filesystem::path& path, bool explainFailure);
+    void tryOpen(const std::filesystem::path& path, bool explainFailure, LockClock::time_point giveUp, int generation);
+    void explainOpenFailure(const std::filesystem::path& path, const blockfile::Failure& failure);
+    blockfile::Failure loadExecutable(const std::filesystem::path& path);
     void FillFields();
     void showWrongVersion();
     void cmd_LoadNewExe_Click();
@@ -116,11 +126,17 @@ private:
 
     // Saving and the other commands (frmmain_file.cpp).
     void Save();
+    void trySave(const OnDisk& expected, bool asked, LockClock::time_point giveUp, int generation);
     void Cmd_Orginal_Click();
     void cmdEnd_Click();
     void cmdCredits_Click();
 
     Baza baza_;
+    // Counted up by each open, and by each load that replaces the record: a
+    // retry waiting for a lock drops out when its count is no longer current.
+    int openGeneration_ = 0;
+    int fileGeneration_ = 0;
+    bool saveWaiting_ = false;
     bool filling_ = false;
     // False until the record is first filled onto the window or edited.
     bool fieldsShowRecord_ = false;
@@ -130,6 +146,7 @@ private:
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_ = nullptr;
     std::function<void()> endProgram_;
+    std::chrono::milliseconds lockPatience_;
 
     DropPicture* picture1_ = nullptr;
     QListWidget* list1_ = nullptr;

@@ -1,11 +1,13 @@
 #include "frmmain.h"
 
 #include "droppicture.h"
+#include "failuretext.h"
 #include "filedialog.h"
 #include "frmversion.h"
 #include "gameversion.h"
 #include "leagueslot.h"
 #include "messagebox.h"
+#include "shownname.h"
 #include "spinbutton.h"
 #include "twips.h"
 
@@ -16,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 
@@ -53,61 +56,95 @@ void frmMain::dropEvent(QDropEvent* event)
     Picture1_Drop(DropPicture::takeDrop(event));
 }
 
-// Relative paths count from the current folder at start, as a shell means them.
 void frmMain::openAtStart(const QStringList& paths)
 {
-    if (paths.isEmpty())
-        return;
-    QStringList files;
+    std::vector<std::filesystem::path> files;
     for (const QString& path : paths)
-        files.append(path.isEmpty() ? path : QFileInfo(path).absoluteFilePath());
+        files.push_back(nativePath(path));
+    openAtStart(files);
+}
+
+// Relative paths count from the current folder at start, as a shell means them.
+void frmMain::openAtStart(const std::vector<std::filesystem::path>& paths)
+{
+    if (paths.empty())
+        return;
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& path : paths) {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        files.push_back(path.empty() || error ? path : absolute.lexically_normal());
+    }
     // A file named on the command line was chosen as deliberately as one
     // from the file dialog ("Open with" in a file manager): it gets an answer.
     QMetaObject::invokeMethod(
-        this, [this, files] { openFiles(files, true); }, Qt::QueuedConnection);
+        this, [this, files] { openPaths(files, true); }, Qt::QueuedConnection);
 }
 
-// A drop and the command line load through here.
+// A drop loads through here.
 void frmMain::openFiles(const QStringList& paths, bool explainFailure)
+{
+    std::vector<std::filesystem::path> files;
+    for (const QString& path : paths)
+        files.push_back(nativePath(QDir::toNativeSeparators(path)));
+    openPaths(files, explainFailure);
+}
+
+void frmMain::openPaths(const std::vector<std::filesystem::path>& paths, bool explainFailure)
 {
     if (paths.size() != 1) {
         messages_->information(this, tr("Emphasize 1 File "));
         return;
     }
-    const QString path = QDir::toNativeSeparators(paths.front());
-    if (!loadExecutable(path) && explainFailure)
-        explainOpenFailure(path);
+    openExecutable(paths.front(), explainFailure);
 }
 
-void frmMain::explainOpenFailure(const QString& path)
+// A file another program keeps locked is tried again from the event loop, so
+// that the window keeps answering, until the patience runs out; a later open
+// takes the place of one still waiting.
+void frmMain::openExecutable(const std::filesystem::path& path, bool explainFailure)
 {
-    messages_->information(this, tr("Could not open %1:\n%2").arg(path, lastFailure()));
+    tryOpen(path, explainFailure, LockClock::now() + lockPatience_, ++openGeneration_);
 }
 
-// The record's fixed phrases are translated; the system's own words, where no
-// phrase fits, are shown as the system gave them.
-QString frmMain::lastFailure() const
+void frmMain::tryOpen(const std::filesystem::path& path, bool explainFailure, LockClock::time_point giveUp,
+                      int generation)
 {
-    const std::string& reason = baza_.LastError();
-    if (reason.empty())
-        return {};
-    return QCoreApplication::translate("blockfile::reason", reason.c_str());
+    if (generation != openGeneration_)
+        return;
+    const blockfile::Failure failure = loadExecutable(path);
+    if (failure.reason == blockfile::Reason::Locked && LockClock::now() < giveUp) {
+        QTimer::singleShot(LockRetryInterval, this, [this, path, explainFailure, giveUp, generation] {
+            tryOpen(path, explainFailure, giveUp, generation);
+        });
+        return;
+    }
+    if (failure && explainFailure)
+        explainOpenFailure(path, failure);
+}
+
+void frmMain::explainOpenFailure(const std::filesystem::path& path, const blockfile::Failure& failure)
+{
+    messages_->information(this, tr("Could not open %1:\n%2").arg(shownName(pathText(path)), failureText(failure)));
 }
 
 // A file that cannot be read leaves everything as it was, without a message:
 // the caller decides whether to say so.
-bool frmMain::loadExecutable(const QString& path)
+blockfile::Failure frmMain::loadExecutable(const std::filesystem::path& path)
 {
-    if (!baza_.Wczytaj(std::filesystem::path(path.toStdU16String())))
-        return false;
+    if (const blockfile::Failure failure = baza_.Load(path, blockfile::TryOnce))
+        return failure;
+    // A save still waiting for the lock of the file shown before is dropped.
+    ++fileGeneration_;
+    saveWaiting_ = false;
     list1_->clear();
     for (int i = 0; i < SlotCount; ++i)
         list1_->addItem(QString::fromStdString(listLine(i, baza_.slot(i))));
-    lokalizacja_->setText(path);
+    lokalizacja_->setText(shownName(QDir::toNativeSeparators(pathText(path))));
     showVersionInForce();
     setCovered(false);
     FillFields();
-    return true;
+    return {};
 }
 
 // Below the legend, clear of the slot rows and the preview; several lines
@@ -202,9 +239,7 @@ void frmMain::versionAccepted(std::optional<int> version)
     }
     baza_.setTablePosition(chosen.tablePosition);
     versionInForce_ = chosen.index;
-    const QString path = QString::fromStdU16String(baza_.Path().u16string());
-    if (!loadExecutable(path))
-        explainOpenFailure(path);
+    openExecutable(baza_.Path(), true);
 }
 
 void frmMain::cmd_LoadNewExe_Click()
@@ -216,7 +251,7 @@ void frmMain::cmd_LoadNewExe_Click()
 // setting it came from is only read, never written.
 void frmMain::cmdOpenExe_Click()
 {
-    const QFileInfo shown(QDir::fromNativeSeparators(lokalizacja_->text()));
+    const QFileInfo shown(baza_.Loaded() ? pathText(baza_.Path()) : QDir::fromNativeSeparators(lokalizacja_->text()));
     const QString folder = shown.isAbsolute() && shown.dir().exists() ? shown.absolutePath() : QString();
     const QString file = fileDialogs_->openFile(this, tr("Open Exe"), folder,
                                                 {tr("Game executable (*.exe)"), tr("All files (*)")});
@@ -224,7 +259,5 @@ void frmMain::cmdOpenExe_Click()
         return;
     // A drop that cannot be read is ignored quietly; a file the user picked in
     // the dialog gets an answer.
-    const QString path = QDir::toNativeSeparators(file);
-    if (!loadExecutable(path))
-        explainOpenFailure(path);
+    openExecutable(nativePath(QDir::toNativeSeparators(file)), true);
 }

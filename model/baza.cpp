@@ -1,6 +1,5 @@
 #include "baza.h"
 
-#include "exeimage.h"
 #include "leagueslot.h"
 
 #include <algorithm>
@@ -39,199 +38,89 @@ bool Baza::Zmien_Dane(std::uint8_t Europe, std::uint8_t Africa, std::uint8_t Ame
     return true;
 }
 
+void Baza::take(const std::filesystem::path& Str_Path, const Bytes& bytes)
+{
+    slots_ = bytes;
+    path_ = Str_Path;
+    loaded_ = true;
+    foundVersions_.clear();
+}
+
 namespace {
 
-// The sections of the open file, when it is a Windows executable.
-std::optional<exeimage::Sections> sectionsOf(blockfile::OpenFile& file, std::string& error)
+// The zero-based offsets of the known table positions other than `position`.
+std::vector<std::uint64_t> otherTableOffsets(std::uint64_t position)
 {
-    return exeimage::readSections(
-        [&file](std::uint64_t at, std::span<std::uint8_t> out, std::string& why) { return file.read(at, out, why); },
-        file.stamp().size, error);
+    std::vector<std::uint64_t> offsets;
+    for (const std::uint64_t known : knownTablePositions())
+        if (known != position)
+            offsets.push_back(known - 1);
+    return offsets;
 }
 
-// Opens the file, checks that it is a Windows executable whose sections hold
-// the table at the 1-based position, and reads the table, all through that
-// one handle. The sections read are kept for a look at other positions.
-bool openAndRead(blockfile::OpenFile& file, const std::filesystem::path& path, blockfile::OpenFile::Mode mode,
-                 std::uint64_t position, Baza::Bytes& bytes, std::string& error, exeimage::Sections* sections = nullptr)
+std::vector<int> versionsAtOffsets(const std::vector<std::uint64_t>& offsets)
 {
-    const std::uint64_t offset = position - 1;
-    if (!file.open(path, mode, offset + Baza::BlockSize, error))
-        return false;
-    std::optional<exeimage::Sections> found = sectionsOf(file, error);
-    if (!found)
-        return false;
-    if (!found->hold(offset, Baza::BlockSize)) {
-        error = blockfile::reason::TableOutsideSections;
-        return false;
-    }
-    if (!file.read(offset, bytes, error))
-        return false;
-    if (sections)
-        *sections = std::move(*found);
-    return true;
-}
-
-// The versions whose table position, other than `skip` (0: none), holds a table Torvane
-// can edit inside the sections. Read only; a position that cannot be read
-// counts as holding none.
-std::vector<int> versionsWithTable(blockfile::OpenFile& file, const exeimage::Sections& sections, std::uint64_t skip)
-{
-    std::vector<int> found;
-    for (const std::uint64_t position : knownTablePositions()) {
-        Baza::Bytes bytes{};
-        std::string ignored;
-        if (position == skip || position - 1 + Baza::BlockSize > file.stamp().size
-            || !sections.hold(position - 1, Baza::BlockSize) || !file.read(position - 1, bytes, ignored)
-            || firstForeignSlot(bytes))
-            continue;
-        for (const int version : gameVersionsAt(position))
-            found.push_back(version);
-    }
-    std::ranges::sort(found);
-    return found;
+    std::vector<int> versions;
+    for (const std::uint64_t offset : offsets)
+        for (const int version : gameVersionsAt(offset + 1))
+            versions.push_back(version);
+    std::ranges::sort(versions);
+    return versions;
 }
 
 } // namespace
 
-bool Baza::Wczytaj(const std::filesystem::path& Str_Path)
+// A load at another position than the last one takes a session of its own,
+// which replaces the record's only when the load succeeds.
+blockfile::Failure Baza::Load(const std::filesystem::path& Str_Path, blockfile::LockWait wait, const Inspect& inspect)
 {
-    if (!blockfile::exists(Str_Path, lastError_))
-        return false;
-    blockfile::OpenFile file;
-    Bytes buffer{};
-    exeimage::Sections sections;
-    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::Read, tablePosition_, buffer, lastError_, &sections))
-        return false;
-    std::vector<int> found;
-    if (firstForeignSlot(buffer))
-        found = versionsWithTable(file, sections, tablePosition_);
-    file.close(lastError_);
-    takeRead(Str_Path, buffer, file.stamp());
-    foundVersions_ = std::move(found);
-    return true;
+    FileSession session = session_.tableOffset() == tablePosition_ - 1 ? session_ : FileSession(tablePosition_ - 1);
+    const FileSession::Loaded read = session.load(Str_Path, wait, inspect, otherTableOffsets(tablePosition_));
+    if (read.failure)
+        return read.failure;
+    session_ = std::move(session);
+    take(Str_Path, read.bytes);
+    foundVersions_ = versionsAtOffsets(read.tablesElsewhere);
+    return {};
 }
 
-void Baza::takeRead(const std::filesystem::path& Str_Path, const Bytes& bytes, const blockfile::Stamp& stamp)
+blockfile::Failure Baza::VersionsWithTable(const std::filesystem::path& Str_Path, std::vector<int>& versions) const
 {
-    slots_ = bytes;
-    diskBytes_ = bytes;
-    diskStamp_ = stamp;
-    path_ = Str_Path;
-    loaded_ = true;
-    loadedPosition_ = tablePosition_;
-    foundVersions_.clear();
-    lastError_.clear();
+    std::vector<std::uint64_t> found;
+    if (blockfile::Failure failure = session_.tablesAt(Str_Path, otherTableOffsets(0), found))
+        return failure;
+    versions = versionsAtOffsets(found);
+    return {};
 }
 
-bool Baza::Zapisz(const std::filesystem::path& Str_Path) const
-{
-    return write(Str_Path, nullptr);
-}
-
-bool Baza::Zapisz(const std::filesystem::path& Str_Path, const blockfile::Stamp& sameFileAs) const
-{
-    return write(Str_Path, &sameFileAs);
-}
-
-bool Baza::write(const std::filesystem::path& Str_Path, const blockfile::Stamp* sameFileAs) const
-{
-    if (!loaded_) {
-        lastError_ = blockfile::reason::NotLoaded;
-        return false;
-    }
-    const std::filesystem::path& path = target(Str_Path);
-    if (path.empty()) {
-        lastError_ = blockfile::reason::NoFileName;
-        return false;
-    }
-    blockfile::OpenFile file;
-    OnDisk now;
-    if (!openAndRead(file, path, blockfile::OpenFile::Mode::ReadWrite, loadedPosition_, now.bytes, lastError_))
-        return false;
-    now.stamp = file.stamp();
-    if (sameFileAs && !now.stamp.sameFileAs(*sameFileAs)) {
-        lastError_ = blockfile::reason::Replaced;
-        return false;
-    }
-    if (ForeignOnDisk(now)) {
-        lastError_ = blockfile::reason::OtherVersion;
-        return false;
-    }
-    if (!file.write(loadedPosition_ - 1, slots_, lastError_) || !file.close(lastError_))
-        return false;
-    diskStamp_ = file.stamp();
-    diskBytes_ = slots_;
-    lastError_.clear();
-    return true;
-}
-
-bool Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit)
-{
-    if (!blockfile::exists(Str_Path, lastError_))
-        return false;
-    blockfile::OpenFile file;
-    Bytes buffer{};
-    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::ReadWrite, tablePosition_, buffer, lastError_))
-        return false;
-    takeRead(Str_Path, buffer, file.stamp());
-    if (!edit(*this))
-        return false;
-    if (!file.write(loadedPosition_ - 1, slots_, lastError_) || !file.close(lastError_))
-        return false;
-    diskStamp_ = file.stamp();
-    diskBytes_ = slots_;
-    return true;
-}
-
-std::optional<std::vector<int>> Baza::VersionsWithTable(const std::filesystem::path& Str_Path) const
-{
-    if (!blockfile::exists(Str_Path, lastError_))
-        return std::nullopt;
-    blockfile::OpenFile file;
-    if (!file.open(Str_Path, blockfile::OpenFile::Mode::Read, 0, lastError_))
-        return std::nullopt;
-    const std::optional<exeimage::Sections> sections = sectionsOf(file, lastError_);
-    if (!sections)
-        return std::nullopt;
-    lastError_.clear();
-    return versionsWithTable(file, *sections, 0);
-}
-
-std::optional<Baza::OnDisk> Baza::Look(const std::filesystem::path& Str_Path) const
-{
-    blockfile::OpenFile file;
-    OnDisk now;
-    if (!openAndRead(file, target(Str_Path), blockfile::OpenFile::Mode::Read, loadedPosition_, now.bytes, lastError_))
-        return std::nullopt;
-    now.stamp = file.stamp();
-    return now;
-}
-
-bool Baza::ChangedOnDisk(const OnDisk& now) const
-{
-    return loaded_ && (!(now.stamp == diskStamp_) || now.bytes != diskBytes_);
-}
-
-bool Baza::ChangedOnDisk(const std::filesystem::path& Str_Path) const
+FileSession::Saved Baza::Save(const std::filesystem::path& Str_Path, const std::optional<OnDisk>& expected,
+                              blockfile::LockWait wait)
 {
     if (!loaded_)
-        return false;
-    const std::string keep = lastError_;
-    const std::optional<OnDisk> now = Look(Str_Path);
-    lastError_ = keep;
-    return now && ChangedOnDisk(*now);
+        return {{blockfile::Reason::NotLoaded}, {}};
+    const std::filesystem::path& path = target(Str_Path);
+    if (path.empty())
+        return {{blockfile::Reason::NoFileName}, {}};
+    return session_.save(path, slots_, expected, wait);
 }
 
-bool Baza::ForeignOnDisk(const OnDisk& now) const
+blockfile::Failure Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit,
+                                 blockfile::LockWait wait)
 {
-    return firstForeignSlot(now.bytes) && !(loaded_ && now.bytes == diskBytes_);
-}
-
-std::optional<int> firstForeignSlot(const Baza::Bytes& bytes)
-{
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (!mapTexture(bytes[i]))
-            return static_cast<int>(i);
-    return std::nullopt;
+    FileSession session = session_.tableOffset() == tablePosition_ - 1 ? session_ : FileSession(tablePosition_ - 1);
+    bool read = false;
+    const blockfile::Failure failure = session.rewrite(
+        Str_Path,
+        [&](TableBytes& table) {
+            read = true;
+            take(Str_Path, table);
+            const bool write = edit(*this);
+            table = slots_;
+            return write;
+        },
+        wait);
+    // The record took the table read: from then on the session is of that file.
+    if (read)
+        session_ = std::move(session);
+    return failure;
 }

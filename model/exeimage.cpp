@@ -1,7 +1,5 @@
 #include "exeimage.h"
 
-#include "blockfile.h"
-
 #include <algorithm>
 #include <array>
 
@@ -36,65 +34,65 @@ bool Sections::hold(std::uint64_t offset, std::uint64_t size) const
     return false;
 }
 
-std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize, std::string& error)
+std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize, blockfile::Failure& failure)
 {
     // One read of the file's first bytes holds every header of a usual
     // executable; a header beyond them is read where it stands.
     std::array<std::uint8_t, HeadSize> headBytes{};
     const std::span<std::uint8_t> head = std::span(headBytes).first(std::min<std::uint64_t>(fileSize, HeadSize));
     if (head.size() < 2) {
-        error = blockfile::reason::NotAnExecutable;
+        failure = {blockfile::Reason::NotAnExecutable};
         return std::nullopt;
     }
-    if (!read(0, head, error))
+    if ((failure = read(0, head)))
         return std::nullopt;
-    const auto fetch = [&read, head](std::uint64_t at, std::span<std::uint8_t> out, std::string& why) {
+    const auto fetch = [&read, head](std::uint64_t at, std::span<std::uint8_t> out) {
         if (at + out.size() > head.size())
-            return read(at, out, why);
+            return read(at, out);
         std::copy_n(head.begin() + static_cast<std::ptrdiff_t>(at), out.size(), out.begin());
-        return true;
+        return blockfile::Failure{};
     };
     const std::span<const std::uint8_t> dos = head;
     if (dos[0] != 'M' || dos[1] != 'Z') {
-        error = blockfile::reason::NotAnExecutable;
+        failure = {blockfile::Reason::NotAnExecutable};
         return std::nullopt;
     }
     if (head.size() < DosHeaderSize) {
-        error = blockfile::reason::HeaderCutShort;
+        failure = {blockfile::Reason::HeaderCutShort};
         return std::nullopt;
     }
     // Where the PE header stands: inside the file, after the DOS header.
     const std::uint64_t peAt = le32(dos, NewHeaderPointer);
     if (peAt < DosHeaderSize || peAt + 4 > fileSize) {
-        error = blockfile::reason::NotAnExecutable;
+        failure = {blockfile::Reason::NotAnExecutable};
         return std::nullopt;
     }
     std::array<std::uint8_t, SignatureAndCoffSize> coff{};
     const bool coffFits = peAt + SignatureAndCoffSize <= fileSize;
-    if (!fetch(peAt, std::span(coff).first(coffFits ? coff.size() : 4), error))
+    if ((failure = fetch(peAt, std::span(coff).first(coffFits ? coff.size() : 4))))
         return std::nullopt;
     if (coff[0] != 'P' || coff[1] != 'E' || coff[2] != 0 || coff[3] != 0) {
-        error = blockfile::reason::NotAnExecutable;
+        failure = {blockfile::Reason::NotAnExecutable};
         return std::nullopt;
     }
     if (!coffFits) {
-        error = blockfile::reason::HeaderCutShort;
+        failure = {blockfile::Reason::HeaderCutShort};
         return std::nullopt;
     }
     const std::uint32_t sectionCount = le16(coff, 4 + 2);
     const std::uint64_t optionalHeaderSize = le16(coff, 4 + 16);
     if (sectionCount == 0 || sectionCount > MaxSections) {
-        error = blockfile::reason::NotAnExecutable;
+        failure = {blockfile::Reason::NotAnExecutable};
         return std::nullopt;
     }
     const std::uint64_t tableAt = peAt + SignatureAndCoffSize + optionalHeaderSize;
     const std::uint64_t tableSize = sectionCount * SectionHeaderSize;
     if (tableAt + tableSize > fileSize) {
-        error = blockfile::reason::HeaderCutShort;
+        failure = {blockfile::Reason::HeaderCutShort};
         return std::nullopt;
     }
     std::vector<std::uint8_t> table(tableSize);
-    if (!fetch(tableAt, table, error))
+    if ((failure = fetch(tableAt, table)))
         return std::nullopt;
     Sections sections;
     for (std::uint32_t i = 0; i < sectionCount; ++i) {

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "failure.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 // The few header fields of a Windows executable (PE) that tell whether a file
@@ -13,9 +14,8 @@
 // header, and the section table.
 namespace exeimage {
 
-// Reads exactly out.size() bytes at the zero-based offset; false with a
-// reason in error when it cannot.
-using ReadAt = std::function<bool(std::uint64_t offset, std::span<std::uint8_t> out, std::string& error)>;
+// Reads exactly out.size() bytes at the zero-based offset, or says why not.
+using ReadAt = std::function<blockfile::Failure(std::uint64_t offset, std::span<std::uint8_t> out)>;
 
 // Zero-based, end exclusive.
 struct Range {
@@ -34,9 +34,9 @@ struct Sections {
 };
 
 // The sections of the Windows executable of `fileSize` bytes that `read`
-// reads. Nothing, with the reason in error, when the file is no such
+// reads. Nothing, with the reason in failure, when the file is no such
 // executable ("MZ", the PE signature at the place e_lfanew gives inside the
 // file, a COFF header and a section table that fit the file) or cannot be read.
-std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize, std::string& error);
+std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize, blockfile::Failure& failure);
 
 } // namespace exeimage

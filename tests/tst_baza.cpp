@@ -23,6 +23,19 @@ std::filesystem::path fs(const QString& path)
     return std::filesystem::path(path.toStdU16String());
 }
 
+QString said(const blockfile::Failure& failure)
+{
+    return QString::fromStdString(blockfile::describe(failure));
+}
+
+// Whether the file differs from what the record last read or wrote; a file
+// that cannot be read counts as unchanged.
+bool changedOnDisk(const Baza& b, const QString& path)
+{
+    const FileSession::Looked now = b.session().look(fs(path));
+    return !now.failure && b.session().changedOnDisk(now.now);
+}
+
 
 } // namespace
 
@@ -139,7 +152,6 @@ void TestBaza::wczytajReadsTheBlockAndKeepsValuesAboveTen()
     QVERIFY(b.Loaded());
     QVERIFY(b.bytes() == block);
     QCOMPARE(b.unnamed3(), 11);
-    QVERIFY(b.LastError().empty());
     QCOMPARE(b.Path(), fs(file("game.exe")));
 }
 
@@ -154,7 +166,7 @@ void TestBaza::failingWczytajLeavesRecordUnchanged_data()
     QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
     QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
 #ifndef Q_OS_WIN
-    QTest::newRow("named pipe, no writer") << "pipe" << "it is not a regular file";
+    QTest::newRow("named pipe, no writer") << "pipe" << "it is a pipe, not a file";
 #endif
 }
 // clang-format on
@@ -176,10 +188,10 @@ void TestBaza::failingWczytajLeavesRecordUnchanged()
     b.setCL(3);
     const Baza::Bytes before = b.bytes();
 
-    QVERIFY(!b.Wczytaj(name.isEmpty() ? std::filesystem::path() : fs(file(name))));
+    const blockfile::Failure failure = b.Load(name.isEmpty() ? std::filesystem::path() : fs(file(name)));
     QVERIFY(b.bytes() == before);
     QVERIFY(b.Loaded());
-    QTEST(QString::fromStdString(b.LastError()), "reason");
+    QTEST(said(failure), "reason");
 
     Baza fresh;
     QVERIFY(!fresh.Wczytaj(name.isEmpty() ? std::filesystem::path() : fs(file(name))));
@@ -198,11 +210,12 @@ void TestBaza::unreadableFileDoesNotLoad()
     const int rc = runUnprivileged([&] {
         Baza b;
         b.setAsia(9);
-        if (b.Wczytaj(fs(path)))
+        const blockfile::Failure failure = b.Load(fs(path));
+        if (!failure)
             return 1;
         if (b.Asia() != 9 || b.Loaded())
             return 2;
-        return b.LastError() == "permission denied" ? 0 : 3;
+        return failure.reason == blockfile::Reason::PermissionDenied ? 0 : 3;
     });
     QCOMPARE(rc, 0);
 #endif
@@ -224,7 +237,6 @@ void TestBaza::zapiszChangesExactlyTheBlock()
     const QByteArray after = contents(path);
     QCOMPARE(after.size(), before.size());
     QVERIFY(after == expected);
-    QVERIFY(b.LastError().empty());
 }
 
 void TestBaza::zapiszWithEmptyPathUsesPath()
@@ -244,9 +256,8 @@ void TestBaza::zapiszBeforeLoadWritesNothing()
     const QByteArray before = contents(path);
     Baza b;
     b.setEurope(9);
-    QVERIFY(!b.Zapisz(fs(path)));
+    QCOMPARE(said(b.Save(fs(path)).failure), "no executable has been loaded");
     QVERIFY(contents(path) == before);
-    QCOMPARE(QString::fromStdString(b.LastError()), "no executable has been loaded");
 }
 
 // clang-format off
@@ -273,8 +284,7 @@ void TestBaza::zapiszNeverCreatesOrExtends()
 
     Baza b;
     QVERIFY(b.Wczytaj(fs(writeGameFile(file("good.exe"), factoryBytes()))));
-    QVERIFY(!b.Zapisz(fs(target)));
-    QTEST(QString::fromStdString(b.LastError()), "reason");
+    QTEST(said(b.Save(fs(target)).failure), "reason");
     QCOMPARE(QFileInfo::exists(target), existed);
     QVERIFY(contents(target) == before);
 }
@@ -289,9 +299,10 @@ void TestBaza::readOnlyFileLoadsButDoesNotSave()
         if (!b.Wczytaj(fs(path)))
             return 1;
         b.setEurope(5);
-        if (b.Zapisz(fs(path)))
+        const blockfile::Failure failure = b.Save(fs(path)).failure;
+        if (!failure)
             return 2;
-        return b.LastError() == "the file is read-only" ? 0 : 3;
+        return failure.reason == blockfile::Reason::ReadOnlyFile ? 0 : 3;
     });
     QCOMPARE(rc, 0);
     QVERIFY(contents(path) == before);
@@ -323,16 +334,17 @@ void TestBaza::fileInUseByAnotherProgram()
     {
         const HeldByAnotherProgram game(path, sharing);
         QVERIFY(game.isOpen());
-        QCOMPARE(b.Wczytaj(fs(path)), loads);
+        blockfile::Failure failure = b.Load(fs(path));
+        QCOMPARE(!failure, loads);
         if (loads) {
             QVERIFY(b.bytes() == factoryBytes());
             b.setEurope(5);
-            QVERIFY(!b.Zapisz(fs(path)));
+            failure = b.Save(fs(path)).failure;
         } else {
             QCOMPARE(b.Asia(), std::uint8_t(9));
             QVERIFY(!b.Loaded());
         }
-        QCOMPARE(QString::fromStdString(b.LastError()), QStringLiteral("the file is in use by another program"));
+        QCOMPARE(failure.reason, blockfile::Reason::InUse);
     }
     QVERIFY(contents(path) == before);
     if (loads) {
@@ -359,13 +371,13 @@ void TestBaza::changedOnDiskNoticesOtherWriters()
 {
     const QString path = writeGameFile(file("game.exe"), factoryBytes());
     Baza b;
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
     QVERIFY(b.Wczytaj(fs(path)));
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
 
     b.setAsia(9);
     QVERIFY(b.Zapisz(fs(path)));
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
 
     {
         QFile f(path);
@@ -373,16 +385,16 @@ void TestBaza::changedOnDiskNoticesOtherWriters()
         f.seek(BlockOffset + 1);
         f.write("\x07", 1);
     }
-    QVERIFY(b.ChangedOnDisk(fs(path)));
+    QVERIFY(changedOnDisk(b, path));
 
     QVERIFY(b.Wczytaj(fs(path)));
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.resize(f.size() + 1));
     }
-    QVERIFY(b.ChangedOnDisk(fs(path)));
+    QVERIFY(changedOnDisk(b, path));
 }
 
 // Another file with the same size, time and table moved over the loaded one.
@@ -395,12 +407,12 @@ void TestBaza::changedOnDiskNoticesAReplacedFile()
     const QByteArray original = contents(path);
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
 
     std::filesystem::rename(fs(copy), fs(path));
     QCOMPARE(contents(path), original);
     QVERIFY(std::filesystem::last_write_time(fs(path)) == time);
-    QVERIFY(b.ChangedOnDisk(fs(path)));
+    QVERIFY(changedOnDisk(b, path));
 }
 
 // The system calls would cut the path at the NUL and reach "game.exe".
@@ -419,8 +431,7 @@ void TestBaza::pathWithNulIsRefused()
     QVERIFY(!b.Loaded());
     QVERIFY(b.Wczytaj(fs(path)));
     b.setEurope(7);
-    QVERIFY(!b.Zapisz(bad));
-    QCOMPARE(b.LastError(), std::string("not a valid file name"));
+    QCOMPARE(said(b.Save(bad).failure), "not a valid file name");
     QCOMPARE(contents(path), before);
 }
 
@@ -458,9 +469,10 @@ void TestBaza::existenceCheckSaysWhy()
     const std::filesystem::path path = fs(file(name));
     const auto check = [&] {
         Baza b;
-        if (b.Wczytaj(path) || Baza::File_Exists(path))
+        const blockfile::Failure failure = b.Load(path);
+        if (!failure || Baza::File_Exists(path))
             return 1;
-        return QString::fromStdString(b.LastError()) == reason ? 0 : 2;
+        return said(failure) == reason ? 0 : 2;
     };
     if (unprivileged)
         QCOMPARE(runUnprivileged(check), 0);
@@ -495,37 +507,39 @@ void TestBaza::zapiszRefusesAnotherVersionPutInPlace()
     QVERIFY(!writeGameFile(path, onDisk).isEmpty());
     const QByteArray before = contents(path);
 
-    QCOMPARE(b.Zapisz(fs(path)), writes);
+    QCOMPARE(said(b.Save(fs(path)).failure),
+             writes ? QString() : QStringLiteral("it now holds the table of another version of the game"));
     QCOMPARE(contents(path), writes ? withBlock(before, record) : before);
-    QCOMPARE(b.LastError(),
-             writes ? std::string() : std::string("it now holds the table of another version of the game"));
     QVERIFY(b.bytes() == record);
 }
 
-// Save names the file it means by its stamp: another file moved to the path
-// since then is not written, whatever it holds.
+// A save that names what it expects writes only into that: not into another
+// file moved to the path, whatever it holds, and not over a change it was
+// not shown.
 void TestBaza::zapiszIntoTheSameFileOnly()
 {
     const QString path = writeGameFile(file("game.exe"), factoryBytes());
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
-    const blockfile::Stamp loaded = b.DiskStamp();
     b.setAsia(1);
-    QVERIFY(b.Zapisz(fs(path), loaded));
+    const FileSession::Saved first = b.Save(fs(path), b.session().seen());
+    QVERIFY(!first.failure && !first.changed);
     QCOMPARE(int(contents(path).at(BlockOffset + 3)), 1);
 
     const QString copy = writeGameFile(file("copy.exe"), factoryBytes());
     std::filesystem::rename(fs(copy), fs(path));
     const QByteArray before = contents(path);
     b.setAsia(2);
-    QVERIFY(!b.Zapisz(fs(path), b.DiskStamp()));
-    QCOMPARE(b.LastError(), std::string("another file has taken its place"));
+    const FileSession::Saved refused = b.Save(fs(path), b.session().seen());
+    QVERIFY(!refused.failure && refused.changed);
     QCOMPARE(contents(path), before);
 
-    const std::optional<Baza::OnDisk> now = b.Look(fs(path));
-    QVERIFY(now);
-    QVERIFY(b.ChangedOnDisk(*now));
-    QVERIFY(b.Zapisz(fs(path), now->stamp));
+    const FileSession::Looked now = b.session().look(fs(path));
+    QVERIFY(!now.failure);
+    QVERIFY(refused.changed == now.now);
+    QVERIFY(b.session().changedOnDisk(now.now));
+    const FileSession::Saved again = b.Save(fs(path), now.now);
+    QVERIFY(!again.failure && !again.changed);
     QCOMPARE(int(contents(path).at(BlockOffset + 3)), 2);
 }
 
@@ -546,20 +560,18 @@ void TestBaza::rewriteWritesWhatEditLeaves()
     const QByteArray before = contents(path);
     Baza b;
     Baza::Bytes seen{};
-    QVERIFY(b.Rewrite(fs(path), [&](Baza& record) {
+    QVERIFY(!b.Rewrite(fs(path), [&](Baza& record) {
         seen = record.bytes();
         record.setSlot(0, 9);
         return accept;
-    }) == accept);
+    }));
     QVERIFY(seen == onDisk);
-    QVERIFY(b.LastError().empty());
     QVERIFY(b.Loaded());
     QCOMPARE(contents(path), accept ? withBlock(before, withSlot(onDisk, 0, 9)) : before);
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
 
     Baza missing;
-    QVERIFY(!missing.Rewrite(fs(file("missing.exe")), [](Baza&) { return true; }));
-    QCOMPARE(missing.LastError(), std::string("no such file"));
+    QCOMPARE(said(missing.Rewrite(fs(file("missing.exe")), [](Baza&) { return true; })), "no such file");
 }
 
 QTEST_APPLESS_MAIN(TestBaza)

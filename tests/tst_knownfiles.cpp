@@ -31,6 +31,7 @@ const Baza::Bytes Foreign = withSlot(factoryBytes(), 0, 0xCC);
 
 using Patch = std::function<bool(const QString& path)>;
 Q_DECLARE_METATYPE(Patch)
+Q_DECLARE_METATYPE(blockfile::Reason)
 
 class TestKnownFiles : public QObject {
     Q_OBJECT
@@ -120,7 +121,7 @@ void TestKnownFiles::eachVersionLoadsEditsAndSavesItsOwnTable()
     QVERIFY(b.FoundVersions().empty());
     b.setEurope(6);
     b.setunnamed3(0);
-    QVERIFY2(b.Zapisz(fs(path)), b.LastError().c_str());
+    QVERIFY(b.Zapisz(fs(path)));
     QCOMPARE(contents(path), withBlock(before, withSlot(withSlot(factoryBytes(), 0, 6), 19, 0), position));
 }
 
@@ -173,7 +174,9 @@ void TestKnownFiles::aTableThatFitsWhereItIsReadLooksNoFurther()
     QVERIFY(b.Wczytaj(fs(path)));
     QVERIFY(b.bytes() == factoryBytes());
     QVERIFY(b.FoundVersions().empty());
-    QCOMPARE(b.VersionsWithTable(fs(path)).value_or(std::vector<int>{}), (std::vector<int>{5, 6, 7}));
+    std::vector<int> versions;
+    QVERIFY(!b.VersionsWithTable(fs(path), versions));
+    QCOMPARE(versions, (std::vector<int>{5, 6, 7}));
 }
 
 // A record read at one position is written back there, also when another
@@ -197,13 +200,13 @@ void TestKnownFiles::zapiszWritesWhereTheBlockWasRead()
 void TestKnownFiles::onlyAWindowsExecutableHoldingTheTableOpens_data()
 {
     QTest::addColumn<Patch>("patch"); // what turns a good game file into this one
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<blockfile::Reason>("reason");
     const auto put = [](qint64 at, QByteArray bytes) {
         return Patch([at, bytes](const QString& path) { return patchFile(path, at, bytes); });
     };
-    const char* notExe = blockfile::reason::NotAnExecutable;
-    const char* outside = blockfile::reason::TableOutsideSections;
-    const char* cutShort = blockfile::reason::HeaderCutShort;
+    const auto notExe = blockfile::Reason::NotAnExecutable;
+    const auto outside = blockfile::Reason::TableOutsideSections;
+    const auto cutShort = blockfile::Reason::HeaderCutShort;
     QTest::newRow("zeros from the start") << put(0, QByteArray(0x400, 0)) << notExe;
     QTest::newRow("a text file") << put(0, "#!/bin/sh\nexit 0\n") << notExe;
     QTest::newRow("MZ without a PE signature") << put(pe::SignatureAt, "NE\0\0") << notExe;
@@ -234,7 +237,7 @@ void TestKnownFiles::onlyAWindowsExecutableHoldingTheTableOpens_data()
 void TestKnownFiles::onlyAWindowsExecutableHoldingTheTableOpens()
 {
     QFETCH(Patch, patch);
-    QFETCH(QString, reason);
+    QFETCH(blockfile::Reason, reason);
     const QString path = writeGameFile(file("game.exe"), factoryBytes());
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
@@ -242,16 +245,15 @@ void TestKnownFiles::onlyAWindowsExecutableHoldingTheTableOpens()
     const QByteArray before = contents(path);
 
     Baza fresh;
-    QVERIFY(!fresh.Wczytaj(fs(path)));
+    QCOMPARE(fresh.Load(fs(path)).reason, reason);
     QVERIFY(!fresh.Loaded());
-    QCOMPARE(QString::fromStdString(fresh.LastError()), reason);
-    const std::optional<std::vector<int>> versions = fresh.VersionsWithTable(fs(path));
-    QVERIFY(!versions || versions->empty());
+    std::vector<int> versions;
+    const blockfile::Failure lookedFor = fresh.VersionsWithTable(fs(path), versions);
+    QVERIFY(lookedFor ? lookedFor.reason == reason : versions.empty());
 
     b.setEurope(5);
-    QVERIFY(!b.Zapisz(fs(path)));
-    QCOMPARE(QString::fromStdString(b.LastError()), reason);
-    QVERIFY(!b.Rewrite(fs(path), [](Baza&) { return true; }));
+    QCOMPARE(b.Save(fs(path)).failure.reason, reason);
+    QCOMPARE(b.Rewrite(fs(path), [](Baza&) { return true; }).reason, reason);
     QCOMPARE(contents(path), before);
 }
 

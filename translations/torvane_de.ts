@@ -102,10 +102,6 @@ hierher ziehen</translation>
         <translation>die Datei wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>ein anderes Torvane hält die Datei gesperrt</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
@@ -144,6 +140,38 @@ hierher ziehen</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>sie enthält jetzt die Tabelle einer anderen Spielversion</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>die Datei ist gegen Änderungen geschützt</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>ein anderes Programm hält die Datei gesperrt</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>die Netzwerkverbindung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>Systemfehler %1</translation>
     </message>
     <message>
         <source>not a Windows executable</source>

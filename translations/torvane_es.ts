@@ -102,10 +102,6 @@ el ejecutable</translation>
         <translation>otro programa está usando el archivo</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>otro Torvane mantiene el archivo bloqueado</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
     </message>
@@ -144,6 +140,38 @@ el ejecutable</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>ahora contiene la tabla de otra versión del juego</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>el archivo está protegido contra cambios</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>otro programa mantiene el archivo bloqueado</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>la conexión de red ha fallado</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>error del sistema %1</translation>
     </message>
     <message>
         <source>not a Windows executable</source>

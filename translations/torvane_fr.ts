@@ -102,10 +102,6 @@ l&apos;exécutable</translation>
         <translation>le fichier est utilisé par un autre programme</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>un autre Torvane verrouille le fichier</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>
@@ -144,6 +140,38 @@ l&apos;exécutable</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>il contient maintenant la table d&apos;une autre version du jeu</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c&apos;est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>c&apos;est un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>le fichier est protégé contre les modifications</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>un autre programme garde le fichier verrouillé</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>la connexion réseau a échoué</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>erreur système %1</translation>
     </message>
     <message>
         <source>not a Windows executable</source>

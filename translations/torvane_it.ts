@@ -102,10 +102,6 @@ l&apos;eseguibile</translation>
         <translation>il file è in uso da parte di un altro programma</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>un altro Torvane tiene il file bloccato</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
@@ -144,6 +140,38 @@ l&apos;eseguibile</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>ora contiene la tabella di un&apos;altra versione del gioco</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>è una pipe, non un file</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>il file è protetto da modifiche</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>un altro programma tiene il file bloccato</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>la connessione di rete non è riuscita</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>errore di sistema %1</translation>
     </message>
     <message>
         <source>not a Windows executable</source>

@@ -102,10 +102,6 @@ plik gry</translation>
         <translation>plik jest używany przez inny program</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>inny Torvane trzyma plik zablokowany</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>dysk jest pełny</translation>
     </message>
@@ -144,6 +140,38 @@ plik gry</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>zawiera teraz tabelę innej wersji gry</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to jest urządzenie, nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>to jest gniazdo, nie plik</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>to jest potok, nie plik</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>plik jest chroniony przed zmianami</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>inny program trzyma plik zablokowany</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>połączenie sieciowe nie powiodło się</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>błąd systemu %1</translation>
     </message>
     <message>
         <source>not a Windows executable</source>

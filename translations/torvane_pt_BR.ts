@@ -102,10 +102,6 @@ o executável</translation>
         <translation>o arquivo está em uso por outro programa</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>outro Torvane mantém o arquivo bloqueado</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>o disco está cheio</translation>
     </message>
@@ -144,6 +140,38 @@ o executável</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>agora contém a tabela de outra versão do jogo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>é um soquete, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>é um pipe, não um arquivo</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>o arquivo está protegido contra alterações</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>outro programa mantém o arquivo bloqueado</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>a conexão de rede falhou</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>erro do sistema %1</translation>
     </message>
     <message>
         <source>not a Windows executable</source>
