@@ -20,7 +20,6 @@ public:
     // 1-based position of the block in the executable until a version is
     // chosen, and its length.
     static constexpr std::uint64_t BlockPosition = DefaultTablePosition;
-    static_assert(BlockPosition == DefaultTableOffset + 1);
     static constexpr std::size_t BlockSize = TableSize;
     // First byte after the block, zero-based: the least length of a file that holds it.
     static constexpr std::uint64_t BlockEnd = BlockPosition - 1 + BlockSize;

@@ -2,6 +2,7 @@
 
 #include "blockfile.h"
 #include "exeimage.h"
+#include "gameversion.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,7 @@
 inline constexpr std::size_t TableSize = 20;
 using TableBytes = std::array<std::uint8_t, TableSize>;
 // Zero-based offset of the table in the executable the program was made for.
-inline constexpr std::uint64_t DefaultTableOffset = 15613072;
+inline constexpr std::uint64_t DefaultTableOffset = DefaultTablePosition - 1;
 
 // What a file holds now: which file it is, and its table.
 struct OnDisk {
