@@ -51,8 +51,9 @@ namespace {
 // The zero-based offsets of the known table positions other than `position`.
 std::vector<std::uint64_t> otherTableOffsets(std::uint64_t position)
 {
+    static const std::vector<std::uint64_t> positions = knownTablePositions();
     std::vector<std::uint64_t> offsets;
-    for (const std::uint64_t known : knownTablePositions())
+    for (const std::uint64_t known : positions)
         if (known != position)
             offsets.push_back(known - 1);
     return offsets;
@@ -74,11 +75,15 @@ std::vector<int> versionsAtOffsets(const std::vector<std::uint64_t>& offsets)
 // which replaces the record's only when the load succeeds.
 blockfile::Failure Baza::Load(const std::filesystem::path& Str_Path, blockfile::LockWait wait, const Inspect& inspect)
 {
-    FileSession session = session_.tableOffset() == tablePosition_ - 1 ? session_ : FileSession(tablePosition_ - 1);
+    std::optional<FileSession> elsewhere;
+    if (session_.tableOffset() != tablePosition_ - 1)
+        elsewhere.emplace(tablePosition_ - 1);
+    FileSession& session = elsewhere ? *elsewhere : session_;
     const FileSession::Loaded read = session.load(Str_Path, wait, inspect, otherTableOffsets(tablePosition_));
     if (read.failure)
         return read.failure;
-    session_ = std::move(session);
+    if (elsewhere)
+        session_ = std::move(*elsewhere);
     take(Str_Path, read.bytes);
     foundVersions_ = versionsAtOffsets(read.tablesElsewhere);
     return {};
