@@ -3,14 +3,18 @@
 #include "unprivileged.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <functional>
 
 #ifndef Q_OS_WIN
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -73,6 +77,11 @@ private slots:
     void zapiszIntoTheSameFileOnly();
     void rewriteWritesWhatEditLeaves_data();
     void rewriteWritesWhatEditLeaves();
+    void notARegularFileIsRefused_data();
+    void notARegularFileIsRefused();
+    void fileShortenedUnderTheLockIsNotExtended();
+    void lockHeldByAnotherIsToldAtOnce();
+    void unknownSystemErrorSaysItsNumber();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -572,6 +581,95 @@ void TestBaza::rewriteWritesWhatEditLeaves()
 
     Baza missing;
     QCOMPARE(said(missing.Rewrite(fs(file("missing.exe")), [](Baza&) { return true; })), "no such file");
+}
+
+// clang-format off
+void TestBaza::notARegularFileIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+#ifndef Q_OS_WIN
+    QTest::newRow("link to /dev/null") << "null.exe" << "it is a device, not a file";
+    QTest::newRow("link to /dev/zero") << "zero.exe" << "it is a device, not a file";
+    QTest::newRow("socket") << "socket.exe" << "it is a socket, not a file";
+    QTest::newRow("named pipe") << "pipe.exe" << "it is a pipe, not a file";
+#else
+    QTest::newRow("CON") << "CON" << "it is a device, not a file";
+    QTest::newRow("NUL with an extension") << "nul.exe" << "it is a device, not a file";
+#endif
+}
+// clang-format on
+
+// Devices, sockets and pipes are turned away by a look at what stands at the
+// path, before anything opens them (opening some devices does something).
+void TestBaza::notARegularFileIsRefused()
+{
+    QFETCH(QString, name);
+#ifndef Q_OS_WIN
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), file("null.exe")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file("zero.exe")));
+    QVERIFY(::mkfifo(QFile::encodeName(file("pipe.exe")).constData(), 0600) == 0);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(listening >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(file("socket.exe"));
+    QVERIFY(std::size_t(socketPath.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+    QVERIFY(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    const auto closeSocket = qScopeGuard([listening] { ::close(listening); });
+#endif
+    Baza b;
+    QTEST(said(b.Load(fs(file(name)))), "reason");
+    QVERIFY(!b.Loaded());
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("game.exe"), factoryBytes()))));
+    QTEST(said(b.Save(fs(file(name))).failure), "reason");
+}
+
+// Another program shortens the file after the open: the write refuses rather
+// than extend it with the table.
+void TestBaza::fileShortenedUnderTheLockIsNotExtended()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    blockfile::OpenFile open;
+    QVERIFY(!open.open(fs(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd));
+    QVERIFY(QFile::resize(path, BlockEnd - 5));
+    const std::uint8_t table[20] = {};
+    QCOMPARE(open.write(std::uint64_t(BlockOffset), table).reason, blockfile::Reason::TooShort);
+    QVERIFY(!open.close());
+    QCOMPARE(QFileInfo(path).size(), BlockEnd - 5);
+}
+
+// A lock another program holds is told at once when the caller asks not to
+// wait, and nothing is read into the record or written.
+void TestBaza::lockHeldByAnotherIsToldAtOnce()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    b.setEurope(9);
+    const QByteArray before = contents(path);
+    blockfile::OpenFile holder;
+    QVERIFY(!holder.open(fs(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd, blockfile::TryOnce));
+
+    Baza other;
+    QCOMPARE(other.Load(fs(path), blockfile::TryOnce).reason, blockfile::Reason::Locked);
+    QVERIFY(!other.Loaded());
+    const FileSession::Saved saved = b.Save(fs(path), b.session().seen(), blockfile::TryOnce);
+    QCOMPARE(saved.failure.reason, blockfile::Reason::Locked);
+    QVERIFY(!saved.changed);
+    QCOMPARE(contents(path), before);
+
+    QVERIFY(!holder.close());
+    QVERIFY(!b.Save(fs(path), b.session().seen(), blockfile::TryOnce).failure);
+    QCOMPARE(int(contents(path).at(BlockOffset)), 9);
+}
+
+void TestBaza::unknownSystemErrorSaysItsNumber()
+{
+    const std::string text = blockfile::describe({blockfile::Reason::System, 9999});
+    QVERIFY2(text.starts_with("system error 9999: ") && text.size() > 19, text.c_str());
+    QCOMPARE(blockfile::describe({blockfile::Reason::Locked}), std::string("another program keeps the file locked"));
 }
 
 QTEST_APPLESS_MAIN(TestBaza)
