@@ -117,6 +117,9 @@ public:
 
     // The file as the record last read or wrote it.
     const FileSession& session() const { return session_; }
+    // Where the table sits in the file (zero-based) from the next Load, Save
+    // or Rewrite on; BlockPosition - 1 unless set.
+    void setTableOffset(std::uint64_t offset) { session_.setTableOffset(offset); }
 
 private:
     const std::filesystem::path& target(const std::filesystem::path& Str_Path) const
