@@ -52,18 +52,18 @@ blockfile::Failure Baza::Load(const std::filesystem::path& Str_Path, blockfile::
 }
 
 FileSession::Saved Baza::Save(const std::filesystem::path& Str_Path, const std::optional<OnDisk>& expected,
-                              blockfile::LockWait wait)
+                              blockfile::LockWait wait, const Inspect& inspect)
 {
     if (!loaded_)
         return {{blockfile::Reason::NotLoaded}, {}};
     const std::filesystem::path& path = target(Str_Path);
     if (path.empty())
         return {{blockfile::Reason::NoFileName}, {}};
-    return session_.save(path, slots_, expected, wait);
+    return session_.save(path, slots_, expected, wait, inspect);
 }
 
 blockfile::Failure Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit,
-                                 blockfile::LockWait wait)
+                                 blockfile::LockWait wait, const Inspect& inspect)
 {
     return session_.rewrite(
         Str_Path,
@@ -73,5 +73,5 @@ blockfile::Failure Baza::Rewrite(const std::filesystem::path& Str_Path, const st
             table = slots_;
             return write;
         },
-        wait);
+        wait, inspect);
 }
