@@ -82,6 +82,7 @@ private slots:
     void fileShortenedUnderTheLockIsNotExtended();
     void lockHeldByAnotherIsToldAtOnce();
     void unknownSystemErrorSaysItsNumber();
+    void inspectLooksThroughTheLockedHandle();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -670,6 +671,34 @@ void TestBaza::unknownSystemErrorSaysItsNumber()
     const std::string text = blockfile::describe({blockfile::Reason::System, 9999});
     QVERIFY2(text.starts_with("system error 9999: ") && text.size() > 19, text.c_str());
     QCOMPARE(blockfile::describe({blockfile::Reason::Locked}), std::string("another program keeps the file locked"));
+}
+
+// A caller can look at other bytes of the file (a header) through the same
+// locked handle before the table is read or written; its refusal stops both.
+void TestBaza::inspectLooksThroughTheLockedHandle()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    const QByteArray before = contents(path);
+    QByteArray header;
+    bool refuse = false;
+    const Inspect inspect = [&](blockfile::OpenFile& open) -> blockfile::Failure {
+        std::array<std::uint8_t, 2> bytes{};
+        if (const blockfile::Failure failure = open.read(0, bytes))
+            return failure;
+        header = QByteArray(reinterpret_cast<const char*>(bytes.data()), 2);
+        return refuse ? blockfile::Failure{blockfile::Reason::OtherVersion} : blockfile::Failure{};
+    };
+    Baza b;
+    QVERIFY(!b.Load(fs(path), blockfile::TryOnce, inspect));
+    QCOMPARE(header, QByteArray("MZ"));
+    b.setEurope(9);
+    refuse = true;
+    QCOMPARE(b.Save(fs(path), b.session().seen(), blockfile::TryOnce, inspect).failure.reason,
+             blockfile::Reason::OtherVersion);
+    QCOMPARE(contents(path), before);
+    Baza other;
+    QCOMPARE(other.Load(fs(path), blockfile::TryOnce, inspect).reason, blockfile::Reason::OtherVersion);
+    QVERIFY(!other.Loaded());
 }
 
 QTEST_APPLESS_MAIN(TestBaza)
