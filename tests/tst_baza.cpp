@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <cstring>
 #include <functional>
 
@@ -83,6 +84,7 @@ private slots:
     void lockHeldByAnotherIsToldAtOnce();
     void unknownSystemErrorSaysItsNumber();
     void inspectLooksThroughTheLockedHandle();
+    void failedWriteCanPutTheTimeBack();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -699,6 +701,27 @@ void TestBaza::inspectLooksThroughTheLockedHandle()
     Baza other;
     QCOMPARE(other.Load(fs(path), blockfile::TryOnce, inspect).reason, blockfile::Reason::OtherVersion);
     QVERIFY(!other.Loaded());
+}
+
+// After a write that failed and left the table as it was, the time the
+// system gave the file is put back, so that the next save does not take the
+// attempt for another program's change. (A write that fails after the system
+// touched the time needs a full disk; the step that puts it back is checked
+// here on its own.)
+void TestBaza::failedWriteCanPutTheTimeBack()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    const auto old = std::filesystem::last_write_time(fs(path)) - std::chrono::hours(24);
+    std::filesystem::last_write_time(fs(path), old);
+    blockfile::OpenFile open;
+    QVERIFY(!open.open(fs(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd));
+    const blockfile::Stamp opened = open.stamp();
+    const Baza::Bytes table = factoryBytes();
+    QVERIFY(!open.write(std::uint64_t(BlockOffset), table));
+    QVERIFY(!(open.stamp() == opened));
+    open.restoreModifiedTime();
+    QVERIFY(!open.close());
+    QVERIFY(std::filesystem::last_write_time(fs(path)) == old);
 }
 
 QTEST_APPLESS_MAIN(TestBaza)
