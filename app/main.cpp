@@ -28,10 +28,11 @@ void describeArguments(QCommandLineParser& parser)
 [[noreturn]] void answerHelpOrVersion(ProgramArguments& arguments)
 {
     std::vector<char*> qtArgs(arguments.qtArgv(), arguments.qtArgv() + arguments.qtArgc());
-#ifndef Q_OS_WIN
-    // The last -platform wins over any given before it.
     static char platformOption[] = "-platform";
     static char offscreen[] = "offscreen";
+#ifndef Q_OS_WIN
+    // The last -platform wins over any given before it. Windows always has
+    // its own platform at hand.
     qtArgs.push_back(platformOption);
     qtArgs.push_back(offscreen);
 #endif

@@ -99,18 +99,18 @@ blockfile::Failure Baza::VersionsWithTable(const std::filesystem::path& Str_Path
 }
 
 FileSession::Saved Baza::Save(const std::filesystem::path& Str_Path, const std::optional<OnDisk>& expected,
-                              blockfile::LockWait wait)
+                              blockfile::LockWait wait, const Inspect& inspect)
 {
     if (!loaded_)
         return {{blockfile::Reason::NotLoaded}, {}};
     const std::filesystem::path& path = target(Str_Path);
     if (path.empty())
         return {{blockfile::Reason::NoFileName}, {}};
-    return session_.save(path, slots_, expected, wait);
+    return session_.save(path, slots_, expected, wait, inspect);
 }
 
 blockfile::Failure Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit,
-                                 blockfile::LockWait wait)
+                                 blockfile::LockWait wait, const Inspect& inspect)
 {
     FileSession session = session_.tableOffset() == tablePosition_ - 1 ? session_ : FileSession(tablePosition_ - 1);
     bool read = false;
@@ -123,7 +123,7 @@ blockfile::Failure Baza::Rewrite(const std::filesystem::path& Str_Path, const st
             table = slots_;
             return write;
         },
-        wait);
+        wait, inspect);
     // The record took the table read: from then on the session is of that file.
     if (read)
         session_ = std::move(session);

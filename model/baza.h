@@ -103,13 +103,13 @@ public:
     // Zapisz, saying why it failed; with `expected`, written only while the
     // file still is exactly that (FileSession::save).
     FileSession::Saved Save(const std::filesystem::path& Str_Path, const std::optional<OnDisk>& expected = {},
-                            blockfile::LockWait wait = blockfile::DefaultLockWait);
+                            blockfile::LockWait wait = blockfile::DefaultLockWait, const Inspect& inspect = {});
     // Reads the block and writes it back through one handle held under an
     // exclusive lock from the read to the write. The record takes the bytes
     // read (as Wczytaj does); edit then changes the record, or answers false
     // to write nothing (no failure then).
     blockfile::Failure Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit,
-                               blockfile::LockWait wait = blockfile::DefaultLockWait);
+                               blockfile::LockWait wait = blockfile::DefaultLockWait, const Inspect& inspect = {});
 
     // Slot access by index, for callers that walk the slot table.
     std::uint8_t slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }

@@ -21,8 +21,9 @@ int statusOfPath(const std::filesystem::path& path, Status& status);
 int statusOf(Handle::Native handle, Status& status);
 
 int open(const std::filesystem::path& path, bool writing, Handle& handle);
-// After an open for writing was denied: whether the file opens for reading,
-// that is, whether it is read-only rather than out of reach.
+// After an open for writing was denied: whether the file is read-only rather
+// than out of reach (it opens for reading on POSIX; it carries the read-only
+// attribute on Windows).
 bool opensForReading(const std::filesystem::path& path);
 
 enum class LockAnswer { Taken, Busy, Unsupported };

@@ -157,8 +157,7 @@ Failure failureFor(int code)
     case ETXTBSY: return {Reason::InUse, code};
     case EWOULDBLOCK: return {Reason::Locked, code};
     case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return {Reason::DiskFull, code};
+    case EDQUOT: return {Reason::DiskFull, code};
     case EMFILE:
     case ENFILE: return {Reason::TooManyOpenFiles, code};
     case ENOMEM: return {Reason::OutOfMemory, code};

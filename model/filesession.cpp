@@ -136,12 +136,13 @@ bool FileSession::foreignOnDisk(const OnDisk& now) const
 }
 
 FileSession::Saved FileSession::save(const std::filesystem::path& path, const TableBytes& table,
-                                     const std::optional<OnDisk>& expected, blockfile::LockWait wait)
+                                     const std::optional<OnDisk>& expected, blockfile::LockWait wait,
+                                     const Inspect& inspect)
 {
     Saved result;
     OpenFile file;
     OnDisk now;
-    if ((result.failure = openAndRead(file, path, OpenFile::Mode::ReadWrite, wait, now)))
+    if ((result.failure = openAndRead(file, path, OpenFile::Mode::ReadWrite, wait, now, inspect)))
         return result;
     if (foreignOnDisk(now)) {
         result.failure = {Reason::OtherVersion};
@@ -156,13 +157,13 @@ FileSession::Saved FileSession::save(const std::filesystem::path& path, const Ta
 }
 
 Failure FileSession::rewrite(const std::filesystem::path& path, const std::function<bool(TableBytes&)>& edit,
-                             blockfile::LockWait wait)
+                             blockfile::LockWait wait, const Inspect& inspect)
 {
     if (Failure failure = blockfile::exists(path))
         return failure;
     OpenFile file;
     OnDisk now;
-    if (Failure failure = openAndRead(file, path, OpenFile::Mode::ReadWrite, wait, now))
+    if (Failure failure = openAndRead(file, path, OpenFile::Mode::ReadWrite, wait, now, inspect))
         return failure;
     path_ = path;
     seen_ = now;

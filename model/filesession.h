@@ -27,8 +27,8 @@ struct OnDisk {
     bool operator==(const OnDisk&) const = default;
 };
 
-// A look at the open, locked file before its table is read (a header, say);
-// a failure stops the open.
+// A look at the open, locked file before its table is read or written (a
+// header, say); a failure stops the open, and nothing is written.
 using Inspect = std::function<blockfile::Failure(blockfile::OpenFile&)>;
 
 // The first slot holding a value above 10, the mark of an executable of
@@ -38,6 +38,8 @@ std::optional<int> firstForeignSlot(const TableBytes& bytes);
 class FileSession {
 public:
     explicit FileSession(std::uint64_t tableOffset = DefaultTableOffset) : tableOffset_(tableOffset) {}
+    // Where the table sits from the next read or write on.
+    void setTableOffset(std::uint64_t tableOffset) { tableOffset_ = tableOffset; }
 
     std::uint64_t tableOffset() const { return tableOffset_; }
     // The first byte after the table: the least length of a file that holds it.
@@ -100,14 +102,14 @@ public:
     // put back, so that the next look does not take the attempt for another
     // program's change.
     Saved save(const std::filesystem::path& path, const TableBytes& table, const std::optional<OnDisk>& expected,
-               blockfile::LockWait wait = blockfile::DefaultLockWait);
+               blockfile::LockWait wait = blockfile::DefaultLockWait, const Inspect& inspect = {});
 
     // Reads the table and writes it back through one handle held under an
     // exclusive lock from the read to the write; edit sees the table read and
     // changes it, or answers false to write nothing. The session is of the
     // file from the read on.
     blockfile::Failure rewrite(const std::filesystem::path& path, const std::function<bool(TableBytes&)>& edit,
-                               blockfile::LockWait wait = blockfile::DefaultLockWait);
+                               blockfile::LockWait wait = blockfile::DefaultLockWait, const Inspect& inspect = {});
 
 private:
     blockfile::Failure openAndRead(blockfile::OpenFile& file, const std::filesystem::path& path,

@@ -3,14 +3,19 @@
 #include "unprivileged.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <cstring>
 #include <functional>
 
 #ifndef Q_OS_WIN
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -73,6 +78,13 @@ private slots:
     void zapiszIntoTheSameFileOnly();
     void rewriteWritesWhatEditLeaves_data();
     void rewriteWritesWhatEditLeaves();
+    void notARegularFileIsRefused_data();
+    void notARegularFileIsRefused();
+    void fileShortenedUnderTheLockIsNotExtended();
+    void lockHeldByAnotherIsToldAtOnce();
+    void unknownSystemErrorSaysItsNumber();
+    void inspectLooksThroughTheLockedHandle();
+    void failedWriteCanPutTheTimeBack();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -572,6 +584,144 @@ void TestBaza::rewriteWritesWhatEditLeaves()
 
     Baza missing;
     QCOMPARE(said(missing.Rewrite(fs(file("missing.exe")), [](Baza&) { return true; })), "no such file");
+}
+
+// clang-format off
+void TestBaza::notARegularFileIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+#ifndef Q_OS_WIN
+    QTest::newRow("link to /dev/null") << "null.exe" << "it is a device, not a file";
+    QTest::newRow("link to /dev/zero") << "zero.exe" << "it is a device, not a file";
+    QTest::newRow("socket") << "socket.exe" << "it is a socket, not a file";
+    QTest::newRow("named pipe") << "pipe.exe" << "it is a pipe, not a file";
+#else
+    QTest::newRow("CON") << "CON" << "it is a device, not a file";
+    QTest::newRow("NUL with an extension") << "nul.exe" << "it is a device, not a file";
+#endif
+}
+// clang-format on
+
+// Devices, sockets and pipes are turned away by a look at what stands at the
+// path, before anything opens them (opening some devices does something).
+void TestBaza::notARegularFileIsRefused()
+{
+    QFETCH(QString, name);
+#ifndef Q_OS_WIN
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), file("null.exe")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file("zero.exe")));
+    QVERIFY(::mkfifo(QFile::encodeName(file("pipe.exe")).constData(), 0600) == 0);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(listening >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(file("socket.exe"));
+    QVERIFY(std::size_t(socketPath.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+    QVERIFY(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    const auto closeSocket = qScopeGuard([listening] { ::close(listening); });
+#endif
+    Baza b;
+    QTEST(said(b.Load(fs(file(name)))), "reason");
+    QVERIFY(!b.Loaded());
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("game.exe"), factoryBytes()))));
+    QTEST(said(b.Save(fs(file(name))).failure), "reason");
+}
+
+// Another program shortens the file after the open: the write refuses rather
+// than extend it with the table.
+void TestBaza::fileShortenedUnderTheLockIsNotExtended()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    blockfile::OpenFile open;
+    QVERIFY(!open.open(fs(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd));
+    QVERIFY(QFile::resize(path, BlockEnd - 5));
+    const std::uint8_t table[20] = {};
+    QCOMPARE(open.write(std::uint64_t(BlockOffset), table).reason, blockfile::Reason::TooShort);
+    QVERIFY(!open.close());
+    QCOMPARE(QFileInfo(path).size(), BlockEnd - 5);
+}
+
+// A lock another program holds is told at once when the caller asks not to
+// wait, and nothing is read into the record or written.
+void TestBaza::lockHeldByAnotherIsToldAtOnce()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    b.setEurope(9);
+    const QByteArray before = contents(path);
+    blockfile::OpenFile holder;
+    QVERIFY(!holder.open(fs(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd, blockfile::TryOnce));
+
+    Baza other;
+    QCOMPARE(other.Load(fs(path), blockfile::TryOnce).reason, blockfile::Reason::Locked);
+    QVERIFY(!other.Loaded());
+    const FileSession::Saved saved = b.Save(fs(path), b.session().seen(), blockfile::TryOnce);
+    QCOMPARE(saved.failure.reason, blockfile::Reason::Locked);
+    QVERIFY(!saved.changed);
+    QCOMPARE(contents(path), before);
+
+    QVERIFY(!holder.close());
+    QVERIFY(!b.Save(fs(path), b.session().seen(), blockfile::TryOnce).failure);
+    QCOMPARE(int(contents(path).at(BlockOffset)), 9);
+}
+
+void TestBaza::unknownSystemErrorSaysItsNumber()
+{
+    const std::string text = blockfile::describe({blockfile::Reason::System, 9999});
+    QVERIFY2(text.starts_with("system error 9999: ") && text.size() > 19, text.c_str());
+    QCOMPARE(blockfile::describe({blockfile::Reason::Locked}), std::string("another program keeps the file locked"));
+}
+
+// A caller can look at other bytes of the file (a header) through the same
+// locked handle before the table is read or written; its refusal stops both.
+void TestBaza::inspectLooksThroughTheLockedHandle()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    const QByteArray before = contents(path);
+    QByteArray header;
+    bool refuse = false;
+    const Inspect inspect = [&](blockfile::OpenFile& open) -> blockfile::Failure {
+        std::array<std::uint8_t, 2> bytes{};
+        if (const blockfile::Failure failure = open.read(0, bytes))
+            return failure;
+        header = QByteArray(reinterpret_cast<const char*>(bytes.data()), 2);
+        return refuse ? blockfile::Failure{blockfile::Reason::OtherVersion} : blockfile::Failure{};
+    };
+    Baza b;
+    QVERIFY(!b.Load(fs(path), blockfile::TryOnce, inspect));
+    QCOMPARE(header, QByteArray("MZ"));
+    b.setEurope(9);
+    refuse = true;
+    QCOMPARE(b.Save(fs(path), b.session().seen(), blockfile::TryOnce, inspect).failure.reason,
+             blockfile::Reason::OtherVersion);
+    QCOMPARE(contents(path), before);
+    Baza other;
+    QCOMPARE(other.Load(fs(path), blockfile::TryOnce, inspect).reason, blockfile::Reason::OtherVersion);
+    QVERIFY(!other.Loaded());
+}
+
+// After a write that failed and left the table as it was, the time the
+// system gave the file is put back, so that the next save does not take the
+// attempt for another program's change. (A write that fails after the system
+// touched the time needs a full disk; the step that puts it back is checked
+// here on its own.)
+void TestBaza::failedWriteCanPutTheTimeBack()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    const auto old = std::filesystem::last_write_time(fs(path)) - std::chrono::hours(24);
+    std::filesystem::last_write_time(fs(path), old);
+    blockfile::OpenFile open;
+    QVERIFY(!open.open(fs(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd));
+    const blockfile::Stamp opened = open.stamp();
+    const Baza::Bytes table = factoryBytes();
+    QVERIFY(!open.write(std::uint64_t(BlockOffset), table));
+    QVERIFY(!(open.stamp() == opened));
+    open.restoreModifiedTime();
+    QVERIFY(!open.close());
+    QVERIFY(std::filesystem::last_write_time(fs(path)) == old);
 }
 
 QTEST_APPLESS_MAIN(TestBaza)

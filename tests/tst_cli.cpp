@@ -59,7 +59,7 @@ const std::uint64_t NonDvd101Position = GameVersions.at(5).tablePosition;
 // Read-only: the file allows reading only, and the program runs as an
 // unprivileged user, since root writes whatever the permissions say.
 // Control: a file name with an escape sequence and a line feed in it.
-enum class Where { Plain, NonAscii, ReadOnly, Control };
+enum class Where { Plain, NonAscii, ReadOnly, Control, Invisible };
 
 // Writes the game file of a row; false when it could not.
 bool writeContent(const QString& path, Content content)
@@ -164,6 +164,8 @@ private slots:
     void showJsonNamesTheVersionAndPosition();
     void writersOnDifferentSlotsKeepEachOthersChanges();
     void aSwappedPathIsNeverWrittenUnchecked();
+    void lockHeldByAnotherProgram_data();
+    void lockHeldByAnotherProgram();
 };
 
 void TestCli::invocation_data()
@@ -319,7 +321,24 @@ void TestCli::invocation_data()
         "torvane-cli: " + shown + ": slot 5 (PrimerLeague) holds 11", unchanged, Where::Control);
     row("show --json escapes as JSON does", {"show", "--json", "FILE"}, c, 0,
         "{\n  \"path\": \"DIR/tint\\u001b]0;x\\u0007\\u000a.exe\",", quiet, unchanged, Where::Control);
+    row("check, file name with DEL, a C1 control and a direction override", {"check", "FILE"}, c, 0,
+        "DIR/del\\x7f c1\\xc2\\x9b rlo\\xe2\\x80\\xae.exe: a table Torvane can edit\n", quiet, unchanged,
+        Where::Invisible);
+    row("show --json escapes DEL, C1 controls and direction overrides", {"show", "--json", "FILE"}, c, 0,
+        "{\n  \"path\": \"DIR/del\\u007f c1\\u009b rlo\\u202e.exe\",", quiet, unchanged, Where::Invisible);
 #endif
+
+    // the user's arguments reach the terminal escaped in usage errors
+    row("unknown option with an escape sequence", {"show", "--\x1b]0;x\x07", "FILE"}, c, 1, quiet,
+        "unknown option '--\\x1b]0;x\\x07'\n", unchanged);
+    row("unknown slot with a bell", {"set", "FILE", "\x07x=1"}, c, 1, quiet, "unknown slot '\\x07x' in '\\x07x=1'",
+        unchanged);
+    row("not SLOT=VALUE with a C1 control", {"set", "FILE", "a\u009bb"}, c, 1, quiet,
+        "'a\\xc2\\x9bb' is not SLOT=VALUE", unchanged);
+    row("unexpected argument with a line break", {"show", "FILE", "x\nSave"}, c, 1, quiet,
+        "show: unexpected argument 'x\\x0aSave'", unchanged);
+    row("--wait that is not a number", {"show", "--wait=soon", "FILE"}, c, 1, quiet,
+        "--wait takes a number of seconds from 0 to 3600, not 'soon'", unchanged);
 
     // usage
     row("version", {"--version"}, c, 0, "torvane-cli " TORVANE_VERSION "\n", quiet, unchanged);
@@ -355,9 +374,10 @@ void TestCli::invocation()
         QVERIFY(QDir().mkpath(folder));
     }
     const QString file = folder
-                         + (where == Where::NonAscii  ? QStringLiteral("/gra é.exe")
-                            : where == Where::Control ? QStringLiteral("/tint\x1b]0;x\x07\n.exe")
-                                                      : QStringLiteral("/game.exe"));
+                         + (where == Where::NonAscii    ? QStringLiteral("/gra é.exe")
+                            : where == Where::Control   ? QStringLiteral("/tint\x1b]0;x\x07\n.exe")
+                            : where == Where::Invisible ? QStringLiteral("/del\x7f c1\u009b rlo\u202e.exe")
+                                                        : QStringLiteral("/game.exe"));
     if (content == Content::Folder)
         QVERIFY(QDir().mkdir(file));
     else if (content != Content::Missing)
@@ -397,7 +417,7 @@ void TestCli::invocation()
 
     QTEST(cli.exitCode(), "status");
     out.replace(QStringLiteral("FILE"), file).replace(QStringLiteral("DIR"), folder);
-    if (where == Where::Control || args.contains(QStringLiteral("/?")))
+    if (where == Where::Control || where == Where::Invisible || args.contains(QStringLiteral("/?")))
         QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
     else
         QCOMPARE(stdOut, out);
@@ -527,6 +547,54 @@ void TestCli::aSwappedPathIsNeverWrittenUnchecked()
     // Runs that met this version wrote it, and only its table.
     QCOMPARE(contents(good), written > 0 ? withBlock(goodBefore, withSlot(factoryBytes(), 0, 10)) : goodBefore);
 #endif
+}
+
+// clang-format off
+void TestCli::lockHeldByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("wait");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("--wait=0: tried once, told, nothing written") << "--wait=0" << false;
+    QTest::newRow("--wait=30: written once the holder lets go") << "--wait=30" << true;
+}
+// clang-format on
+
+// While another program keeps the file locked, set waits as long as --wait
+// says and writes only once the lock is its own, over the holder's change.
+void TestCli::lockHeldByAnotherProgram()
+{
+    QFETCH(QString, wait);
+    QFETCH(bool, written);
+    QTemporaryDir tmp;
+    const QString file = writeGameFile(tmp.filePath(QStringLiteral("game.exe")), factoryBytes());
+    QVERIFY(!file.isEmpty());
+    blockfile::OpenFile holder;
+    QVERIFY(!holder.open(std::filesystem::path(file.toStdU16String()), blockfile::OpenFile::Mode::ReadWrite,
+                         Baza::BlockEnd, blockfile::TryOnce));
+    const std::uint8_t seven[1] = {7};
+    QVERIFY(!holder.write(std::uint64_t(BlockOffset + 4), seven));
+    const QByteArray held = contents(file);
+
+    QProcess cli;
+    cli.start(cliProgram(), {QStringLiteral("set"), wait, file, QStringLiteral("1=9")});
+    QVERIFY(cli.waitForStarted());
+    if (written) {
+        // Still waiting for the lock after a while, and nothing written.
+        QVERIFY(!cli.waitForFinished(500));
+        QCOMPARE(contents(file), held);
+        holder.close();
+    }
+    QVERIFY(cli.waitForFinished(60000));
+    holder.close();
+    const QString stdErr = QString::fromUtf8(cli.readAllStandardError());
+    if (written) {
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(contents(file), withBlock(held, withSlot(withSlot(factoryBytes(), 4, 7), 0, 9)));
+    } else {
+        QCOMPARE(cli.exitCode(), 2);
+        QVERIFY2(stdErr.endsWith(QStringLiteral(": another program keeps the file locked\n")), qPrintable(stdErr));
+        QCOMPARE(contents(file), held);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)
