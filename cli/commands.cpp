@@ -41,7 +41,9 @@ int unknownTablePosition(const GameVersion& version)
     return ExitForeignVersion;
 }
 
-int foreignVersion(const Invocation& inv, const Baza& baza, int slot)
+// `found`: the other versions whose own table position holds a table that
+// fits, named so that the user can ask for one of them.
+int foreignVersion(const Invocation& inv, const Baza& baza, int slot, const std::vector<int>& found)
 {
     const LeagueSlot& row = LeagueSlots[static_cast<std::size_t>(slot)];
     std::string message = std::string(Program) + terminalSafe(inv.file) + ": slot " + std::to_string(slot + 1) + " ("
@@ -49,6 +51,10 @@ int foreignVersion(const Invocation& inv, const Baza& baza, int slot)
                           + ", above the last map 10: this is not a version of the game Torvane can edit";
     if (inv.command == Command::Set || inv.command == Command::Factory)
         message += "; nothing was written (--force writes anyway)";
+    if (!found.empty())
+        message += "; a table Torvane can edit stands where " + versionNames(found) + " keep"
+                   + (found.size() == 1 ? "s" : "") + " it (--game-version "
+                   + std::string(GameVersions.at(static_cast<std::size_t>(found.front())).name) + ")";
     writeErr(message + "\n");
     return ExitForeignVersion;
 }
@@ -105,8 +111,15 @@ int runCli(const std::vector<std::string>& args)
             inv.lockWait);
         if (failure)
             return fileFailure(inv.file, failure);
-        if (foreign && !inv.force)
-            return foreignVersion(inv, baza, *foreign);
+        if (foreign && !inv.force) {
+            // Read only, after the refusal: where else a table that fits stands.
+            std::vector<int> found;
+            if (!baza.VersionsWithTable(path, found))
+                std::erase_if(found, [&baza](int v) {
+                    return GameVersions.at(static_cast<std::size_t>(v)).tablePosition == baza.LoadedPosition();
+                });
+            return foreignVersion(inv, baza, *foreign, found);
+        }
         return ExitDone;
     }
 
@@ -119,7 +132,7 @@ int runCli(const std::vector<std::string>& args)
                                                           : gameVersionsAt(baza.TablePosition());
         const int status = output(inv.json ? slotTableJson(inv.file, baza.bytes(), baza.TablePosition(), versions)
                                            : slotTable(baza.bytes()));
-        return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign) : status;
+        return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign, baza.FoundVersions()) : status;
     }
     case Command::Check: {
         std::vector<int> editable;
@@ -130,7 +143,7 @@ int runCli(const std::vector<std::string>& args)
         text += name + ": versions whose table position holds a table Torvane can edit: " + versionNames(editable)
                 + "\n";
         const int status = output(text);
-        return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign) : status;
+        return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign, baza.FoundVersions()) : status;
     }
     default: return ExitUsage;
     }

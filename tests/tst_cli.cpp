@@ -270,8 +270,17 @@ void TestCli::invocation_data()
     row("set --game-version= writes at its place", {"set", "--game-version=1.0.1-nondvd", "FILE", "1=6"},
         Content::NonDvd101, 0, quiet, quiet, table({6, 1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 10}),
         Where::Plain, NonDvd101Position);
-    row("set without the version finds no table", {"set", "FILE", "1=6"}, Content::NonDvd101, 3, quiet,
-        "FILE: slot 1 (Europe) holds 204", unchanged);
+    row("set without the version names the one whose table fits", {"set", "FILE", "1=6"}, Content::NonDvd101, 3, quiet,
+        "FILE: slot 1 (Europe) holds 204, above the last map 10: this is not a version of the game Torvane can edit; "
+        "nothing was written (--force writes anyway); a table Torvane can edit stands where 1.0.1-nondvd keeps it "
+        "(--game-version 1.0.1-nondvd)\n",
+        unchanged);
+    QString filler; // every slot of the table where the file holds none: 204
+    for (const LeagueSlot& slot : LeagueSlots)
+        filler += QString::asprintf("%2d  %-18s 204  -\n", slot.index + 1, slot.property.data());
+    row("show of a 1.0.1 (NonDvd) file read as 1.0.2 (NonDvd)", {"show", "--game-version", "1.0.2-nondvd", "FILE"},
+        Content::NonDvd101, 3, filler,
+        "a table Torvane can edit stands where 1.0.1-nondvd keeps it (--game-version 1.0.1-nondvd)\n", unchanged);
     row("factory --game-version", {"factory", "FILE", "--game-version", "1.0.1-nondvd"}, Content::NonDvd101, 0, quiet,
         quiet, factoryBytes(), Where::Plain, NonDvd101Position);
     row("a version without a known position never writes", {"set", "--game-version", "1.0.0", "FILE", "1=1"}, c, 3,
