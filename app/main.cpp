@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <vector>
+
 namespace {
 
 void describeArguments(QCommandLineParser& parser)
@@ -18,12 +20,32 @@ void describeArguments(QCommandLineParser& parser)
                                  u'[' + file + u']');
 }
 
-// Prints the help or the version and ends the program. A core application
-// object, unlike a GUI one, does not connect to the display, so this works on
-// a console with no window system at all.
+// Prints the help or the version and ends the program. The application
+// object is a window one, so that it takes Qt's window options (-platform,
+// -style, ...) off the command line and --help-all lists them, but on the
+// offscreen platform, which needs no display: this works on a console with no
+// window system at all.
 [[noreturn]] void answerHelpOrVersion(ProgramArguments& arguments)
 {
-    QCoreApplication core(arguments.qtArgc(), arguments.qtArgv());
+    std::vector<char*> qtArgs(arguments.qtArgv(), arguments.qtArgv() + arguments.qtArgc());
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+#ifndef Q_OS_WIN
+    // The last -platform wins over any given before it. Windows always has
+    // its own platform at hand.
+    qtArgs.push_back(platformOption);
+    qtArgs.push_back(offscreen);
+#endif
+    int qtArgc = int(qtArgs.size());
+    qtArgs.push_back(nullptr);
+    QApplication core(qtArgc, qtArgs.data());
+    // What the application object left, for the parser below.
+    arguments.qtArgc() = 0;
+    for (int i = 0; i < qtArgc; ++i) {
+        if (qtArgs[std::size_t(i)] != platformOption && qtArgs[std::size_t(i)] != offscreen)
+            arguments.qtArgv()[arguments.qtArgc()++] = qtArgs[std::size_t(i)];
+    }
+    arguments.qtArgv()[arguments.qtArgc()] = nullptr;
     QCoreApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     installTranslations(core);
     QCommandLineParser parser;
@@ -62,6 +84,6 @@ int main(int argc, char* argv[])
 
     frmMain window;
     window.show();
-    window.openAtStart(parser.positionalArguments());
+    window.openAtStart(arguments.nativePaths(parser.positionalArguments()));
     return app.exec();
 }

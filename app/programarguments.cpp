@@ -67,20 +67,51 @@ bool ProgramArguments::asksForHelpOrVersion() const
     return false;
 }
 
-QStringList ProgramArguments::forParser() const
+std::vector<int> ProgramArguments::parserIndexes() const
 {
-    QStringList list;
+    std::vector<int> indexes;
     // The application object removes its options from the array it was given;
     // each pointer left still names its place on the original command line.
     for (int i = 0; i < qtArgc_; ++i) {
         for (int j = 0; j < dash_; ++j) {
             if (qtArgv_[std::size_t(i)] == argv_[j]) {
-                list.append(all_.at(j));
+                indexes.push_back(j);
                 break;
             }
         }
     }
-    for (qsizetype i = dash_; i < all_.size(); ++i)
+    for (int i = dash_; i < int(all_.size()); ++i)
+        indexes.push_back(i);
+    return indexes;
+}
+
+QStringList ProgramArguments::forParser() const
+{
+    QStringList list;
+    for (const int i : parserIndexes())
         list.append(all_.at(i));
     return list;
+}
+
+std::vector<std::filesystem::path> ProgramArguments::nativePaths(const QStringList& positional) const
+{
+    // The positional arguments stand in the parser's list in their order.
+    const std::vector<int> indexes = parserIndexes();
+    std::vector<std::filesystem::path> paths;
+    std::size_t next = 1;
+    for (const QString& argument : positional) {
+        while (next < indexes.size() && all_.at(indexes[next]) != argument)
+            ++next;
+        if (next == indexes.size()) {
+            paths.emplace_back(argument.toStdU16String());
+            continue;
+        }
+#ifdef Q_OS_WIN
+        paths.emplace_back(argument.toStdWString());
+#else
+        paths.emplace_back(std::string(argv_[indexes[next]]));
+#endif
+        ++next;
+    }
+    return paths;
 }

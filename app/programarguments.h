@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <filesystem>
 #include <vector>
 
 // The program's command line, split where "--" ends the options. What stands
@@ -28,7 +29,15 @@ public:
     // QCommandLineParser::process.
     QStringList forParser() const;
 
+    // The files among the parser's positional arguments, as the system gave
+    // them: the bytes on POSIX, so that a name that is not valid in the
+    // locale's encoding still opens, the wide characters on Windows.
+    std::vector<std::filesystem::path> nativePaths(const QStringList& positional) const;
+
 private:
+    // The index on the original command line of each entry of forParser().
+    std::vector<int> parserIndexes() const;
+
     char** argv_;
     int dash_;        // the index of "--", or argc
     QStringList all_; // every argument, Unicode

@@ -6,12 +6,33 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 
 namespace {
+
+void putLe32(unsigned char* at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+// The headers of a minimal Windows executable with one section whose raw
+// data run from 0x200 to the end of the file, so that the table loads.
+void writeHeaders(int fd, std::uint64_t size)
+{
+    unsigned char header[0x200] = {'M', 'Z'};
+    putLe32(header + 0x3C, 0x80);
+    const unsigned char coff[] = {'P', 'E', 0, 0, 0x4C, 0x01, 1, 0};
+    std::memcpy(header + 0x80, coff, sizeof coff);
+    putLe32(header + 0x98 + 16, static_cast<std::uint32_t>(size - 0x200));
+    putLe32(header + 0x98 + 20, 0x200);
+    if (::pwrite(fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header))
+        std::perror("headers");
+}
 
 std::filesystem::path sparseFile(std::uint64_t size)
 {
@@ -21,6 +42,7 @@ std::filesystem::path sparseFile(std::uint64_t size)
         const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY, 0644);
         if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(size)) != 0)
             std::perror("sparse file");
+        writeHeaders(fd, size);
         ::close(fd);
     }
     return path;
@@ -47,6 +69,8 @@ void BM_Wczytaj(benchmark::State& state)
 {
     const auto& path = files().of(state.range(0));
     Baza b;
+    if (const blockfile::Failure failure = b.Load(path))
+        state.SkipWithError(blockfile::describe(failure).c_str());
     for (auto _ : state)
         benchmark::DoNotOptimize(b.Wczytaj(path));
 }
@@ -55,7 +79,8 @@ void BM_Zapisz(benchmark::State& state)
 {
     const auto& path = files().of(state.range(0));
     Baza b;
-    b.Wczytaj(path);
+    if (const blockfile::Failure failure = b.Load(path))
+        state.SkipWithError(blockfile::describe(failure).c_str());
     for (auto _ : state)
         benchmark::DoNotOptimize(b.Zapisz(path));
 }

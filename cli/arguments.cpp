@@ -1,5 +1,6 @@
 #include "arguments.h"
 
+#include "gameversion.h"
 #include "leagueslot.h"
 
 #include <charconv>
@@ -44,6 +45,8 @@ std::optional<Command> commandNamed(std::string_view name)
         return Command::Factory;
     if (name == "check")
         return Command::Check;
+    if (name == "versions")
+        return Command::Versions;
     return std::nullopt;
 }
 
@@ -54,6 +57,7 @@ std::string_view commandName(Command command)
     case Command::Set: return "set";
     case Command::Factory: return "factory";
     case Command::Check: return "check";
+    case Command::Versions: return "versions";
     default: return "";
     }
 }
@@ -73,6 +77,16 @@ std::optional<UsageError> addAssignment(std::vector<Assignment>& list, const Ass
     }
     list.push_back(next);
     return std::nullopt;
+}
+
+std::variant<int, UsageError> gameVersionNamed(std::string_view name)
+{
+    if (const std::optional<int> version = gameVersionByName(name))
+        return *version;
+    std::string known;
+    for (const GameVersion& version : GameVersions)
+        known += (known.empty() ? "" : ", ") + std::string(version.name);
+    return UsageError{"unknown game version " + quoted(name) + ": give one of " + known};
 }
 
 } // namespace
@@ -105,13 +119,30 @@ std::variant<Assignment, UsageError> parseAssignment(std::string_view text)
 
 std::variant<Invocation, UsageError> parseArguments(const std::vector<std::string>& args)
 {
+    constexpr std::string_view GameVersionOption = "--game-version";
     Invocation inv;
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
     std::vector<std::string_view> words;
-    for (const std::string& arg : args) {
-        if (!optionsEnded && WindowsHelpOption && arg == "/?") {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!optionsEnded && arg.starts_with(GameVersionOption)
+            && (arg.size() == GameVersionOption.size() || arg[GameVersionOption.size()] == '=')) {
+            std::string_view name;
+            if (arg.size() > GameVersionOption.size())
+                name = std::string_view(arg).substr(GameVersionOption.size() + 1);
+            else if (i + 1 < args.size())
+                name = args[++i];
+            else
+                return UsageError{"--game-version: no version given"};
+            auto named = gameVersionNamed(name);
+            if (auto* error = std::get_if<UsageError>(&named))
+                return *error;
+            if (inv.gameVersion && *inv.gameVersion != std::get<int>(named))
+                return UsageError{"--game-version is given twice"};
+            inv.gameVersion = std::get<int>(named);
+        } else if (!optionsEnded && WindowsHelpOption && arg == "/?") {
             help = true;
         } else if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             words.push_back(arg);
@@ -125,6 +156,12 @@ std::variant<Invocation, UsageError> parseArguments(const std::vector<std::strin
             inv.json = true;
         } else if (arg == "--force") {
             inv.force = true;
+        } else if (arg.starts_with("--wait=")) {
+            const std::optional<int> seconds = numberIn(std::string_view(arg).substr(7), 0, 3600);
+            if (!seconds)
+                return UsageError{"--wait takes a number of seconds from 0 to 3600, not "
+                                  + quoted(std::string_view(arg).substr(7))};
+            inv.lockWait = std::chrono::seconds(*seconds);
         } else {
             return UsageError{"unknown option " + quoted(arg)};
         }
@@ -140,6 +177,13 @@ std::variant<Invocation, UsageError> parseArguments(const std::vector<std::strin
         return UsageError{"unknown command " + quoted(words[0])};
     inv.command = *command;
     const std::string name(commandName(inv.command));
+    if (inv.command == Command::Versions) {
+        if (words.size() > 1)
+            return UsageError{name + ": unexpected argument " + quoted(words[1])};
+        if (inv.json || inv.force || inv.gameVersion)
+            return UsageError{"versions takes no options"};
+        return inv;
+    }
     if (words.size() < 2)
         return UsageError{name + ": no file given"};
     inv.file = words[1];

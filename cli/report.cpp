@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "gameversion.h"
 #include "leagueslot.h"
 
 #include <algorithm>
@@ -29,6 +30,16 @@ std::size_t utf8Sequence(std::string_view text, std::size_t i, char32_t& code)
     return length;
 }
 
+// Characters that act on the text around them rather than show: the C1
+// controls (U+0080 to U+009F, which terminals obey as they obey the C0 ones),
+// the line and paragraph separators and the bidirectional controls, which
+// turn the text that follows around.
+bool actsOnText(char32_t code)
+{
+    return (code >= 0x80 && code <= 0x9F) || code == 0x061C || code == 0x200E || code == 0x200F
+           || (code >= 0x2028 && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
 void appendJsonString(std::string& out, std::string_view text)
 {
     out += '"';
@@ -39,7 +50,7 @@ void appendJsonString(std::string& out, std::string_view text)
             if (c == '"' || c == '\\') {
                 out += '\\';
                 out += static_cast<char>(c);
-            } else if (c < 0x20) {
+            } else if (c < 0x20 || c == 0x7F) {
                 char escape[8];
                 std::snprintf(escape, sizeof escape, "\\u%04x", c);
                 out += escape;
@@ -52,7 +63,13 @@ void appendJsonString(std::string& out, std::string_view text)
         // A well-formed UTF-8 sequence is copied; anything else is replaced.
         char32_t code = 0;
         if (const std::size_t length = utf8Sequence(text, i, code)) {
-            out.append(text.substr(i, length));
+            if (actsOnText(code)) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(code));
+                out += escape;
+            } else {
+                out.append(text.substr(i, length));
+            }
             i += length;
         } else {
             out += "\\ufffd";
@@ -106,13 +123,21 @@ std::string slotTable(const Baza::Bytes& bytes)
     return out;
 }
 
-std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes)
+std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes, std::uint64_t position,
+                          const std::vector<int>& versions)
 {
     std::string out = "{\n  \"path\": ";
     appendJsonString(out, path);
     out += ",\n  \"editable\": ";
     out += firstForeignSlot(bytes) ? "false" : "true";
-    out += ",\n  \"slots\": [\n";
+    out += ",\n  \"position\": " + std::to_string(position);
+    out += ",\n  \"versions\": [";
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        if (i > 0)
+            out += ", ";
+        appendJsonString(out, GameVersions.at(static_cast<std::size_t>(versions[i])).name);
+    }
+    out += "],\n  \"slots\": [\n";
     for (const LeagueSlot& slot : LeagueSlots) {
         const unsigned value = bytes[static_cast<std::size_t>(slot.index)];
         out += "    {\"number\": " + std::to_string(slot.index + 1) + ", \"name\": ";
@@ -143,10 +168,9 @@ std::string terminalSafe(std::string_view text)
             ++i;
             continue;
         }
-        // The C1 controls (U+0080 to U+009F) act on terminals as the C0 ones do.
         char32_t code = 0;
         const std::size_t length = utf8Sequence(text, i, code);
-        if (length == 0 || code < 0xA0) {
+        if (length == 0 || actsOnText(code)) {
             for (std::size_t k = 0; k < std::max<std::size_t>(length, 1); ++k)
                 appendHexByte(out, static_cast<unsigned char>(text[i + k]));
             i += std::max<std::size_t>(length, 1);
@@ -154,6 +178,31 @@ std::string terminalSafe(std::string_view text)
             out.append(text.substr(i, length));
             i += length;
         }
+    }
+    return out;
+}
+
+std::string versionNames(const std::vector<int>& versions)
+{
+    std::string out;
+    for (const int index : versions) {
+        if (!out.empty())
+            out += ", ";
+        out += GameVersions.at(static_cast<std::size_t>(index)).name;
+    }
+    return out.empty() ? "none" : out;
+}
+
+std::string versionTable()
+{
+    std::string out;
+    for (const GameVersion& version : GameVersions) {
+        const std::string position = version.knowsTable() ? std::to_string(version.tablePosition) : "-";
+        char line[96];
+        std::snprintf(line, sizeof line, "%-14.*s %-9s %.*s\n", static_cast<int>(version.name.size()),
+                      version.name.data(), position.c_str(), static_cast<int>(version.caption.size()),
+                      version.caption.data());
+        out += line;
     }
     return out;
 }
@@ -177,9 +226,12 @@ std::string helpText()
         "       torvane-cli set [--force] FILE SLOT=VALUE...\n"
         "       torvane-cli factory [--force] FILE\n"
         "       torvane-cli check FILE\n"
+        "       torvane-cli versions\n"
+        "show, set, factory and check also take --game-version VERSION.\n"
         "\n"
         "Reads and sets the map-texture table of the game executable FILE: for each\n"
-        "of 20 league and region slots, the map (0-10) the game shows for it.\n"
+        "of 20 league and region slots, the map (0-10) the game shows for it. FILE\n"
+        "must be a Windows executable whose sections hold the table's place.\n"
         "\n"
         "Commands:\n"
         "  show FILE               print the slots, one a line: number, slot name,\n"
@@ -188,12 +240,24 @@ std::string helpText()
         "                          then the table is written once. SLOT is 1-20 or a\n"
         "                          slot name, VALUE is 0-10 or a map name, in any case\n"
         "  factory FILE            put the game's factory value into every slot\n"
-        "  check FILE              tell whether FILE holds a table Torvane can edit\n"
+        "  check FILE              tell whether FILE holds a table Torvane can edit,\n"
+        "                          and at which known versions' table places\n"
+        "  versions                list the game versions: name, table position\n"
+        "                          (\"-\": not known), name in the window\n"
         "\n"
         "Options:\n"
-        "  --json      show: print one JSON object (path, editable, slots)\n"
+        "  --game-version VERSION  the game version FILE is, by its name in\n"
+        "              `versions` (e.g. 1.0.1-nondvd, any case): its table position\n"
+        "              is read and written. Default: the table at "
+        + std::to_string(DefaultTablePosition) + ", where\n              " + versionNames(gameVersionsAt(DefaultTablePosition))
+        + " keep it\n"
+        "  --json      show: print one JSON object (path, editable, position,\n"
+        "              versions, slots)\n"
         "  --force     set, factory: write even a table that holds a value above 10,\n"
         "              the sign of a game version Torvane does not know\n"
+        "  --wait=SECONDS  how long to wait while another program keeps FILE locked\n"
+        "              (default 10; 0 tries once); the wait ends as soon as the lock\n"
+        "              comes free\n"
         "  -h, --help  print this help\n"
         "  --version   print the version\n"
         "  --          what follows is not an option, e.g. a FILE named -x\n"
@@ -205,13 +269,19 @@ std::string helpText()
     text +=
         "\n"
         "FILE is changed only in place: never created, shortened or extended; exactly\n"
-        "the 20 bytes of the table are written, then flushed to the disk.\n"
+        "the 20 bytes of the table are written, then flushed to the disk. A device, a\n"
+        "pipe or a socket is refused without being opened. Reading takes a shared\n"
+        "lock on FILE, set and factory an exclusive one from the read to the write;\n"
+        "while another program (another torvane-cli, the Torvane window) holds it,\n"
+        "torvane-cli waits, up to --wait seconds.\n"
         "\n"
         "Exit status:\n"
         "  0  done\n"
         "  1  usage error: unknown command, option, slot or value; nothing was touched\n"
         "  2  FILE cannot be read or written; the reason is printed\n"
-        "  3  FILE is not a version Torvane can edit (its table holds a value above\n"
-        "     10); set and factory do not write it without --force\n";
+        "  3  FILE is not a version Torvane can edit: not a Windows executable, the\n"
+        "     table's place outside its sections, a version whose table position is\n"
+        "     not known, or a table that holds a value above 10 (set and factory\n"
+        "     write that one only with --force)\n";
     return text;
 }

@@ -32,11 +32,14 @@ public:
         : rootExisted_(keyExists(Root)), defaultsExisted_(keyExists(Defaults)), dialogExisted_(keyExists(Dialog))
     {
         if (dialogExisted_)
-            values_ = readValues();
+            leaveAlone_ = !readValues(values_);
     }
 
     ~QtProjectTraces()
     {
+        // A key there that could not be read is not ours to remove or rewrite.
+        if (leaveAlone_)
+            return;
         if (!rootExisted_ || !defaultsExisted_ || !dialogExisted_) {
             RegDeleteTreeW(HKEY_CURRENT_USER, !rootExisted_ ? Root : !defaultsExisted_ ? Defaults : Dialog);
             return;
@@ -44,7 +47,9 @@ public:
         HKEY key = nullptr;
         if (RegOpenKeyExW(HKEY_CURRENT_USER, Dialog, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, &key) != ERROR_SUCCESS)
             return;
-        for (const Value& now : readValues()) {
+        std::vector<Value> current;
+        readValues(current);
+        for (const Value& now : current) {
             bool before = false;
             for (const Value& old : values_)
                 before = before || old.name == now.name;
@@ -70,21 +75,24 @@ private:
     static constexpr const wchar_t* Defaults = L"Software\\QtProject\\OrganizationDefaults";
     static constexpr const wchar_t* Dialog = L"Software\\QtProject\\OrganizationDefaults\\FileDialog";
 
+    // A key that is there but may not be read counts as there.
     static bool keyExists(const wchar_t* path)
     {
         HKEY key = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
-            return false;
-        RegCloseKey(key);
-        return true;
+        const LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key);
+        if (status == ERROR_SUCCESS)
+            RegCloseKey(key);
+        return status == ERROR_SUCCESS || status == ERROR_ACCESS_DENIED;
     }
 
-    static std::vector<Value> readValues()
+    // False when the key cannot be read.
+    static bool readValues(std::vector<Value>& values)
     {
-        std::vector<Value> values;
+        values.clear();
         HKEY key = nullptr;
         if (RegOpenKeyExW(HKEY_CURRENT_USER, Dialog, 0, KEY_READ, &key) != ERROR_SUCCESS)
-            return values;
+            return false;
+        bool complete = true;
         DWORD count = 0, longestName = 0, longestData = 0;
         if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &longestName,
                              &longestData, nullptr, nullptr)
@@ -96,20 +104,25 @@ private:
                 DWORD dataLength = DWORD(data.size());
                 Value value;
                 if (RegEnumValueW(key, i, name.data(), &nameLength, nullptr, &value.type, data.data(), &dataLength)
-                    != ERROR_SUCCESS)
+                    != ERROR_SUCCESS) {
+                    complete = false;
                     continue;
+                }
                 value.name.assign(name.data(), nameLength);
                 value.data.assign(data.begin(), data.begin() + dataLength);
                 values.push_back(std::move(value));
             }
+        } else {
+            complete = false;
         }
         RegCloseKey(key);
-        return values;
+        return complete;
     }
 
     bool rootExisted_;
     bool defaultsExisted_;
     bool dialogExisted_;
+    bool leaveAlone_ = false;
     std::vector<Value> values_;
 };
 #else
@@ -120,13 +133,20 @@ public:
         : file_(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QtProject")).fileName()),
           folderExisted_(QFileInfo(file_).absoluteDir().exists())
     {
+        const QFileInfo info(file_);
+        const bool existed = info.exists() || info.isSymLink();
         QFile f(file_);
-        if (f.open(QIODevice::ReadOnly))
+        if (existed && f.open(QIODevice::ReadOnly))
             contents_ = f.readAll();
+        // Something stands there that cannot be read (no permission, a link
+        // to nowhere, a folder): it is not ours to remove or rewrite.
+        leaveAlone_ = existed && !contents_;
     }
 
     ~QtProjectTraces()
     {
+        if (leaveAlone_)
+            return;
         if (!contents_) {
             QFile::remove(file_);
             if (!folderExisted_)
@@ -147,6 +167,7 @@ public:
 private:
     QString file_;
     bool folderExisted_;
+    bool leaveAlone_ = false;
     std::optional<QByteArray> contents_;
 };
 #endif

@@ -1,5 +1,6 @@
 #include "frmversion.h"
 
+#include "gameversion.h"
 #include "fonts.h"
 #include "button_xp.h"
 #include "endprogram.h"
@@ -16,21 +17,20 @@
 
 namespace {
 
-struct VersionOption {
-    const char* caption;
+// Where each of GameVersions' options stands, in twips.
+struct OptionPlace {
     int left, top, width;
-    const char* blockPosition; // recorded in txt when chosen; nothing reads it
 };
 
-constexpr std::array<VersionOption, 8> VersionOptions{{
-    {"1.0.0", 120, 120, 735, nullptr},
-    {"1.0.1", 120, 480, 735, nullptr},
-    {"1.0.2", 120, 840, 735, nullptr},
-    {"1.0.3", 120, 1200, 735, nullptr},
-    {"1.0.0 (NonDvd)", 1080, 120, 1575, "15613089"},
-    {"1.0.1 (NonDvd)", 1080, 480, 1575, "15609489"},
-    {"1.0.2 (NonDvd)", 1080, 840, 1575, "15613073"},
-    {"1.0.3 (NonDvd)", 1080, 1200, 1575, "15613073"},
+constexpr std::array<OptionPlace, GameVersionCount> OptionPlaces{{
+    {120, 120, 735},
+    {120, 480, 735},
+    {120, 840, 735},
+    {120, 1200, 735},
+    {1080, 120, 1575},
+    {1080, 480, 1575},
+    {1080, 840, 1575},
+    {1080, 1200, 1575},
 }};
 
 constexpr int OptionHeight = 255;
@@ -65,29 +65,54 @@ frmVersion::frmVersion(QWidget* mainWindow, std::function<void()> endProgram)
 }
 
 // One group: choosing an option clears the others. None is chosen at first.
+// An option of a version whose table position is known records it in txt.
 void frmVersion::createOptions()
 {
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(true);
-    for (std::size_t i = 0; i < VersionOptions.size(); ++i) {
-        const VersionOption& option = VersionOptions[i];
-        auto* button = new QRadioButton(QLatin1String(option.caption), this);
-        button->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+    group_ = new QButtonGroup(this);
+    group_->setExclusive(true);
+    for (const GameVersion& version : GameVersions) {
+        const OptionPlace& place = OptionPlaces.at(std::size_t(version.index));
+        auto* button = new QRadioButton(QString::fromUtf8(version.caption.data(), qsizetype(version.caption.size())),
+                                        this);
+        button->setObjectName(QStringLiteral("Option%1").arg(version.index + 1));
         // This style's round indicator is wider than the classic one: a caption
         // that would be cut off gets the room it needs, inside the window.
-        const int left = twips(option.left);
-        const int width = std::max(twips(option.width), std::min(button->sizeHint().width(), ClientWidth - left));
-        button->setGeometry(left, twips(option.top), width, twips(OptionHeight));
-        group->addButton(button);
-        if (option.blockPosition) {
-            const QString position = QLatin1String(option.blockPosition);
+        const int left = twips(place.left);
+        const int width = std::max(twips(place.width), std::min(button->sizeHint().width(), ClientWidth - left));
+        button->setGeometry(left, twips(place.top), width, twips(OptionHeight));
+        group_->addButton(button, version.index);
+        if (version.knowsTable()) {
+            const QString position = QString::number(version.tablePosition);
             connect(button, &QRadioButton::toggled, this, [this, position](bool on) {
                 if (on)
                     txt_->setText(position);
             });
         }
-        options_[i] = button;
+        options_.at(std::size_t(version.index)) = button;
     }
+}
+
+std::optional<int> frmVersion::chosenVersion() const
+{
+    const int id = group_->checkedId();
+    return id >= 0 ? std::optional<int>(id) : std::nullopt;
+}
+
+// As a click on the option would: txt records the version's position.
+void frmVersion::chooseVersion(int version)
+{
+    options_.at(std::size_t(version))->setChecked(true);
+}
+
+// An exclusive group keeps one option checked; it lets go only while it is
+// not exclusive. txt keeps what it recorded last, as it does when the user
+// chooses an option without a position.
+void frmVersion::clearChoice()
+{
+    group_->setExclusive(false);
+    for (QRadioButton* option : options_)
+        option->setChecked(false);
+    group_->setExclusive(true);
 }
 
 void frmVersion::cmd_Accept_Click()
@@ -95,6 +120,7 @@ void frmVersion::cmd_Accept_Click()
     if (mainWindow_)
         mainWindow_->show();
     hide();
+    emit Accepted(chosenVersion());
 }
 
 void frmVersion::closeEvent(QCloseEvent* event)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QLineEdit;
@@ -29,6 +30,16 @@ public:
     // Option1 to Option8.
     QRadioButton* Option(int number) const { return options_.at(std::size_t(number - 1)); }
 
+    // The chosen option as an index into GameVersions; nothing when none is.
+    std::optional<int> chosenVersion() const;
+    void chooseVersion(int version);
+    void clearChoice();
+
+signals:
+    // After "Accept" has shown the main window and hidden this one, with the
+    // version then chosen.
+    void Accepted(std::optional<int> version);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -38,6 +49,7 @@ private:
 
     QWidget* mainWindow_;
     std::function<void()> endProgram_;
+    QButtonGroup* group_ = nullptr;
     QLineEdit* txt_ = nullptr;
     Button_XP* accept_ = nullptr;
     std::array<QRadioButton*, 8> options_{};

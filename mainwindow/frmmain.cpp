@@ -77,7 +77,7 @@ constexpr std::array<int, SlotCount> LabelNumbers{1,  2,  3,  4,  5,  6,  7,  8,
 
 frmMain::frmMain(frmMainSeams seams)
     : pictures_(std::move(seams.programFolder)), messages_(seams.messages), fileDialogs_(seams.fileDialogs),
-      endProgram_(endProgramOr(std::move(seams.endProgram)))
+      endProgram_(endProgramOr(std::move(seams.endProgram))), lockPatience_(seams.lockPatience)
 {
     if (!messages_) {
         ownMessages_ = std::make_unique<QtMessageBox>();
@@ -105,6 +105,7 @@ frmMain::frmMain(frmMainSeams seams)
     createMenus();
     createControls(client);
     createSlotRows(client);
+    createVersionLabel(client);
     setFocusOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A file dropped anywhere on the window loads, not only on the drop target.

@@ -10,8 +10,11 @@
 #include <QPointer>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class DropPicture;
 class FileDialogs;
@@ -31,6 +34,9 @@ struct frmMainSeams {
     MessageBoxes* messages = nullptr;   // null: real modal message boxes
     std::function<void()> endProgram;   // empty: leave the event loop
     FileDialogs* fileDialogs = nullptr; // null: the platform's file dialog
+    // How long an open or a save keeps trying a file that another program
+    // keeps locked before it says so.
+    std::chrono::milliseconds lockPatience{2000};
 };
 
 // The start-up window: the drop target, the slot list, the 20 value fields
@@ -50,6 +56,8 @@ public:
     // The files named on the command line, loaded once the event loop runs,
     // as a drop of them would be. None: nothing happens.
     void openAtStart(const QStringList& paths);
+    // The same, the files as the system named them.
+    void openAtStart(const std::vector<std::filesystem::path>& paths);
 
     DropPicture* Picture1() const { return picture1_; }
     SlotList* List1() const { return list1_; }
@@ -57,6 +65,8 @@ public:
     SpinButton* UpDown(int index) const { return upDown_.at(std::size_t(index)); }
     QLineEdit* Lokalizacja() const { return lokalizacja_; }
     QLabel* Label18() const { return label18_; }
+    // The game version whose table the editor shows; hidden until a file is loaded.
+    QLabel* versionLabel() const { return versionLabel_; }
     QLabel* Image1() const { return image1_; }
     Button_XP* Zapisz() const { return zapisz_; }
     Button_XP* Cmd_Orginal() const { return cmdOrginal_; }
@@ -91,14 +101,20 @@ private:
     // explainFailure: a file that cannot be read gets a message naming it and
     // the reason; a drop stays quiet.
     void openFiles(const QStringList& paths, bool explainFailure = false);
-    void explainOpenFailure(const QString& path);
-    // Why the record's last open or save failed, in the user's language.
-    QString lastFailure() const;
-    bool loadExecutable(const QString& path);
+    using LockClock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds LockRetryInterval{100};
+    void openPaths(const std::vector<std::filesystem::path>& paths, bool explainFailure);
+    void openExecutable(const std::filesystem::path& path, bool explainFailure);
+    void tryOpen(const std::filesystem::path& path, bool explainFailure, LockClock::time_point giveUp, int generation);
+    void explainOpenFailure(const std::filesystem::path& path, const blockfile::Failure& failure);
+    blockfile::Failure loadExecutable(const std::filesystem::path& path);
     void FillFields();
     void showWrongVersion();
     void cmd_LoadNewExe_Click();
     void cmdOpenExe_Click();
+    void createVersionLabel(QWidget* client);
+    void showVersionInForce();
+    void versionAccepted(std::optional<int> version);
 
     // Editing (frmmain_edit.cpp).
     void UpDown_Change(int index);
@@ -109,12 +125,18 @@ private:
 
     // Saving and the other commands (frmmain_file.cpp).
     void Save();
+    void trySave(const OnDisk& expected, bool asked, LockClock::time_point giveUp, int generation);
     void Cmd_Orginal_Click();
     void cmdEnd_Click();
     void cmdCredits_Click();
 
     Baza baza_;
     SlotTable table_{baza_};
+    // Counted up by each open, and by each load that replaces the record: a
+    // retry waiting for a lock drops out when its count is no longer current.
+    int openGeneration_ = 0;
+    int fileGeneration_ = 0;
+    bool saveWaiting_ = false;
     bool filling_ = false;
     PreviewPictures pictures_;
     std::unique_ptr<MessageBoxes> ownMessages_;
@@ -122,11 +144,16 @@ private:
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_ = nullptr;
     std::function<void()> endProgram_;
+    std::chrono::milliseconds lockPatience_;
 
     DropPicture* picture1_ = nullptr;
     SlotList* list1_ = nullptr;
     QLineEdit* lokalizacja_ = nullptr;
     QLabel* label18_ = nullptr;
+    QLabel* versionLabel_ = nullptr;
+    // The version chosen in the chooser whose table position is in force;
+    // nothing until one is.
+    std::optional<int> versionInForce_;
     PictureBox* image1_ = nullptr;
     Button_XP* zapisz_ = nullptr;
     Button_XP* cmdOrginal_ = nullptr;

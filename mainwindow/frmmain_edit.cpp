@@ -2,6 +2,7 @@
 
 #include "leagueslot.h"
 #include "picturebox.h"
+#include "shownname.h"
 #include "spinbutton.h"
 #include "twips.h"
 
@@ -71,7 +72,7 @@ void frmMain::showPreview(int texture)
     const QString region = QString::fromUtf8(map->regionLabel.data(), qsizetype(map->regionLabel.size()));
     if (picture.isNull()) {
         const QString missing =
-            tr("The map picture %1 is missing or cannot be read.").arg(QDir::toNativeSeparators(file));
+            tr("The map picture %1 is missing or cannot be read.").arg(shownName(QDir::toNativeSeparators(file)));
         image1_->setPicture({});
         image1_->setWordWrap(true);
         // A path has no spaces to wrap at: let it break after each separator.

@@ -2,6 +2,8 @@
 
 #include "leagueslot.h"
 
+#include <algorithm>
+
 bool Baza::Zmien_Dane(std::uint8_t Europe, std::uint8_t Africa, std::uint8_t America, std::uint8_t Asia,
                       std::uint8_t PrimerLeague, std::uint8_t Ligue1, std::uint8_t SerieA, std::uint8_t Eredvisie,
                       std::uint8_t LigaBBVA, std::uint8_t TolmLeague, std::uint8_t D2, std::uint8_t OtherEuropean,
@@ -36,136 +38,94 @@ bool Baza::Zmien_Dane(std::uint8_t Europe, std::uint8_t Africa, std::uint8_t Ame
     return true;
 }
 
+void Baza::take(const std::filesystem::path& Str_Path, const Bytes& bytes)
+{
+    slots_ = bytes;
+    path_ = Str_Path;
+    loaded_ = true;
+    foundVersions_.clear();
+}
+
 namespace {
 
-constexpr std::uint64_t BlockOffset = Baza::BlockPosition - 1;
-
-// Opens the file and reads its table through that one handle.
-bool openAndRead(blockfile::OpenFile& file, const std::filesystem::path& path, blockfile::OpenFile::Mode mode,
-                 Baza::Bytes& bytes, std::string& error)
+// The zero-based offsets of the known table positions other than `position`.
+std::vector<std::uint64_t> otherTableOffsets(std::uint64_t position)
 {
-    return file.open(path, mode, Baza::BlockEnd, error) && file.read(BlockOffset, bytes, error);
+    static const std::vector<std::uint64_t> positions = knownTablePositions();
+    std::vector<std::uint64_t> offsets;
+    for (const std::uint64_t known : positions)
+        if (known != position)
+            offsets.push_back(known - 1);
+    return offsets;
+}
+
+std::vector<int> versionsAtOffsets(const std::vector<std::uint64_t>& offsets)
+{
+    std::vector<int> versions;
+    for (const std::uint64_t offset : offsets)
+        for (const int version : gameVersionsAt(offset + 1))
+            versions.push_back(version);
+    std::ranges::sort(versions);
+    return versions;
 }
 
 } // namespace
 
-bool Baza::Wczytaj(const std::filesystem::path& Str_Path)
+// A load at another position than the last one takes a session of its own,
+// which replaces the record's only when the load succeeds.
+blockfile::Failure Baza::Load(const std::filesystem::path& Str_Path, blockfile::LockWait wait, const Inspect& inspect)
 {
-    if (!blockfile::exists(Str_Path, lastError_))
-        return false;
-    blockfile::OpenFile file;
-    Bytes buffer{};
-    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::Read, buffer, lastError_))
-        return false;
-    file.close(lastError_);
-    takeRead(Str_Path, buffer, file.stamp());
-    return true;
+    std::optional<FileSession> elsewhere;
+    if (session_.tableOffset() != tablePosition_ - 1)
+        elsewhere.emplace(tablePosition_ - 1);
+    FileSession& session = elsewhere ? *elsewhere : session_;
+    const FileSession::Loaded read = session.load(Str_Path, wait, inspect, otherTableOffsets(tablePosition_));
+    if (read.failure)
+        return read.failure;
+    if (elsewhere)
+        session_ = std::move(*elsewhere);
+    take(Str_Path, read.bytes);
+    foundVersions_ = versionsAtOffsets(read.tablesElsewhere);
+    return {};
 }
 
-void Baza::takeRead(const std::filesystem::path& Str_Path, const Bytes& bytes, const blockfile::Stamp& stamp)
+blockfile::Failure Baza::VersionsWithTable(const std::filesystem::path& Str_Path, std::vector<int>& versions) const
 {
-    slots_ = bytes;
-    diskBytes_ = bytes;
-    diskStamp_ = stamp;
-    path_ = Str_Path;
-    loaded_ = true;
-    lastError_.clear();
+    std::vector<std::uint64_t> found;
+    if (blockfile::Failure failure = session_.tablesAt(Str_Path, otherTableOffsets(0), found))
+        return failure;
+    versions = versionsAtOffsets(found);
+    return {};
 }
 
-bool Baza::Zapisz(const std::filesystem::path& Str_Path) const
-{
-    return write(Str_Path, nullptr);
-}
-
-bool Baza::Zapisz(const std::filesystem::path& Str_Path, const blockfile::Stamp& sameFileAs) const
-{
-    return write(Str_Path, &sameFileAs);
-}
-
-bool Baza::write(const std::filesystem::path& Str_Path, const blockfile::Stamp* sameFileAs) const
-{
-    if (!loaded_) {
-        lastError_ = blockfile::reason::NotLoaded;
-        return false;
-    }
-    const std::filesystem::path& path = target(Str_Path);
-    if (path.empty()) {
-        lastError_ = blockfile::reason::NoFileName;
-        return false;
-    }
-    blockfile::OpenFile file;
-    OnDisk now;
-    if (!openAndRead(file, path, blockfile::OpenFile::Mode::ReadWrite, now.bytes, lastError_))
-        return false;
-    now.stamp = file.stamp();
-    if (sameFileAs && !now.stamp.sameFileAs(*sameFileAs)) {
-        lastError_ = blockfile::reason::Replaced;
-        return false;
-    }
-    if (ForeignOnDisk(now)) {
-        lastError_ = blockfile::reason::OtherVersion;
-        return false;
-    }
-    if (!file.write(BlockOffset, slots_, lastError_) || !file.close(lastError_))
-        return false;
-    diskStamp_ = file.stamp();
-    diskBytes_ = slots_;
-    lastError_.clear();
-    return true;
-}
-
-bool Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit)
-{
-    if (!blockfile::exists(Str_Path, lastError_))
-        return false;
-    blockfile::OpenFile file;
-    Bytes buffer{};
-    if (!openAndRead(file, Str_Path, blockfile::OpenFile::Mode::ReadWrite, buffer, lastError_))
-        return false;
-    takeRead(Str_Path, buffer, file.stamp());
-    if (!edit(*this))
-        return false;
-    if (!file.write(BlockOffset, slots_, lastError_) || !file.close(lastError_))
-        return false;
-    diskStamp_ = file.stamp();
-    diskBytes_ = slots_;
-    return true;
-}
-
-std::optional<Baza::OnDisk> Baza::Look(const std::filesystem::path& Str_Path) const
-{
-    blockfile::OpenFile file;
-    OnDisk now;
-    if (!openAndRead(file, target(Str_Path), blockfile::OpenFile::Mode::Read, now.bytes, lastError_))
-        return std::nullopt;
-    now.stamp = file.stamp();
-    return now;
-}
-
-bool Baza::ChangedOnDisk(const OnDisk& now) const
-{
-    return loaded_ && (!(now.stamp == diskStamp_) || now.bytes != diskBytes_);
-}
-
-bool Baza::ChangedOnDisk(const std::filesystem::path& Str_Path) const
+FileSession::Saved Baza::Save(const std::filesystem::path& Str_Path, const std::optional<OnDisk>& expected,
+                              blockfile::LockWait wait, const Inspect& inspect)
 {
     if (!loaded_)
-        return false;
-    const std::string keep = lastError_;
-    const std::optional<OnDisk> now = Look(Str_Path);
-    lastError_ = keep;
-    return now && ChangedOnDisk(*now);
+        return {{blockfile::Reason::NotLoaded}, {}};
+    const std::filesystem::path& path = target(Str_Path);
+    if (path.empty())
+        return {{blockfile::Reason::NoFileName}, {}};
+    return session_.save(path, slots_, expected, wait, inspect);
 }
 
-bool Baza::ForeignOnDisk(const OnDisk& now) const
+blockfile::Failure Baza::Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit,
+                                 blockfile::LockWait wait, const Inspect& inspect)
 {
-    return firstForeignSlot(now.bytes) && !(loaded_ && now.bytes == diskBytes_);
-}
-
-std::optional<int> firstForeignSlot(const Baza::Bytes& bytes)
-{
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (!mapTexture(bytes[i]))
-            return static_cast<int>(i);
-    return std::nullopt;
+    FileSession session = session_.tableOffset() == tablePosition_ - 1 ? session_ : FileSession(tablePosition_ - 1);
+    bool read = false;
+    const blockfile::Failure failure = session.rewrite(
+        Str_Path,
+        [&](TableBytes& table) {
+            read = true;
+            take(Str_Path, table);
+            const bool write = edit(*this);
+            table = slots_;
+            return write;
+        },
+        wait, inspect);
+    // The record took the table read: from then on the session is of that file.
+    if (read)
+        session_ = std::move(session);
+    return failure;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "blockfile.h"
+#include "filesession.h"
+#include "gameversion.h"
 
 #include <array>
 #include <cstdint>
@@ -8,19 +9,22 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
-// The slot record: the 20 map-texture bytes of one game executable, and the
-// reader and writer of their block inside that file. It never talks to the
-// user; callers get true or false and, after a failure, LastError().
+// The slot record: the 20 map-texture bytes of one game executable. It reads
+// and writes them through its FileSession, which keeps what the file held;
+// it never talks to the user: callers get true or false, or a Failure from
+// the forms that say why.
 class Baza {
 public:
-    // 1-based position of the block in the executable, and its length.
-    static constexpr std::uint64_t BlockPosition = 15613073;
-    static constexpr std::size_t BlockSize = 20;
+    // 1-based position of the block in the executable until a version is
+    // chosen, and its length.
+    static constexpr std::uint64_t BlockPosition = DefaultTablePosition;
+    static constexpr std::size_t BlockSize = TableSize;
     // First byte after the block, zero-based: the least length of a file that holds it.
     static constexpr std::uint64_t BlockEnd = BlockPosition - 1 + BlockSize;
 
-    using Bytes = std::array<std::uint8_t, BlockSize>;
+    using Bytes = TableBytes;
 
     static std::uint8_t Get_Stat(std::uint8_t Wartosc) { return Wartosc <= 10 ? Wartosc : 10; }
 
@@ -82,28 +86,30 @@ public:
 
     // Reads the block of the file under a shared lock and keeps the file's
     // path as Path(); on failure the record stays exactly as it was.
-    bool Wczytaj(const std::filesystem::path& Str_Path);
+    bool Wczytaj(const std::filesystem::path& Str_Path) { return !Load(Str_Path); }
     // Writes the record into the block of an existing file, in place, through
     // one handle under an exclusive lock; an empty path means Path(). Refused
     // before a block was read, and refused when the file now holds the table
     // of another version of the game that is not the one this record read or
-    // wrote (a game update put in its place).
-    bool Zapisz(const std::filesystem::path& Str_Path) const;
-    // As Zapisz, and only into the very file that sameFileAs was taken from:
-    // refused when another file has taken its place at the path.
-    bool Zapisz(const std::filesystem::path& Str_Path, const blockfile::Stamp& sameFileAs) const;
-    static bool File_Exists(const std::filesystem::path& Str_Path)
-    {
-        std::string ignored;
-        return blockfile::exists(Str_Path, ignored);
-    }
+    // wrote (a game update put in its place). The record never changes; the
+    // session notes what the file now holds.
+    bool Zapisz(const std::filesystem::path& Str_Path) { return !Save(Str_Path).failure; }
+    static bool File_Exists(const std::filesystem::path& Str_Path) { return !blockfile::exists(Str_Path); }
 
+    // Wczytaj, waiting for another program's lock as `wait` says, and saying
+    // why it failed. `inspect` looks at the open file before the table is read.
+    blockfile::Failure Load(const std::filesystem::path& Str_Path,
+                            blockfile::LockWait wait = blockfile::DefaultLockWait, const Inspect& inspect = {});
+    // Zapisz, saying why it failed; with `expected`, written only while the
+    // file still is exactly that (FileSession::save).
+    FileSession::Saved Save(const std::filesystem::path& Str_Path, const std::optional<OnDisk>& expected = {},
+                            blockfile::LockWait wait = blockfile::DefaultLockWait, const Inspect& inspect = {});
     // Reads the block and writes it back through one handle held under an
     // exclusive lock from the read to the write. The record takes the bytes
     // read (as Wczytaj does); edit then changes the record, or answers false
-    // to write nothing. False as well when the file cannot be read or written
-    // (LastError says why; it is empty when edit refused).
-    bool Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit);
+    // to write nothing (no failure then).
+    blockfile::Failure Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit,
+                               blockfile::LockWait wait = blockfile::DefaultLockWait, const Inspect& inspect = {});
 
     // Slot access by index, for callers that walk the slot table.
     std::uint8_t slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
@@ -112,52 +118,40 @@ public:
 
     bool Loaded() const { return loaded_; }
 
-    // A short reason for the last failed Wczytaj or Zapisz, such as
-    // "permission denied"; empty after a success.
-    const std::string& LastError() const { return lastError_; }
+    // The file as the record last read or wrote it.
+    const FileSession& session() const { return session_; }
 
-    // What a file holds now: which file it is, and its table.
-    struct OnDisk {
-        blockfile::Stamp stamp;
-        Bytes bytes{};
-    };
-    // Reads the file's stamp and table under a shared lock; nothing (and
-    // LastError) when it cannot.
-    std::optional<OnDisk> Look(const std::filesystem::path& Str_Path) const;
-    // Whether the file is no longer as the last Wczytaj read it or the last
-    // Zapisz left it: another file stands there now, its size or modification
-    // time differ, or its block holds other bytes.
-    bool ChangedOnDisk(const OnDisk& now) const;
-    // The same for the file at the path. A file that cannot be read now counts
-    // as unchanged here; Zapisz then reports why it cannot be written.
-    bool ChangedOnDisk(const std::filesystem::path& Str_Path) const;
-    // Whether the file now holds the table of another version of the game that
-    // this record did not read or write: Zapisz refuses to write over it.
-    bool ForeignOnDisk(const OnDisk& now) const;
+    // The 1-based position of the table that Wczytaj and Rewrite read from
+    // now on: BlockPosition at first, a known version's position once that
+    // version is chosen.
+    std::uint64_t TablePosition() const { return tablePosition_; }
+    void setTablePosition(std::uint64_t position) { tablePosition_ = position; }
+    // Where the block the record holds was read: Zapisz writes it back there,
+    // whatever position is in force since.
+    std::uint64_t LoadedPosition() const { return session_.tableOffset() + 1; }
 
-    // The stamp of the file as the last Wczytaj read it or the last Zapisz
-    // left it.
-    const blockfile::Stamp& DiskStamp() const { return diskStamp_; }
+    // After a Wczytaj whose table holds a byte above 10: the versions (indices
+    // into GameVersions) whose own table position, another than the one read,
+    // holds a table of 20 bytes from 0 to 10 inside the program's sections.
+    // Empty otherwise.
+    const std::vector<int>& FoundVersions() const { return foundVersions_; }
+
+    // Every version whose known table position holds a table of 20 bytes from
+    // 0 to 10 inside the sections of the file, read only; a failure when the
+    // file cannot be read or is no Windows executable.
+    blockfile::Failure VersionsWithTable(const std::filesystem::path& Str_Path, std::vector<int>& versions) const;
 
 private:
     const std::filesystem::path& target(const std::filesystem::path& Str_Path) const
     {
         return Str_Path.empty() ? path_ : Str_Path;
     }
-    bool write(const std::filesystem::path& Str_Path, const blockfile::Stamp* sameFileAs) const;
-    // The record takes a table just read from the file at the path.
-    void takeRead(const std::filesystem::path& Str_Path, const Bytes& bytes, const blockfile::Stamp& stamp);
+    void take(const std::filesystem::path& Str_Path, const Bytes& bytes);
 
     std::filesystem::path path_;
     bool loaded_ = false;
     Bytes slots_{};
-
-    // What the file held when it was last read or written by this record.
-    mutable blockfile::Stamp diskStamp_;
-    mutable Bytes diskBytes_{};
-    mutable std::string lastError_;
+    FileSession session_;
+    std::uint64_t tablePosition_ = BlockPosition;
+    std::vector<int> foundVersions_;
 };
-
-// The first slot holding a value above 10, the mark of an executable of
-// another version of the game, whose table Torvane does not edit.
-std::optional<int> firstForeignSlot(const Baza::Bytes& bytes);

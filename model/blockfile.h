@@ -1,12 +1,16 @@
 #pragma once
 
+#include "failure.h"
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <string>
+#include <utility>
 
-// The few file calls the slot record needs, kept apart so that each platform
-// has one small file of them. Paths are Unicode on every platform.
+// The few file calls the slot record needs: one core shared by every platform
+// (blockfile.cpp) over a thin native layer (blockfile_posix.cpp,
+// blockfile_win.cpp). Paths are Unicode on every platform.
 namespace blockfile {
 
 // What identifies one state of a file on disk, for telling whether someone
@@ -23,41 +27,12 @@ struct Stamp {
     bool sameFileAs(const Stamp& other) const { return device == other.device && fileId == other.fileId; }
 };
 
-// Marks a fixed phrase that the windows show in the user's language: the
-// translation tools collect every phrase so marked, under the context
-// "blockfile::reason". The phrase itself stays English here, and torvane-cli
-// prints it as it is.
-#define TORVANE_REASON(phrase) phrase
-
-// The reasons a failure gives, short fixed phrases that a window can show or
-// translate. A system error without a phrase of its own is given as the
-// system words it.
-namespace reason {
-inline constexpr const char* NoSuchFile = TORVANE_REASON("no such file");
-inline constexpr const char* NotAFolder = TORVANE_REASON("a part of the path is not a folder");
-inline constexpr const char* PermissionDenied = TORVANE_REASON("permission denied");
-inline constexpr const char* ReadOnlyFile = TORVANE_REASON("the file is read-only");
-inline constexpr const char* ReadOnlyDisk = TORVANE_REASON("the disk is read-only");
-inline constexpr const char* SymlinkLoop = TORVANE_REASON("too many symbolic links");
-inline constexpr const char* NameTooLong = TORVANE_REASON("the name is too long");
-inline constexpr const char* InvalidName = TORVANE_REASON("not a valid file name");
-inline constexpr const char* IsAFolder = TORVANE_REASON("it is a folder, not a file");
-inline constexpr const char* NotARegularFile = TORVANE_REASON("it is not a regular file");
-inline constexpr const char* TooShort = TORVANE_REASON("the file is too short to hold the table");
-inline constexpr const char* InUse = TORVANE_REASON("the file is in use by another program");
-inline constexpr const char* Locked = TORVANE_REASON("another Torvane keeps the file locked");
-inline constexpr const char* DiskFull = TORVANE_REASON("the disk is full");
-inline constexpr const char* TooManyOpenFiles = TORVANE_REASON("too many files are open");
-inline constexpr const char* InputOutput = TORVANE_REASON("the disk could not be read or written");
-inline constexpr const char* NotWritten = TORVANE_REASON("the file could not be written");
-inline constexpr const char* NetworkPath = TORVANE_REASON("the network path was not found");
-inline constexpr const char* DriveNotReady = TORVANE_REASON("the drive is not ready");
-// What the slot record itself refuses.
-inline constexpr const char* NotLoaded = TORVANE_REASON("no executable has been loaded");
-inline constexpr const char* NoFileName = TORVANE_REASON("no file name was given");
-inline constexpr const char* Replaced = TORVANE_REASON("another file has taken its place");
-inline constexpr const char* OtherVersion = TORVANE_REASON("it now holds the table of another version of the game");
-} // namespace reason
+// How long an open waits for another program's lock: zero tries once.
+using LockWait = std::chrono::milliseconds;
+inline constexpr LockWait TryOnce{0};
+// Another Torvane's read-check-write takes milliseconds; a program that has
+// not let go after this long is not about to.
+inline constexpr LockWait DefaultLockWait{10'000};
 
 // Whether the path can name a file at all. The system calls take C strings,
 // so a path holding a NUL character would name the file before it instead:
@@ -68,15 +43,70 @@ inline bool validPath(const std::filesystem::path& path)
     return !text.empty() && text.find(std::filesystem::path::value_type()) == text.npos;
 }
 
-// Whether anything (file, folder, ...) exists at the path. When it does not,
-// or the system cannot tell, error says why.
-bool exists(const std::filesystem::path& path, std::string& error);
+// Whether anything (file, folder, ...) exists at the path; when it does not,
+// or the system cannot tell, why.
+Failure exists(const std::filesystem::path& path);
+
+// An open system handle, closed when it goes out of scope; moved, never copied.
+class Handle {
+public:
+#ifdef _WIN32
+    using Native = void*;
+    static inline Native const None = reinterpret_cast<void*>(-1);
+#else
+    using Native = int;
+    static constexpr Native None = -1;
+#endif
+    Handle() = default;
+    explicit Handle(Native native) : native_(native)
+    {
+    }
+    Handle(Handle&& other) noexcept : native_(std::exchange(other.native_, None))
+    {
+    }
+    Handle& operator=(Handle&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            native_ = std::exchange(other.native_, None);
+        }
+        return *this;
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle()
+    {
+        reset();
+    }
+
+    Native get() const
+    {
+        return native_;
+    }
+    bool isOpen() const
+    {
+        return native_ != None;
+    }
+    // Closes now; the system's error code, 0 when it closed cleanly.
+    int close();
+
+private:
+    void reset()
+    {
+        close();
+    }
+    Native native_ = None;
+};
 
 // One open handle on an existing regular file that holds at least `end`
-// bytes, locked from open to close: shared for reading, exclusive for
-// reading and writing. Reading, checking and writing through one handle means
-// that what was checked is what gets written, whatever happens to the path
+// bytes, locked from open to close: shared for reading, exclusive for reading
+// and writing. Reading, checking and writing through one handle means that
+// what was checked is what gets written, whatever happens to the path
 // meanwhile.
+//
+// What stands at the path is looked at before it is opened, so that a device,
+// a pipe or a socket is refused without being opened (opening some devices
+// does something), and looked at again through the handle.
 //
 // The lock is advisory (flock on POSIX, LockFileEx on a byte far beyond the
 // end of the file on Windows): it keeps other Torvane processes, the window
@@ -88,35 +118,41 @@ public:
     enum class Mode { Read, ReadWrite };
 
     OpenFile() = default;
-    ~OpenFile();
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
+    OpenFile(OpenFile&&) noexcept = default;
+    OpenFile& operator=(OpenFile&&) noexcept = default;
 
-    // Opens and locks; waits a few seconds for another Torvane's lock. A
-    // ReadWrite open never creates, truncates or extends the file. On failure
-    // returns false with a short reason in error.
-    bool open(const std::filesystem::path& path, Mode mode, std::uint64_t end, std::string& error);
+    // Opens and locks, waiting up to `wait` for a lock another program holds
+    // (Reason::Locked after that). A ReadWrite open never creates, truncates
+    // or extends the file. An open file is closed first.
+    Failure open(const std::filesystem::path& path, Mode mode, std::uint64_t end, LockWait wait = DefaultLockWait);
     // Exactly out.size() bytes at the zero-based offset.
-    bool read(std::uint64_t offset, std::span<std::uint8_t> out, std::string& error);
+    Failure read(std::uint64_t offset, std::span<std::uint8_t> out);
     // Overwrites exactly data.size() bytes at the offset and flushes them to
-    // the disk before it returns true. ReadWrite only.
-    bool write(std::uint64_t offset, std::span<const std::uint8_t> data, std::string& error);
-    // Closes and so releases the lock; after a write, false when the system
-    // reports that the data did not reach the file.
-    bool close(std::string& error);
+    // the disk. ReadWrite only. Refused (TooShort) when the file has become
+    // shorter than the end of the bytes: they are written only over bytes
+    // that are there. A program that takes no lock can still shorten the file
+    // between that look and the write; the write then extends it again, and
+    // no lock can prevent that.
+    Failure write(std::uint64_t offset, std::span<const std::uint8_t> data);
+    // After a failed write: puts the modification time back as it was at the
+    // open, so that a write that changed nothing does not look like another
+    // program's change. Only a caller that has read back what it meant to
+    // keep should ask for it.
+    void restoreModifiedTime();
+    // Closes and so releases the lock; after a write, the reason when the
+    // system reports that the data did not reach the file.
+    Failure close();
 
-    // The file as opened, or as the last write left it.
+    bool isOpen() const { return handle_.isOpen(); }
+    // The file as opened, or as the last successful write left it, taken
+    // through the handle.
     const Stamp& stamp() const { return stamp_; }
 
 private:
-    std::filesystem::path path_;
+    Handle handle_;
     Stamp stamp_;
+    Stamp opened_;
     bool written_ = false;
-#ifdef _WIN32
-    void* handle_ = reinterpret_cast<void*>(-1);
-#else
-    int fd_ = -1;
-#endif
 };
 
 } // namespace blockfile

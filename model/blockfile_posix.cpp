@@ -1,208 +1,189 @@
-#include "blockfile.h"
+#include "blockfile_native.h"
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
-#include <thread>
-#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace blockfile {
+namespace blockfile::native {
 namespace {
 
-std::string reasonFor(int err)
+Status statusFrom(const struct stat& st)
 {
-    switch (err) {
-    case ENOENT: return reason::NoSuchFile;
-    case ENOTDIR: return reason::NotAFolder;
-    case EACCES:
-    case EPERM: return reason::PermissionDenied;
-    case ELOOP: return reason::SymlinkLoop;
-    case ENAMETOOLONG: return reason::NameTooLong;
-    case EISDIR: return reason::IsAFolder;
-    case EROFS: return reason::ReadOnlyDisk;
-    case ETXTBSY: return reason::InUse;
-    case ENOSPC:
-    case EDQUOT: return reason::DiskFull;
-    case EMFILE:
-    case ENFILE: return reason::TooManyOpenFiles;
-    case EIO: return reason::InputOutput;
-    default: return std::strerror(err);
-    }
+    Status status;
+    if (S_ISREG(st.st_mode))
+        status.kind = Kind::Regular;
+    else if (S_ISDIR(st.st_mode))
+        status.kind = Kind::Folder;
+    else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        status.kind = Kind::Device;
+    else if (S_ISSOCK(st.st_mode))
+        status.kind = Kind::Socket;
+    else if (S_ISFIFO(st.st_mode))
+        status.kind = Kind::Pipe;
+    status.stamp = Stamp{static_cast<std::uint64_t>(st.st_size),
+                         static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
+                         static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return status;
 }
 
-Stamp stampOf(const struct stat& st)
+int openWith(const std::filesystem::path& path, int flags, int& fd)
 {
-    return Stamp{static_cast<std::uint64_t>(st.st_size),
-                 static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec,
-                 static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-}
-
-// Checks that the open file is a regular file long enough to hold the block.
-bool checkTarget(int fd, std::uint64_t end, Stamp& stamp, std::string& error)
-{
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        error = reasonFor(errno);
-        return false;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        error = reason::IsAFolder;
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = reason::NotARegularFile;
-        return false;
-    }
-    if (static_cast<std::uint64_t>(st.st_size) < end) {
-        error = reason::TooShort;
-        return false;
-    }
-    stamp = stampOf(st);
-    return true;
-}
-
-int openFile(const std::filesystem::path& path, int flags)
-{
-    // O_NONBLOCK: a named pipe dropped in place of a file would otherwise keep
-    // the open waiting for a writer, and the window with it. On a regular file
-    // it changes nothing, and checkTarget turns the pipe away. No O_CREAT and
-    // no O_TRUNC: only an existing file is ever written, in place.
-    int fd;
+    // O_NONBLOCK and O_NOCTTY: should a pipe or a terminal be put at the path
+    // between the look and the open, the open neither waits for a writer nor
+    // takes a terminal; the look through the handle then refuses it. No
+    // O_CREAT and no O_TRUNC: only an existing file is ever written, in place.
     do {
         fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-// Waits up to ten seconds for another Torvane to finish with the file; its
-// read-check-write takes milliseconds. A file system without locks (some
-// network shares) is used unlocked, as every program but Torvane uses it.
-bool lock(int fd, bool exclusive, std::string& error)
-{
-    using namespace std::chrono;
-    const auto giveUp = steady_clock::now() + seconds(10);
-    for (;;) {
-        if (::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0)
-            return true;
-        const int err = errno;
-        if (err == ENOLCK || err == EOPNOTSUPP || err == EINVAL)
-            return true;
-        if (err != EWOULDBLOCK && err != EINTR) {
-            error = reasonFor(err);
-            return false;
-        }
-        if (steady_clock::now() >= giveUp) {
-            error = reason::Locked;
-            return false;
-        }
-        std::this_thread::sleep_for(milliseconds(5));
-    }
+    return fd < 0 ? errno : 0;
 }
 
 } // namespace
 
-bool exists(const std::filesystem::path& path, std::string& error)
+int statusOfPath(const std::filesystem::path& path, Status& status)
 {
-    if (!validPath(path)) {
-        error = path.empty() ? reason::NoSuchFile : reason::InvalidName;
-        return false;
-    }
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
-        return true;
-    error = reasonFor(errno);
-    return false;
+    if (::stat(path.c_str(), &st) != 0)
+        return errno;
+    status = statusFrom(st);
+    return 0;
 }
 
-OpenFile::~OpenFile()
+int statusOf(Handle::Native handle, Status& status)
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
-bool OpenFile::open(const std::filesystem::path& path, Mode mode, std::uint64_t end, std::string& error)
-{
-    if (!validPath(path)) {
-        error = path.empty() ? reason::NoSuchFile : reason::InvalidName;
-        return false;
-    }
-    const bool writing = mode == Mode::ReadWrite;
-    int fd = openFile(path, writing ? O_RDWR : O_RDONLY);
-    if (fd < 0) {
-        const int err = errno;
-        error = reasonFor(err);
-        // Readable but not writable: say that the file is read-only rather
-        // than that something is denied.
-        if (writing && err == EACCES) {
-            const int probe = openFile(path, O_RDONLY);
-            if (probe >= 0) {
-                ::close(probe);
-                error = reason::ReadOnlyFile;
-            }
-        }
-        return false;
-    }
-    fd_ = fd;
-    path_ = path;
-    written_ = false;
-    // A folder opens read-only on POSIX; checkTarget turns it away.
-    return checkTarget(fd_, end, stamp_, error) && lock(fd_, writing, error) && checkTarget(fd_, end, stamp_, error);
-}
-
-bool OpenFile::read(std::uint64_t offset, std::span<std::uint8_t> out, std::string& error)
-{
-    std::size_t done = 0;
-    while (done < out.size()) {
-        const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? reasonFor(errno) : reason::TooShort;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool OpenFile::write(std::uint64_t offset, std::span<const std::uint8_t> data, std::string& error)
-{
-    written_ = true;
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::pwrite(fd_, data.data() + done, data.size() - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            error = n < 0 ? reasonFor(errno) : reason::NotWritten;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd_) != 0) {
-        error = reasonFor(errno);
-        return false;
-    }
     struct stat st {};
-    if (::fstat(fd_, &st) == 0)
-        stamp_ = stampOf(st);
+    if (::fstat(handle, &st) != 0)
+        return errno;
+    status = statusFrom(st);
+    return 0;
+}
+
+int open(const std::filesystem::path& path, bool writing, Handle& handle)
+{
+    int fd = -1;
+    const int code = openWith(path, writing ? O_RDWR : O_RDONLY, fd);
+    if (code == 0)
+        handle = Handle(fd);
+    return code;
+}
+
+bool opensForReading(const std::filesystem::path& path)
+{
+    int fd = -1;
+    if (openWith(path, O_RDONLY, fd) != 0)
+        return false;
+    ::close(fd);
     return true;
 }
 
-bool OpenFile::close(std::string& error)
+int tryLock(Handle::Native handle, bool exclusive, LockAnswer& answer)
 {
-    if (fd_ < 0)
-        return true;
-    const int result = ::close(std::exchange(fd_, -1));
-    if (result != 0 && written_) {
-        error = reasonFor(errno);
-        return false;
+    if (::flock(handle, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+        answer = LockAnswer::Taken;
+        return 0;
     }
-    return true;
+    const int err = errno;
+    if (err == ENOLCK || err == EOPNOTSUPP || err == EINVAL) {
+        answer = LockAnswer::Unsupported;
+        return 0;
+    }
+    if (err == EWOULDBLOCK) {
+        answer = LockAnswer::Busy;
+        return 0;
+    }
+    return err;
+}
+
+int readAt(Handle::Native handle, std::uint64_t offset, std::uint8_t* data, std::size_t size, std::size_t& done)
+{
+    const ssize_t n = ::pread(handle, data, size, static_cast<off_t>(offset));
+    if (n < 0)
+        return errno;
+    done = static_cast<std::size_t>(n);
+    return 0;
+}
+
+int writeAt(Handle::Native handle, std::uint64_t offset, const std::uint8_t* data, std::size_t size, std::size_t& done)
+{
+    const ssize_t n = ::pwrite(handle, data, size, static_cast<off_t>(offset));
+    if (n < 0)
+        return errno;
+    done = static_cast<std::size_t>(n);
+    return 0;
+}
+
+int flush(Handle::Native handle)
+{
+    return ::fsync(handle) == 0 ? 0 : errno;
+}
+
+int setModifiedTime(Handle::Native handle, std::int64_t modifiedNs)
+{
+    struct timespec times[2]{};
+    times[0].tv_nsec = UTIME_OMIT;
+    times[1].tv_sec = static_cast<time_t>(modifiedNs / 1'000'000'000);
+    times[1].tv_nsec = static_cast<long>(modifiedNs % 1'000'000'000);
+    return ::futimens(handle, times) == 0 ? 0 : errno;
+}
+
+int closeHandle(Handle::Native handle)
+{
+    // Not repeated after EINTR: on Linux the descriptor is gone either way.
+    return ::close(handle) == 0 ? 0 : errno;
+}
+
+bool interrupted(int code)
+{
+    return code == EINTR;
+}
+
+Failure failureFor(int code)
+{
+    switch (code) {
+    case 0: return {};
+    case ENOENT: return {Reason::NoSuchFile, code};
+    case ENOTDIR: return {Reason::NotAFolder, code};
+    case EACCES: return {Reason::PermissionDenied, code};
+    // Refused to the owner as well: an immutable or append-only file
+    // (chattr +i, +a), or a file a security module keeps unchanged.
+    case EPERM: return {Reason::Protected, code};
+    case ELOOP: return {Reason::SymlinkLoop, code};
+    case ENAMETOOLONG: return {Reason::NameTooLong, code};
+    case EISDIR: return {Reason::IsAFolder, code};
+    case EROFS: return {Reason::ReadOnlyDisk, code};
+    case ETXTBSY: return {Reason::InUse, code};
+    case EWOULDBLOCK: return {Reason::Locked, code};
+    case ENOSPC:
+    case EDQUOT: return {Reason::DiskFull, code};
+    case EMFILE:
+    case ENFILE: return {Reason::TooManyOpenFiles, code};
+    case ENOMEM: return {Reason::OutOfMemory, code};
+    case EIO: return {Reason::InputOutput, code};
+    // What opening a socket or a device without a driver answers.
+    case ENXIO:
+    case ENODEV: return {Reason::IsADevice, code};
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case ETIMEDOUT:
+    case ECONNABORTED:
+    case ECONNRESET:
+    case ESTALE: return {Reason::NetworkFailure, code};
+    default: return {Reason::System, code};
+    }
+}
+
+} // namespace blockfile::native
+
+namespace blockfile {
+
+std::string systemText(int systemCode)
+{
+    return std::strerror(systemCode);
 }
 
 } // namespace blockfile

@@ -3,14 +3,19 @@
 #include "unprivileged.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <cstring>
 #include <functional>
 
 #ifndef Q_OS_WIN
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -21,6 +26,19 @@ constexpr qint64 BlockEnd = qint64(Baza::BlockEnd);
 std::filesystem::path fs(const QString& path)
 {
     return std::filesystem::path(path.toStdU16String());
+}
+
+QString said(const blockfile::Failure& failure)
+{
+    return QString::fromStdString(blockfile::describe(failure));
+}
+
+// Whether the file differs from what the record last read or wrote; a file
+// that cannot be read counts as unchanged.
+bool changedOnDisk(const Baza& b, const QString& path)
+{
+    const FileSession::Looked now = b.session().look(fs(path));
+    return !now.failure && b.session().changedOnDisk(now.now);
 }
 
 
@@ -60,6 +78,13 @@ private slots:
     void zapiszIntoTheSameFileOnly();
     void rewriteWritesWhatEditLeaves_data();
     void rewriteWritesWhatEditLeaves();
+    void notARegularFileIsRefused_data();
+    void notARegularFileIsRefused();
+    void fileShortenedUnderTheLockIsNotExtended();
+    void lockHeldByAnotherIsToldAtOnce();
+    void unknownSystemErrorSaysItsNumber();
+    void inspectLooksThroughTheLockedHandle();
+    void failedWriteCanPutTheTimeBack();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -139,7 +164,6 @@ void TestBaza::wczytajReadsTheBlockAndKeepsValuesAboveTen()
     QVERIFY(b.Loaded());
     QVERIFY(b.bytes() == block);
     QCOMPARE(b.unnamed3(), 11);
-    QVERIFY(b.LastError().empty());
     QCOMPARE(b.Path(), fs(file("game.exe")));
 }
 
@@ -154,7 +178,7 @@ void TestBaza::failingWczytajLeavesRecordUnchanged_data()
     QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
     QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
 #ifndef Q_OS_WIN
-    QTest::newRow("named pipe, no writer") << "pipe" << "it is not a regular file";
+    QTest::newRow("named pipe, no writer") << "pipe" << "it is a pipe, not a file";
 #endif
 }
 // clang-format on
@@ -176,10 +200,10 @@ void TestBaza::failingWczytajLeavesRecordUnchanged()
     b.setCL(3);
     const Baza::Bytes before = b.bytes();
 
-    QVERIFY(!b.Wczytaj(name.isEmpty() ? std::filesystem::path() : fs(file(name))));
+    const blockfile::Failure failure = b.Load(name.isEmpty() ? std::filesystem::path() : fs(file(name)));
     QVERIFY(b.bytes() == before);
     QVERIFY(b.Loaded());
-    QTEST(QString::fromStdString(b.LastError()), "reason");
+    QTEST(said(failure), "reason");
 
     Baza fresh;
     QVERIFY(!fresh.Wczytaj(name.isEmpty() ? std::filesystem::path() : fs(file(name))));
@@ -198,11 +222,12 @@ void TestBaza::unreadableFileDoesNotLoad()
     const int rc = runUnprivileged([&] {
         Baza b;
         b.setAsia(9);
-        if (b.Wczytaj(fs(path)))
+        const blockfile::Failure failure = b.Load(fs(path));
+        if (!failure)
             return 1;
         if (b.Asia() != 9 || b.Loaded())
             return 2;
-        return b.LastError() == "permission denied" ? 0 : 3;
+        return failure.reason == blockfile::Reason::PermissionDenied ? 0 : 3;
     });
     QCOMPARE(rc, 0);
 #endif
@@ -224,7 +249,6 @@ void TestBaza::zapiszChangesExactlyTheBlock()
     const QByteArray after = contents(path);
     QCOMPARE(after.size(), before.size());
     QVERIFY(after == expected);
-    QVERIFY(b.LastError().empty());
 }
 
 void TestBaza::zapiszWithEmptyPathUsesPath()
@@ -244,9 +268,8 @@ void TestBaza::zapiszBeforeLoadWritesNothing()
     const QByteArray before = contents(path);
     Baza b;
     b.setEurope(9);
-    QVERIFY(!b.Zapisz(fs(path)));
+    QCOMPARE(said(b.Save(fs(path)).failure), "no executable has been loaded");
     QVERIFY(contents(path) == before);
-    QCOMPARE(QString::fromStdString(b.LastError()), "no executable has been loaded");
 }
 
 // clang-format off
@@ -273,8 +296,7 @@ void TestBaza::zapiszNeverCreatesOrExtends()
 
     Baza b;
     QVERIFY(b.Wczytaj(fs(writeGameFile(file("good.exe"), factoryBytes()))));
-    QVERIFY(!b.Zapisz(fs(target)));
-    QTEST(QString::fromStdString(b.LastError()), "reason");
+    QTEST(said(b.Save(fs(target)).failure), "reason");
     QCOMPARE(QFileInfo::exists(target), existed);
     QVERIFY(contents(target) == before);
 }
@@ -289,9 +311,10 @@ void TestBaza::readOnlyFileLoadsButDoesNotSave()
         if (!b.Wczytaj(fs(path)))
             return 1;
         b.setEurope(5);
-        if (b.Zapisz(fs(path)))
+        const blockfile::Failure failure = b.Save(fs(path)).failure;
+        if (!failure)
             return 2;
-        return b.LastError() == "the file is read-only" ? 0 : 3;
+        return failure.reason == blockfile::Reason::ReadOnlyFile ? 0 : 3;
     });
     QCOMPARE(rc, 0);
     QVERIFY(contents(path) == before);
@@ -323,16 +346,17 @@ void TestBaza::fileInUseByAnotherProgram()
     {
         const HeldByAnotherProgram game(path, sharing);
         QVERIFY(game.isOpen());
-        QCOMPARE(b.Wczytaj(fs(path)), loads);
+        blockfile::Failure failure = b.Load(fs(path));
+        QCOMPARE(!failure, loads);
         if (loads) {
             QVERIFY(b.bytes() == factoryBytes());
             b.setEurope(5);
-            QVERIFY(!b.Zapisz(fs(path)));
+            failure = b.Save(fs(path)).failure;
         } else {
             QCOMPARE(b.Asia(), std::uint8_t(9));
             QVERIFY(!b.Loaded());
         }
-        QCOMPARE(QString::fromStdString(b.LastError()), QStringLiteral("the file is in use by another program"));
+        QCOMPARE(failure.reason, blockfile::Reason::InUse);
     }
     QVERIFY(contents(path) == before);
     if (loads) {
@@ -359,13 +383,13 @@ void TestBaza::changedOnDiskNoticesOtherWriters()
 {
     const QString path = writeGameFile(file("game.exe"), factoryBytes());
     Baza b;
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
     QVERIFY(b.Wczytaj(fs(path)));
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
 
     b.setAsia(9);
     QVERIFY(b.Zapisz(fs(path)));
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
 
     {
         QFile f(path);
@@ -373,16 +397,16 @@ void TestBaza::changedOnDiskNoticesOtherWriters()
         f.seek(BlockOffset + 1);
         f.write("\x07", 1);
     }
-    QVERIFY(b.ChangedOnDisk(fs(path)));
+    QVERIFY(changedOnDisk(b, path));
 
     QVERIFY(b.Wczytaj(fs(path)));
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.resize(f.size() + 1));
     }
-    QVERIFY(b.ChangedOnDisk(fs(path)));
+    QVERIFY(changedOnDisk(b, path));
 }
 
 // Another file with the same size, time and table moved over the loaded one.
@@ -395,12 +419,12 @@ void TestBaza::changedOnDiskNoticesAReplacedFile()
     const QByteArray original = contents(path);
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
 
     std::filesystem::rename(fs(copy), fs(path));
     QCOMPARE(contents(path), original);
     QVERIFY(std::filesystem::last_write_time(fs(path)) == time);
-    QVERIFY(b.ChangedOnDisk(fs(path)));
+    QVERIFY(changedOnDisk(b, path));
 }
 
 // The system calls would cut the path at the NUL and reach "game.exe".
@@ -419,8 +443,7 @@ void TestBaza::pathWithNulIsRefused()
     QVERIFY(!b.Loaded());
     QVERIFY(b.Wczytaj(fs(path)));
     b.setEurope(7);
-    QVERIFY(!b.Zapisz(bad));
-    QCOMPARE(b.LastError(), std::string("not a valid file name"));
+    QCOMPARE(said(b.Save(bad).failure), "not a valid file name");
     QCOMPARE(contents(path), before);
 }
 
@@ -458,9 +481,10 @@ void TestBaza::existenceCheckSaysWhy()
     const std::filesystem::path path = fs(file(name));
     const auto check = [&] {
         Baza b;
-        if (b.Wczytaj(path) || Baza::File_Exists(path))
+        const blockfile::Failure failure = b.Load(path);
+        if (!failure || Baza::File_Exists(path))
             return 1;
-        return QString::fromStdString(b.LastError()) == reason ? 0 : 2;
+        return said(failure) == reason ? 0 : 2;
     };
     if (unprivileged)
         QCOMPARE(runUnprivileged(check), 0);
@@ -495,37 +519,39 @@ void TestBaza::zapiszRefusesAnotherVersionPutInPlace()
     QVERIFY(!writeGameFile(path, onDisk).isEmpty());
     const QByteArray before = contents(path);
 
-    QCOMPARE(b.Zapisz(fs(path)), writes);
+    QCOMPARE(said(b.Save(fs(path)).failure),
+             writes ? QString() : QStringLiteral("it now holds the table of another version of the game"));
     QCOMPARE(contents(path), writes ? withBlock(before, record) : before);
-    QCOMPARE(b.LastError(),
-             writes ? std::string() : std::string("it now holds the table of another version of the game"));
     QVERIFY(b.bytes() == record);
 }
 
-// Save names the file it means by its stamp: another file moved to the path
-// since then is not written, whatever it holds.
+// A save that names what it expects writes only into that: not into another
+// file moved to the path, whatever it holds, and not over a change it was
+// not shown.
 void TestBaza::zapiszIntoTheSameFileOnly()
 {
     const QString path = writeGameFile(file("game.exe"), factoryBytes());
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
-    const blockfile::Stamp loaded = b.DiskStamp();
     b.setAsia(1);
-    QVERIFY(b.Zapisz(fs(path), loaded));
+    const FileSession::Saved first = b.Save(fs(path), b.session().seen());
+    QVERIFY(!first.failure && !first.changed);
     QCOMPARE(int(contents(path).at(BlockOffset + 3)), 1);
 
     const QString copy = writeGameFile(file("copy.exe"), factoryBytes());
     std::filesystem::rename(fs(copy), fs(path));
     const QByteArray before = contents(path);
     b.setAsia(2);
-    QVERIFY(!b.Zapisz(fs(path), b.DiskStamp()));
-    QCOMPARE(b.LastError(), std::string("another file has taken its place"));
+    const FileSession::Saved refused = b.Save(fs(path), b.session().seen());
+    QVERIFY(!refused.failure && refused.changed);
     QCOMPARE(contents(path), before);
 
-    const std::optional<Baza::OnDisk> now = b.Look(fs(path));
-    QVERIFY(now);
-    QVERIFY(b.ChangedOnDisk(*now));
-    QVERIFY(b.Zapisz(fs(path), now->stamp));
+    const FileSession::Looked now = b.session().look(fs(path));
+    QVERIFY(!now.failure);
+    QVERIFY(refused.changed == now.now);
+    QVERIFY(b.session().changedOnDisk(now.now));
+    const FileSession::Saved again = b.Save(fs(path), now.now);
+    QVERIFY(!again.failure && !again.changed);
     QCOMPARE(int(contents(path).at(BlockOffset + 3)), 2);
 }
 
@@ -546,20 +572,156 @@ void TestBaza::rewriteWritesWhatEditLeaves()
     const QByteArray before = contents(path);
     Baza b;
     Baza::Bytes seen{};
-    QVERIFY(b.Rewrite(fs(path), [&](Baza& record) {
+    QVERIFY(!b.Rewrite(fs(path), [&](Baza& record) {
         seen = record.bytes();
         record.setSlot(0, 9);
         return accept;
-    }) == accept);
+    }));
     QVERIFY(seen == onDisk);
-    QVERIFY(b.LastError().empty());
     QVERIFY(b.Loaded());
     QCOMPARE(contents(path), accept ? withBlock(before, withSlot(onDisk, 0, 9)) : before);
-    QVERIFY(!b.ChangedOnDisk(fs(path)));
+    QVERIFY(!changedOnDisk(b, path));
 
     Baza missing;
-    QVERIFY(!missing.Rewrite(fs(file("missing.exe")), [](Baza&) { return true; }));
-    QCOMPARE(missing.LastError(), std::string("no such file"));
+    QCOMPARE(said(missing.Rewrite(fs(file("missing.exe")), [](Baza&) { return true; })), "no such file");
+}
+
+// clang-format off
+void TestBaza::notARegularFileIsRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+#ifndef Q_OS_WIN
+    QTest::newRow("link to /dev/null") << "null.exe" << "it is a device, not a file";
+    QTest::newRow("link to /dev/zero") << "zero.exe" << "it is a device, not a file";
+    QTest::newRow("socket") << "socket.exe" << "it is a socket, not a file";
+    QTest::newRow("named pipe") << "pipe.exe" << "it is a pipe, not a file";
+#else
+    QTest::newRow("CON") << "CON" << "it is a device, not a file";
+    QTest::newRow("NUL with an extension") << "nul.exe" << "it is a device, not a file";
+#endif
+}
+// clang-format on
+
+// Devices, sockets and pipes are turned away by a look at what stands at the
+// path, before anything opens them (opening some devices does something).
+void TestBaza::notARegularFileIsRefused()
+{
+    QFETCH(QString, name);
+#ifndef Q_OS_WIN
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"), file("null.exe")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file("zero.exe")));
+    QVERIFY(::mkfifo(QFile::encodeName(file("pipe.exe")).constData(), 0600) == 0);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(listening >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(file("socket.exe"));
+    QVERIFY(std::size_t(socketPath.size()) < sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.constData(), std::size_t(socketPath.size()));
+    QVERIFY(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+    const auto closeSocket = qScopeGuard([listening] { ::close(listening); });
+#endif
+    Baza b;
+    QTEST(said(b.Load(fs(file(name)))), "reason");
+    QVERIFY(!b.Loaded());
+    QVERIFY(b.Wczytaj(fs(writeGameFile(file("game.exe"), factoryBytes()))));
+    QTEST(said(b.Save(fs(file(name))).failure), "reason");
+}
+
+// Another program shortens the file after the open: the write refuses rather
+// than extend it with the table.
+void TestBaza::fileShortenedUnderTheLockIsNotExtended()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    blockfile::OpenFile open;
+    QVERIFY(!open.open(fs(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd));
+    QVERIFY(QFile::resize(path, BlockEnd - 5));
+    const std::uint8_t table[20] = {};
+    QCOMPARE(open.write(std::uint64_t(BlockOffset), table).reason, blockfile::Reason::TooShort);
+    QVERIFY(!open.close());
+    QCOMPARE(QFileInfo(path).size(), BlockEnd - 5);
+}
+
+// A lock another program holds is told at once when the caller asks not to
+// wait, and nothing is read into the record or written.
+void TestBaza::lockHeldByAnotherIsToldAtOnce()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    Baza b;
+    QVERIFY(b.Wczytaj(fs(path)));
+    b.setEurope(9);
+    const QByteArray before = contents(path);
+    blockfile::OpenFile holder;
+    QVERIFY(!holder.open(fs(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd, blockfile::TryOnce));
+
+    Baza other;
+    QCOMPARE(other.Load(fs(path), blockfile::TryOnce).reason, blockfile::Reason::Locked);
+    QVERIFY(!other.Loaded());
+    const FileSession::Saved saved = b.Save(fs(path), b.session().seen(), blockfile::TryOnce);
+    QCOMPARE(saved.failure.reason, blockfile::Reason::Locked);
+    QVERIFY(!saved.changed);
+    QCOMPARE(contents(path), before);
+
+    QVERIFY(!holder.close());
+    QVERIFY(!b.Save(fs(path), b.session().seen(), blockfile::TryOnce).failure);
+    QCOMPARE(int(contents(path).at(BlockOffset)), 9);
+}
+
+void TestBaza::unknownSystemErrorSaysItsNumber()
+{
+    const std::string text = blockfile::describe({blockfile::Reason::System, 9999});
+    QVERIFY2(text.starts_with("system error 9999: ") && text.size() > 19, text.c_str());
+    QCOMPARE(blockfile::describe({blockfile::Reason::Locked}), std::string("another program keeps the file locked"));
+}
+
+// A caller can look at other bytes of the file (a header) through the same
+// locked handle before the table is read or written; its refusal stops both.
+void TestBaza::inspectLooksThroughTheLockedHandle()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    const QByteArray before = contents(path);
+    QByteArray header;
+    bool refuse = false;
+    const Inspect inspect = [&](blockfile::OpenFile& open) -> blockfile::Failure {
+        std::array<std::uint8_t, 2> bytes{};
+        if (const blockfile::Failure failure = open.read(0, bytes))
+            return failure;
+        header = QByteArray(reinterpret_cast<const char*>(bytes.data()), 2);
+        return refuse ? blockfile::Failure{blockfile::Reason::OtherVersion} : blockfile::Failure{};
+    };
+    Baza b;
+    QVERIFY(!b.Load(fs(path), blockfile::TryOnce, inspect));
+    QCOMPARE(header, QByteArray("MZ"));
+    b.setEurope(9);
+    refuse = true;
+    QCOMPARE(b.Save(fs(path), b.session().seen(), blockfile::TryOnce, inspect).failure.reason,
+             blockfile::Reason::OtherVersion);
+    QCOMPARE(contents(path), before);
+    Baza other;
+    QCOMPARE(other.Load(fs(path), blockfile::TryOnce, inspect).reason, blockfile::Reason::OtherVersion);
+    QVERIFY(!other.Loaded());
+}
+
+// After a write that failed and left the table as it was, the time the
+// system gave the file is put back, so that the next save does not take the
+// attempt for another program's change. (A write that fails after the system
+// touched the time needs a full disk; the step that puts it back is checked
+// here on its own.)
+void TestBaza::failedWriteCanPutTheTimeBack()
+{
+    const QString path = writeGameFile(file("game.exe"), factoryBytes());
+    const auto old = std::filesystem::last_write_time(fs(path)) - std::chrono::hours(24);
+    std::filesystem::last_write_time(fs(path), old);
+    blockfile::OpenFile open;
+    QVERIFY(!open.open(fs(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd));
+    const blockfile::Stamp opened = open.stamp();
+    const Baza::Bytes table = factoryBytes();
+    QVERIFY(!open.write(std::uint64_t(BlockOffset), table));
+    QVERIFY(!(open.stamp() == opened));
+    open.restoreModifiedTime();
+    QVERIFY(!open.close());
+    QVERIFY(std::filesystem::last_write_time(fs(path)) == old);
 }
 
 QTEST_APPLESS_MAIN(TestBaza)

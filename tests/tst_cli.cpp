@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,11 +37,29 @@ const Baza::Bytes CustomTable{6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 3, 3, 3, 3, 3, 3, 3,
 // Another version of the game: slot 5 holds 11 and slot 20 holds 255.
 const Baza::Bytes ForeignTable = withSlot(withSlot(factoryBytes(), 4, 11), 19, 255);
 
-enum class Content { Factory, Custom, Foreign, Short, Missing, Folder };
+// NonDvd101: the factory table where 1.0.1 (NonDvd) keeps it, bytes above 10
+// at the other versions' places. TwoPlaces: the factory table there and at
+// the default position. NotAnExecutable: zeros, as a disk image holds them.
+// OutsideSections: a Windows executable whose one section ends before the
+// table.
+enum class Content {
+    Factory,
+    Custom,
+    Foreign,
+    Short,
+    Missing,
+    Folder,
+    NonDvd101,
+    TwoPlaces,
+    NotAnExecutable,
+    OutsideSections
+};
+
+const std::uint64_t NonDvd101Position = GameVersions.at(5).tablePosition;
 // Read-only: the file allows reading only, and the program runs as an
 // unprivileged user, since root writes whatever the permissions say.
 // Control: a file name with an escape sequence and a line feed in it.
-enum class Where { Plain, NonAscii, ReadOnly, Control };
+enum class Where { Plain, NonAscii, ReadOnly, Control, Invisible };
 
 // Writes the game file of a row; false when it could not.
 bool writeContent(const QString& path, Content content)
@@ -49,6 +70,17 @@ bool writeContent(const QString& path, Content content)
     case Content::Foreign: return !writeGameFile(path, ForeignTable).isEmpty();
     // Ends one byte before the end of the table.
     case Content::Short: return !writeGameFile(path, factoryBytes(), qint64(Baza::BlockEnd) - 1).isEmpty();
+    case Content::NonDvd101: return !writeGameFile(path, factoryBytes(), GameFileSize, NonDvd101Position).isEmpty();
+    case Content::TwoPlaces:
+        return !writeGameFile(path, factoryBytes()).isEmpty()
+               && patchFile(path, qint64(NonDvd101Position) - 1, tableBytes(factoryBytes()));
+    case Content::NotAnExecutable: {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.resize(GameFileSize);
+    }
+    case Content::OutsideSections:
+        return !writeGameFile(path, factoryBytes()).isEmpty()
+               && patchFile(path, pe::RawDataSizeAt, le32(quint32(BlockOffset - pe::RawDataAt)));
     default: return false;
     }
 }
@@ -86,6 +118,8 @@ const QString ForeignJson = QStringLiteral(
     "{\n"
     "  \"path\": \"FILE\",\n"
     "  \"editable\": false,\n"
+    "  \"position\": 15613073,\n"
+    "  \"versions\": [\"1.0.2-nondvd\", \"1.0.3-nondvd\"],\n"
     "  \"slots\": [\n"
     "    {\"number\": 1, \"name\": \"Europe\", \"value\": 0, \"map\": \"Europe\"},\n"
     "    {\"number\": 2, \"name\": \"Africa\", \"value\": 1, \"map\": \"Africa\"},\n"
@@ -127,8 +161,11 @@ private slots:
     void invocation_data();
     void invocation();
     void helpNamesCommandsAndExitStatuses();
+    void showJsonNamesTheVersionAndPosition();
     void writersOnDifferentSlotsKeepEachOthersChanges();
     void aSwappedPathIsNeverWrittenUnchecked();
+    void lockHeldByAnotherProgram_data();
+    void lockHeldByAnotherProgram();
 };
 
 void TestCli::invocation_data()
@@ -140,13 +177,15 @@ void TestCli::invocation_data()
     QTest::addColumn<QString>("out");                      // the whole standard output
     QTest::addColumn<QString>("err");                      // a part of standard error; empty: nothing at all
     QTest::addColumn<std::optional<Baza::Bytes>>("after"); // the table afterwards; none: the file is as it was
+    QTest::addColumn<std::uint64_t>("position");           // where that table stands
 
     const QStringList none;
     const std::optional<Baza::Bytes> unchanged;
     const QString quiet;
     const auto row = [](const char* tag, const QStringList& args, Content content, int status, const QString& out,
-                        const QString& err, const std::optional<Baza::Bytes>& after, Where where = Where::Plain) {
-        QTest::newRow(tag) << args << content << where << status << out << err << after;
+                        const QString& err, const std::optional<Baza::Bytes>& after, Where where = Where::Plain,
+                        std::uint64_t position = Baza::BlockPosition) {
+        QTest::newRow(tag) << args << content << where << status << out << err << after << position;
     };
     const auto c = Content::Factory;
 
@@ -208,14 +247,77 @@ void TestCli::invocation_data()
     row("factory of a missing file", {"factory", "FILE"}, Content::Missing, 2, quiet, "FILE: no such file", unchanged);
 
     // check
-    row("check", {"check", "FILE"}, Content::Custom, 0, "FILE: a table Torvane can edit\n", quiet, unchanged);
-    row("check another version", {"check", "FILE"}, Content::Foreign, 3, quiet, "FILE: slot 5 (PrimerLeague) holds 11",
-        unchanged);
+    const QString places = QStringLiteral("FILE: versions whose table position holds a table Torvane can edit: ");
+    row("check", {"check", "FILE"}, Content::Custom, 0,
+        "FILE: a table Torvane can edit\n" + places + "1.0.2-nondvd, 1.0.3-nondvd\n", quiet, unchanged);
+    row("check another version", {"check", "FILE"}, Content::Foreign, 3, places + "none\n",
+        "FILE: slot 5 (PrimerLeague) holds 11", unchanged);
+    row("check names the version whose place holds the table", {"check", "FILE"}, Content::NonDvd101, 3,
+        places + "1.0.1-nondvd\n", "FILE: slot 1 (Europe) holds 204", unchanged);
+    row("check names every version whose place holds a table", {"check", "FILE"}, Content::TwoPlaces, 0,
+        "FILE: a table Torvane can edit\n" + places + "1.0.1-nondvd, 1.0.2-nondvd, 1.0.3-nondvd\n", quiet, unchanged);
+    row("check --game-version", {"check", "--game-version", "1.0.1-nondvd", "FILE"}, Content::NonDvd101, 0,
+        "FILE: a table Torvane can edit\n" + places + "1.0.1-nondvd\n", quiet, unchanged);
     row("check short file", {"check", "FILE"}, Content::Short, 2, quiet,
         "FILE: the file is too short to hold the table", unchanged);
     row("check missing file", {"check", "FILE"}, Content::Missing, 2, quiet, "FILE: no such file", unchanged,
         Where::NonAscii);
     row("check folder", {"check", "FILE"}, Content::Folder, 2, quiet, "FILE: it is a folder, not a file", unchanged);
+
+    // the game version
+    row("show --game-version in any case", {"show", "--game-version", "1.0.1-NonDvd", "FILE"}, Content::NonDvd101, 0,
+        FactoryText, quiet, unchanged);
+    row("set --game-version= writes at its place", {"set", "--game-version=1.0.1-nondvd", "FILE", "1=6"},
+        Content::NonDvd101, 0, quiet, quiet, table({6, 1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 10}),
+        Where::Plain, NonDvd101Position);
+    row("set without the version names the one whose table fits", {"set", "FILE", "1=6"}, Content::NonDvd101, 3, quiet,
+        "FILE: slot 1 (Europe) holds 204, above the last map 10: this is not a version of the game Torvane can edit; "
+        "nothing was written (--force writes anyway); a table Torvane can edit stands where 1.0.1-nondvd keeps it "
+        "(--game-version 1.0.1-nondvd)\n",
+        unchanged);
+    QString filler; // every slot of the table where the file holds none: 204
+    for (const LeagueSlot& slot : LeagueSlots)
+        filler += QString::asprintf("%2d  %-18s 204  -\n", slot.index + 1, slot.property.data());
+    row("show of a 1.0.1 (NonDvd) file read as 1.0.2 (NonDvd)", {"show", "--game-version", "1.0.2-nondvd", "FILE"},
+        Content::NonDvd101, 3, filler,
+        "a table Torvane can edit stands where 1.0.1-nondvd keeps it (--game-version 1.0.1-nondvd)\n", unchanged);
+    row("factory --game-version", {"factory", "FILE", "--game-version", "1.0.1-nondvd"}, Content::NonDvd101, 0, quiet,
+        quiet, factoryBytes(), Where::Plain, NonDvd101Position);
+    row("a version without a known position never writes", {"set", "--game-version", "1.0.0", "FILE", "1=1"}, c, 3,
+        quiet, "torvane-cli: Torvane does not know where version 1.0.0 keeps its table; nothing was read or written\n",
+        unchanged);
+    row("a version without a known position, --force", {"factory", "--force", "--game-version", "1.0.3", "FILE"}, c, 3,
+        quiet, "Torvane does not know where version 1.0.3 keeps its table", unchanged);
+    row("unknown game version", {"show", "--game-version", "2.0", "FILE"}, c, 1, quiet,
+        "unknown game version '2.0': give one of 1.0.0, 1.0.1, 1.0.2, 1.0.3, 1.0.0-nondvd,", unchanged);
+    row("--game-version without a name", {"show", "FILE", "--game-version"}, c, 1, quiet,
+        "--game-version: no version given", unchanged);
+    row("versions", {"versions"}, c, 0,
+        "1.0.0          -         1.0.0\n"
+        "1.0.1          -         1.0.1\n"
+        "1.0.2          -         1.0.2\n"
+        "1.0.3          -         1.0.3\n"
+        "1.0.0-nondvd   15613089  1.0.0 (NonDvd)\n"
+        "1.0.1-nondvd   15609489  1.0.1 (NonDvd)\n"
+        "1.0.2-nondvd   15613073  1.0.2 (NonDvd)\n"
+        "1.0.3-nondvd   15613073  1.0.3 (NonDvd)\n",
+        quiet, unchanged);
+    row("versions takes no file", {"versions", "FILE"}, c, 1, quiet, "versions: unexpected argument", unchanged);
+
+    // files that are not the game: refused before the table is read, --force or not
+    for (const bool force : {false, true}) {
+        const QStringList set = force ? QStringList{"set", "--force", "FILE", "1=1"}
+                                      : QStringList{"set", "FILE", "1=1"};
+        row(force ? "set --force, not an executable" : "set, not an executable", set, Content::NotAnExecutable, 3,
+            quiet, "torvane-cli: FILE: not a Windows executable\n", unchanged);
+        row(force ? "set --force, table outside the sections" : "set, table outside the sections", set,
+            Content::OutsideSections, 3, quiet,
+            "torvane-cli: FILE: the table's place lies outside the program's sections\n", unchanged);
+    }
+    row("show, not an executable", {"show", "FILE"}, Content::NotAnExecutable, 3, quiet,
+        "torvane-cli: FILE: not a Windows executable\n", unchanged);
+    row("check, not an executable", {"check", "FILE"}, Content::NotAnExecutable, 3, quiet,
+        "torvane-cli: FILE: not a Windows executable\n", unchanged);
 
     // control characters in a file name reach the terminal escaped ("DIR" is the file's folder)
 #ifndef Q_OS_WIN
@@ -228,7 +330,24 @@ void TestCli::invocation_data()
         "torvane-cli: " + shown + ": slot 5 (PrimerLeague) holds 11", unchanged, Where::Control);
     row("show --json escapes as JSON does", {"show", "--json", "FILE"}, c, 0,
         "{\n  \"path\": \"DIR/tint\\u001b]0;x\\u0007\\u000a.exe\",", quiet, unchanged, Where::Control);
+    row("check, file name with DEL, a C1 control and a direction override", {"check", "FILE"}, c, 0,
+        "DIR/del\\x7f c1\\xc2\\x9b rlo\\xe2\\x80\\xae.exe: a table Torvane can edit\n", quiet, unchanged,
+        Where::Invisible);
+    row("show --json escapes DEL, C1 controls and direction overrides", {"show", "--json", "FILE"}, c, 0,
+        "{\n  \"path\": \"DIR/del\\u007f c1\\u009b rlo\\u202e.exe\",", quiet, unchanged, Where::Invisible);
 #endif
+
+    // the user's arguments reach the terminal escaped in usage errors
+    row("unknown option with an escape sequence", {"show", "--\x1b]0;x\x07", "FILE"}, c, 1, quiet,
+        "unknown option '--\\x1b]0;x\\x07'\n", unchanged);
+    row("unknown slot with a bell", {"set", "FILE", "\x07x=1"}, c, 1, quiet, "unknown slot '\\x07x' in '\\x07x=1'",
+        unchanged);
+    row("not SLOT=VALUE with a C1 control", {"set", "FILE", "a\u009bb"}, c, 1, quiet,
+        "'a\\xc2\\x9bb' is not SLOT=VALUE", unchanged);
+    row("unexpected argument with a line break", {"show", "FILE", "x\nSave"}, c, 1, quiet,
+        "show: unexpected argument 'x\\x0aSave'", unchanged);
+    row("--wait that is not a number", {"show", "--wait=soon", "FILE"}, c, 1, quiet,
+        "--wait takes a number of seconds from 0 to 3600, not 'soon'", unchanged);
 
     // usage
     row("version", {"--version"}, c, 0, "torvane-cli " TORVANE_VERSION "\n", quiet, unchanged);
@@ -254,6 +373,7 @@ void TestCli::invocation()
     QFETCH(QString, out);
     QFETCH(QString, err);
     QFETCH(std::optional<Baza::Bytes>, after);
+    QFETCH(std::uint64_t, position);
 
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
@@ -263,9 +383,10 @@ void TestCli::invocation()
         QVERIFY(QDir().mkpath(folder));
     }
     const QString file = folder
-                         + (where == Where::NonAscii  ? QStringLiteral("/gra é.exe")
-                            : where == Where::Control ? QStringLiteral("/tint\x1b]0;x\x07\n.exe")
-                                                      : QStringLiteral("/game.exe"));
+                         + (where == Where::NonAscii    ? QStringLiteral("/gra é.exe")
+                            : where == Where::Control   ? QStringLiteral("/tint\x1b]0;x\x07\n.exe")
+                            : where == Where::Invisible ? QStringLiteral("/del\x7f c1\u009b rlo\u202e.exe")
+                                                        : QStringLiteral("/game.exe"));
     if (content == Content::Folder)
         QVERIFY(QDir().mkdir(file));
     else if (content != Content::Missing)
@@ -305,7 +426,7 @@ void TestCli::invocation()
 
     QTEST(cli.exitCode(), "status");
     out.replace(QStringLiteral("FILE"), file).replace(QStringLiteral("DIR"), folder);
-    if (where == Where::Control || args.contains(QStringLiteral("/?")))
+    if (where == Where::Control || where == Where::Invisible || args.contains(QStringLiteral("/?")))
         QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
     else
         QCOMPARE(stdOut, out);
@@ -320,7 +441,7 @@ void TestCli::invocation()
     case Content::Folder: QVERIFY(QFileInfo(file).isDir()); break;
     default:
         // The whole file: only the table may differ, and the length never.
-        QCOMPARE(contents(file), after ? withBlock(before, *after) : before);
+        QCOMPARE(contents(file), after ? withBlock(before, *after, position) : before);
     }
 }
 
@@ -332,11 +453,30 @@ void TestCli::helpNamesCommandsAndExitStatuses()
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(cli.readAllStandardError(), QByteArray());
     const QString help = QString::fromUtf8(cli.readAllStandardOutput());
-    for (const char* part : {"torvane-cli show [--json] FILE", "torvane-cli set [--force] FILE SLOT=VALUE...",
-                             "torvane-cli factory [--force] FILE", "torvane-cli check FILE", "--version",
-                             "OtherLatinAmerican Libertadores", "10 World", "  0  done\n", "  1  usage error",
-                             "  2  FILE cannot be read or written", "  3  FILE is not a version"})
+    for (const char* part :
+         {"torvane-cli show [--json] FILE", "torvane-cli set [--force] FILE SLOT=VALUE...",
+          "torvane-cli factory [--force] FILE", "torvane-cli check FILE", "--version", "torvane-cli versions\n",
+          "--game-version VERSION", "1.0.2-nondvd, 1.0.3-nondvd", "OtherLatinAmerican Libertadores", "10 World",
+          "  0  done\n", "  1  usage error", "  2  FILE cannot be read or written", "  3  FILE is not a version"})
         QVERIFY2(help.contains(QLatin1String(part)), part);
+}
+
+void TestCli::showJsonNamesTheVersionAndPosition()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QString file = tmp.filePath(QStringLiteral("game.exe"));
+    QVERIFY(writeContent(file, Content::NonDvd101));
+    QProcess cli;
+    cli.start(cliProgram(), {QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("--game-version"),
+                             QStringLiteral("1.0.1-NONDVD"), file});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QJsonObject json = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    QCOMPARE(json.value(QStringLiteral("position")).toInteger(), qint64(NonDvd101Position));
+    QCOMPARE(json.value(QStringLiteral("versions")).toArray(), QJsonArray{QStringLiteral("1.0.1-nondvd")});
+    QCOMPARE(json.value(QStringLiteral("editable")).toBool(), true);
+    QCOMPARE(json.value(QStringLiteral("slots")).toArray().at(4).toObject().value(QStringLiteral("value")).toInt(), 4);
 }
 
 // Each run reads, checks and writes the table under one lock: runs at the
@@ -416,6 +556,54 @@ void TestCli::aSwappedPathIsNeverWrittenUnchecked()
     // Runs that met this version wrote it, and only its table.
     QCOMPARE(contents(good), written > 0 ? withBlock(goodBefore, withSlot(factoryBytes(), 0, 10)) : goodBefore);
 #endif
+}
+
+// clang-format off
+void TestCli::lockHeldByAnotherProgram_data()
+{
+    QTest::addColumn<QString>("wait");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("--wait=0: tried once, told, nothing written") << "--wait=0" << false;
+    QTest::newRow("--wait=30: written once the holder lets go") << "--wait=30" << true;
+}
+// clang-format on
+
+// While another program keeps the file locked, set waits as long as --wait
+// says and writes only once the lock is its own, over the holder's change.
+void TestCli::lockHeldByAnotherProgram()
+{
+    QFETCH(QString, wait);
+    QFETCH(bool, written);
+    QTemporaryDir tmp;
+    const QString file = writeGameFile(tmp.filePath(QStringLiteral("game.exe")), factoryBytes());
+    QVERIFY(!file.isEmpty());
+    blockfile::OpenFile holder;
+    QVERIFY(!holder.open(std::filesystem::path(file.toStdU16String()), blockfile::OpenFile::Mode::ReadWrite,
+                         Baza::BlockEnd, blockfile::TryOnce));
+    const std::uint8_t seven[1] = {7};
+    QVERIFY(!holder.write(std::uint64_t(BlockOffset + 4), seven));
+    const QByteArray held = contents(file);
+
+    QProcess cli;
+    cli.start(cliProgram(), {QStringLiteral("set"), wait, file, QStringLiteral("1=9")});
+    QVERIFY(cli.waitForStarted());
+    if (written) {
+        // Still waiting for the lock after a while, and nothing written.
+        QVERIFY(!cli.waitForFinished(500));
+        QCOMPARE(contents(file), held);
+        holder.close();
+    }
+    QVERIFY(cli.waitForFinished(60000));
+    holder.close();
+    const QString stdErr = QString::fromUtf8(cli.readAllStandardError());
+    if (written) {
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(contents(file), withBlock(held, withSlot(withSlot(factoryBytes(), 4, 7), 0, 9)));
+    } else {
+        QCOMPARE(cli.exitCode(), 2);
+        QVERIFY2(stdErr.endsWith(QStringLiteral(": another program keeps the file locked\n")), qPrintable(stdErr));
+        QCOMPARE(contents(file), held);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +72,7 @@ private slots:
     void qtsOwnDialogWritesItsSettings();
     void leavesNoSettingsBehind_data();
     void leavesNoSettingsBehind();
+    void leavesAloneWhatItCannotRead();
 };
 
 // Without the program's care a dialog leaves QtProject.conf in the test's
@@ -131,6 +133,27 @@ void tst_FileDialog::leavesNoSettingsBehind()
     } else {
         QCOMPARE(contents(qtProjectFile()), before);
     }
+#endif
+}
+
+// Settings that are there but cannot be read (here a link to a file that is
+// gone) are neither removed nor rewritten.
+void tst_FileDialog::leavesAloneWhatItCannotRead()
+{
+#ifdef Q_OS_WIN
+    QSKIP("A registry key the user may not read needs an access list");
+#else
+    QFile::remove(qtProjectFile());
+    QVERIFY(QDir().mkpath(configFolder));
+    const QString target = QDir(configFolder).filePath(QStringLiteral("gone.conf"));
+    QVERIFY(QFile::link(target, qtProjectFile()));
+    QTemporaryDir given;
+    DialogCloser closer;
+    QtFileDialog dialogs;
+    dialogs.openFile(nullptr, QStringLiteral("Open Exe"), given.path(), {QStringLiteral("All files (*)")});
+    QCOMPARE(QFileInfo(qtProjectFile()).symLinkTarget(), target);
+    QFile::remove(qtProjectFile());
+    QFile::remove(target);
 #endif
 }
 

@@ -831,19 +831,23 @@ void tst_frmMain::chooserAcceptBringsTheWindowBack_data()
 {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("recorded");
-    QTest::newRow("no option") << 0 << QString();
-    QTest::newRow("Option2 records nothing") << 2 << QString();
-    QTest::newRow("Option5") << 5 << QStringLiteral("15613089");
-    QTest::newRow("Option6") << 6 << QStringLiteral("15609489");
-    QTest::newRow("Option7") << 7 << QStringLiteral("15613073");
-    QTest::newRow("Option8") << 8 << QStringLiteral("15613073");
+    QTest::addColumn<bool>("reopened"); // the file is read again at the option's position
+    QTest::newRow("no option") << 0 << QString() << false;
+    QTest::newRow("Option2 records nothing") << 2 << QString() << false;
+    QTest::newRow("Option5") << 5 << QStringLiteral("15613089") << true;
+    QTest::newRow("Option6") << 6 << QStringLiteral("15609489") << true;
+    QTest::newRow("Option7") << 7 << QStringLiteral("15613073") << true;
+    QTest::newRow("Option8") << 8 << QStringLiteral("15613073") << true;
 }
 // clang-format on
 
+// The file holds no table that fits at any version's place: an option with a
+// position reads it again there, and finds another version's table again.
 void tst_frmMain::chooserAcceptBringsTheWindowBack()
 {
     QFETCH(int, option);
     QFETCH(QString, recorded);
+    QFETCH(bool, reopened);
     MainWindowFixture fx;
     auto window = fx.makeWindow();
     window->show();
@@ -856,8 +860,11 @@ void tst_frmMain::chooserAcceptBringsTheWindowBack()
     QCOMPARE(chooser->txt()->text(), recorded);
     QTest::mouseClick(chooser->cmd_Accept(), Qt::LeftButton);
 
-    QVERIFY(window->isVisible());
-    QVERIFY(!chooser->isVisible());
+    QCOMPARE(window->isVisible(), !reopened);
+    QCOMPARE(chooser->isVisible(), reopened);
+    QCOMPARE(fx.messages.informations.size(), option == 0 ? 1 : 2);
+    if (reopened)
+        QVERIFY(fx.messages.informations.back().endsWith(QStringLiteral("\tCHOOSE THE CORRECT VERSION")));
     QVERIFY(!window->Picture1()->isHidden());
     QVERIFY(window->Filling());
     QCOMPARE(fx.endCalls, 0);

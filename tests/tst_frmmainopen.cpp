@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 // The ways into the editor besides a drop on the drop target: the command
 // line, the menu with its file dialog, a drop anywhere on the window and the
@@ -67,6 +68,8 @@ private slots:
     void messageWaitsUntilTheDropIsAnswered_data();
     void messageWaitsUntilTheDropIsAnswered();
     void droppedPathWithNulIsRefused();
+    void lockedFileOpensFromTheEventLoop_data();
+    void lockedFileOpensFromTheEventLoop();
     void wholeTaskByKeyboard();
     void accessibleNames_data();
     void accessibleNames();
@@ -90,6 +93,7 @@ void tst_frmMainOpen::commandLine_data()
     QTest::newRow("file too short") << QStringList{"@/short.exe"} << "" << QStringList{"Could not open @/short.exe:\nthe file is too short to hold the table"};
     QTest::newRow("missing file") << QStringList{"@/missing.exe"} << "" << QStringList{"Could not open @/missing.exe:\nno such file"};
     QTest::newRow("a folder") << QStringList{"@"} << "" << QStringList{"Could not open @:\nit is a folder, not a file"};
+    QTest::newRow("not a Windows executable") << QStringList{"@/zeros.exe"} << "" << QStringList{"Could not open @/zeros.exe:\nnot a Windows executable"};
     QTest::newRow("wrong version") << QStringList{"@/other.exe"} << "" << QStringList{"@/" + wrong};
 }
 // clang-format on
@@ -105,6 +109,7 @@ void tst_frmMainOpen::commandLine()
     fx.makeExe(QStringLiteral("game.exe"), withSlot(factoryBytes(), 2, 6));
     fx.makeExe(QStringLiteral("other.exe"), withSlot({}, 19, 11));
     fx.makeExe(QStringLiteral("short.exe"), {}, 4096);
+    QVERIFY(patchFile(fx.makeExe(QStringLiteral("zeros.exe"), factoryBytes()), 0, QByteArray(0x400, 0)));
     arguments.replaceInStrings(QStringLiteral("@"), fx.dir.path());
     messages.replaceInStrings(QStringLiteral("@"), fx.dir.path());
     for (QString& message : messages)
@@ -503,6 +508,44 @@ void tst_frmMainOpen::windowStartsWithItsMenuOnScreen()
     const QRect available = window->screen()->availableGeometry();
     QVERIFY(available.contains(window->frameGeometry().topLeft()));
     QVERIFY(available.contains(window->menuBar()->mapToGlobal(QPoint(2, 2))));
+}
+
+// clang-format off
+void tst_frmMainOpen::lockedFileOpensFromTheEventLoop_data()
+{
+    QTest::addColumn<bool>("release"); // the holder lets go while the window tries
+    QTest::newRow("held on: told after a while") << false;
+    QTest::newRow("let go: loaded") << true;
+}
+// clang-format on
+
+// A file another program keeps locked (here written by it) does not hold the
+// window: the open is tried again from the event loop, and the file loads
+// once it is free, or the window names it and says that it is locked.
+void tst_frmMainOpen::lockedFileOpensFromTheEventLoop()
+{
+    QFETCH(bool, release);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const QString path = fx.makeExe(QStringLiteral("game.exe"), withSlot(factoryBytes(), 2, 6));
+    blockfile::OpenFile holder;
+    QVERIFY(!holder.open(std::filesystem::path(path.toStdU16String()), blockfile::OpenFile::Mode::ReadWrite,
+                         Baza::BlockEnd, blockfile::TryOnce));
+    fx.fileDialog.answer = path;
+    window->findChild<QAction*>(QStringLiteral("cmdOpenExe"))->trigger();
+    QVERIFY2(!window->baza().Loaded() && fx.messages.informations.isEmpty(), "returns at once");
+    if (release)
+        QTimer::singleShot(300, [&] { holder.close(); });
+    QTRY_VERIFY_WITH_TIMEOUT(window->baza().Loaded() || !fx.messages.informations.isEmpty(), 10000);
+    if (release) {
+        QVERIFY(fx.messages.informations.isEmpty());
+        QCOMPARE(window->txt(2)->text(), QStringLiteral("6"));
+        QCOMPARE(window->Lokalizacja()->text(), path);
+    } else {
+        QCOMPARE(fx.messages.informations, QStringList{QStringLiteral("Could not open ") + path
+                                                       + QStringLiteral(":\nanother program keeps the file locked")});
+        QVERIFY(!window->baza().Loaded());
+    }
 }
 
 QTEST_MAIN(tst_frmMainOpen)

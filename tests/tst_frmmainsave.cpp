@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,31 @@ void trigger(frmMain& window, const char* name)
     action->trigger();
 }
 
+
+std::filesystem::path native(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
+
+// Another program that keeps the game file locked (a second open file
+// description, as another process would hold it) and may write its own
+// change through its handle before it lets go.
+class LockHolder {
+public:
+    explicit LockHolder(const QString& path)
+    {
+        held = !file.open(native(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd, blockfile::TryOnce);
+    }
+    bool writeSlot(int slot, std::uint8_t value)
+    {
+        const std::uint8_t byte[1] = {value};
+        return !file.write(std::uint64_t(BlockOffset + slot), byte);
+    }
+    void release() { file.close(); }
+
+    blockfile::OpenFile file;
+    bool held = false;
+};
 
 } // namespace
 
@@ -44,6 +70,12 @@ private slots:
     void anotherVersionPutInPlaceIsNotSaved_data();
     void anotherVersionPutInPlaceIsNotSaved();
     void fileReplacedWhileAskingIsNotSaved();
+    void lockedFileKeepsTheWindowAnswering_data();
+    void lockedFileKeepsTheWindowAnswering();
+    void changeWhileAskingIsAskedAbout_data();
+    void changeWhileAskingIsAskedAbout();
+    void hostileNamesStayOnTheirLine_data();
+    void hostileNamesStayOnTheirLine();
     void originalSettingsAfterLoad();
     void originalSettingsBeforeAnyLoad();
     void endWritesNothing_data();
@@ -158,9 +190,11 @@ void tst_frmMainSave::failingSaveKeepsEverything()
     QVERIFY(fx.messages.informations.isEmpty());
     QCOMPARE(fx.messages.warnings.size(), 1);
     const QString message = fx.messages.warnings.front();
-    QVERIFY2(message.contains(path) && message.contains(QString::fromStdString(window->baza().LastError())),
-             qPrintable(message));
-    QVERIFY(!window->baza().LastError().empty());
+    const QString expected = damage == QLatin1String("delete") ? QStringLiteral("no such file")
+                             : damage == QLatin1String("shorten")
+                                 ? QStringLiteral("the file is too short to hold the table")
+                                 : QStringLiteral("it is a folder, not a file");
+    QCOMPARE(message, QStringLiteral("Could not save ") + path + QStringLiteral(":\n") + expected);
     QVERIFY(!message.contains(Saved));
     QCOMPARE(contents(path), onDisk);
     QCOMPARE(QFileInfo::exists(path), damage != QLatin1String("delete"));
@@ -326,6 +360,158 @@ void tst_frmMainSave::fileReplacedWhileAskingIsNotSaved()
     QCOMPARE(fx.messages.warnings, QStringList{QStringLiteral("Could not save ") + path
                                                + QStringLiteral(":\nanother file has taken its place")});
     QCOMPARE(contents(path), contents(fx.makeExe(QStringLiteral("fresh.exe"), factoryBytes())));
+}
+
+// clang-format off
+void tst_frmMainSave::lockedFileKeepsTheWindowAnswering_data()
+{
+    QTest::addColumn<bool>("release");     // the holder lets go while the window tries
+    QTest::addColumn<bool>("holderWrites"); // ... after writing slot 5 through its handle
+    QTest::addColumn<bool>("answer");      // to the changed-on-disk question
+    QTest::newRow("held on: told, nothing written") << false << false << false;
+    QTest::newRow("let go unchanged: saved") << true << false << false;
+    QTest::newRow("let go changed, No: the holder's change kept") << true << true << false;
+    QTest::newRow("let go changed, Yes: written over the change shown") << true << true << true;
+}
+// clang-format on
+
+// Save never waits on the window's thread: while another program keeps the
+// file locked the window paints and answers, and tries again from the event
+// loop; a change the holder made is asked about, never written over unseen.
+void tst_frmMainSave::lockedFileKeepsTheWindowAnswering()
+{
+    QFETCH(bool, release);
+    QFETCH(bool, holderWrites);
+    QFETCH(bool, answer);
+    MainWindowFixture fx;
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
+    window->UpDown(1)->stepBy(1);
+    const Baza::Bytes record = window->baza().bytes();
+    const QByteArray before = contents(path);
+
+    auto holder = std::make_unique<LockHolder>(path);
+    QVERIFY(holder->held);
+    if (holderWrites)
+        QVERIFY(holder->writeSlot(5, 9));
+    const QByteArray held = contents(path);
+    fx.messages.answer = answer;
+
+    trigger(*window, "Cmd_Zapisz");
+    QVERIFY2(fx.messages.warnings.isEmpty() && fx.messages.informations.isEmpty(), "returns at once");
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(50);
+    if (release)
+        QTimer::singleShot(300, [&] { holder->release(); });
+    QTRY_VERIFY_WITH_TIMEOUT(!fx.messages.warnings.isEmpty() || !fx.messages.informations.isEmpty()
+                                 || !fx.messages.questions.isEmpty(),
+                             10000);
+    QVERIFY2(ticks > 0, "the event loop ran while the window waited for the lock");
+
+    if (!release) {
+        QCOMPARE(fx.messages.warnings, QStringList{QStringLiteral("Could not save ") + path
+                                                   + QStringLiteral(":\nanother program keeps the file locked")});
+        QCOMPARE(contents(path), before);
+    } else if (!holderWrites) {
+        QCOMPARE(fx.messages.informations, QStringList{Saved});
+        QCOMPARE(contents(path), withBlock(before, record));
+    } else {
+        QCOMPARE(fx.messages.questions.size(), 1);
+        QCOMPARE(contents(path), answer ? withBlock(held, record) : held);
+        QCOMPARE(fx.messages.informations, answer ? QStringList{Saved} : QStringList());
+    }
+    QCOMPARE(window->baza().bytes(), record);
+}
+
+// clang-format off
+void tst_frmMainSave::changeWhileAskingIsAskedAbout_data()
+{
+    QTest::addColumn<bool>("secondAnswer");
+    QTest::newRow("Yes twice: written over the change asked about last") << true;
+    QTest::newRow("Yes, then No: the second writer's change kept") << false;
+}
+// clang-format on
+
+// Yes overwrites the table the question was about, and only that: another
+// writer's change made while the question was open is asked about again.
+void tst_frmMainSave::changeWhileAskingIsAskedAbout()
+{
+    QFETCH(bool, secondAnswer);
+    MainWindowFixture fx;
+    auto window = fx.loadedWindow();
+    const QString path = fx.gameExe();
+    window->UpDown(2)->stepBy(1);
+    const Baza::Bytes record = window->baza().bytes();
+    QVERIFY(!writeGameFile(path, withSlot(factoryBytes(), 8, 1)).isEmpty());
+    QByteArray secondChange;
+    fx.messages.answer = true;
+    fx.messages.onQuestion = [&] {
+        if (fx.messages.questions.size() == 2)
+            fx.messages.answer = secondAnswer;
+        if (fx.messages.questions.size() != 1)
+            return;
+        QFile other(path);
+        if (other.open(QIODevice::ReadWrite) && other.seek(BlockOffset + 5))
+            other.write("\x07", 1);
+        other.close();
+        secondChange = contents(path);
+    };
+
+    trigger(*window, "Cmd_Zapisz");
+
+    QCOMPARE(fx.messages.questions.size(), 2);
+    QCOMPARE(contents(path), secondAnswer ? withBlock(secondChange, record) : secondChange);
+    QCOMPARE(fx.messages.informations, secondAnswer ? QStringList{Saved} : QStringList());
+    QVERIFY(fx.messages.warnings.isEmpty());
+}
+
+// clang-format off
+void tst_frmMainSave::hostileNamesStayOnTheirLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+#ifndef Q_OS_WIN
+    QTest::newRow("line breaks") << QStringLiteral("x\nSave Successfully\n.exe") << QStringLiteral("x\\x0ASave Successfully\\x0A.exe");
+    QTest::newRow("escape sequence") << QStringLiteral("t\x1b[2Jx.exe") << QStringLiteral("t\\x1B[2Jx.exe");
+#endif
+    QTest::newRow("right-to-left override") << QStringLiteral("game\u202Eexe.txt") << QStringLiteral("game\\u202Eexe.txt");
+    QTest::newRow("C1 control") << QStringLiteral("game\u009B.exe") << QStringLiteral("game\\x9B.exe");
+}
+// clang-format on
+
+// A file name cannot add a line to a message or turn its text around: in the
+// path box, the changed-on-disk question, a failed save and a failed open it
+// shows its control characters as escapes.
+void tst_frmMainSave::hostileNamesStayOnTheirLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const QString path = fx.makeExe(name, factoryBytes());
+    QVERIFY(!path.isEmpty());
+    const QString folder = QDir::toNativeSeparators(fx.dir.path()) + QDir::separator();
+    fx.dropFiles(*window, {path});
+    QVERIFY(window->baza().Loaded());
+    QCOMPARE(window->Lokalizacja()->text(), folder + shown);
+
+    QVERIFY(!writeGameFile(path, withSlot(factoryBytes(), 3, 9)).isEmpty());
+    trigger(*window, "Cmd_Zapisz");
+    QCOMPARE(fx.messages.questions.size(), 1);
+    QVERIFY2(fx.messages.questions.front().startsWith(folder + shown + QStringLiteral("\n\n")),
+             qPrintable(fx.messages.questions.front()));
+
+    QVERIFY(QFile::remove(path));
+    trigger(*window, "Cmd_Zapisz");
+    QCOMPARE(fx.messages.warnings,
+             QStringList{QStringLiteral("Could not save ") + folder + shown + QStringLiteral(":\nno such file")});
+
+    fx.fileDialog.answer = path;
+    window->findChild<QAction*>(QStringLiteral("cmdOpenExe"))->trigger();
+    QCOMPARE(fx.messages.informations,
+             QStringList{QStringLiteral("Could not open ") + folder + shown + QStringLiteral(":\nno such file")});
 }
 
 void tst_frmMainSave::originalSettingsAfterLoad()

@@ -17,6 +17,9 @@ private slots:
     void tabOrderRunsFromAcceptThroughTheOptions();
     void optionsFormOneGroup();
     void acceptShowsTheMainWindowBeforeHiding();
+    void acceptTellsTheChosenVersionOnceHidden_data();
+    void acceptTellsTheChosenVersionOnceHidden();
+    void choiceMadeForTheUser();
 };
 
 void tst_frmVersion::windowLooksAsDesigned()
@@ -154,6 +157,56 @@ void tst_frmVersion::acceptShowsTheMainWindowBeforeHiding()
     QVERIFY(!chooser.isVisible());
     QVERIFY(chooserVisibleWhenShown);
     QCOMPARE(ends, 0);
+}
+
+void tst_frmVersion::acceptTellsTheChosenVersionOnceHidden_data()
+{
+    QTest::addColumn<int>("option"); // 0: none
+    QTest::addColumn<std::optional<int>>("version");
+    QTest::newRow("no option") << 0 << std::optional<int>();
+    QTest::newRow("Option3") << 3 << std::optional<int>(2);
+    QTest::newRow("Option6") << 6 << std::optional<int>(5);
+}
+
+void tst_frmVersion::acceptTellsTheChosenVersionOnceHidden()
+{
+    QFETCH(int, option);
+    QFETCH(std::optional<int>, version);
+    QWidget mainWindow;
+    frmVersion chooser(&mainWindow, [] {});
+    chooser.show();
+    if (option > 0)
+        QTest::mouseClick(chooser.Option(option), Qt::LeftButton);
+    QList<std::optional<int>> told;
+    bool hiddenWhenTold = false;
+    connect(&chooser, &frmVersion::Accepted, this, [&](std::optional<int> chosen) {
+        told.append(chosen);
+        hiddenWhenTold = !chooser.isVisible() && mainWindow.isVisible();
+    });
+    QTest::mouseClick(chooser.cmd_Accept(), Qt::LeftButton);
+    QCOMPARE(told, QList<std::optional<int>>{version});
+    QVERIFY(hiddenWhenTold);
+}
+
+// The main window chooses the version it found, as a click would (txt
+// records its position), or clears every choice when it found several.
+void tst_frmVersion::choiceMadeForTheUser()
+{
+    frmVersion chooser(nullptr, [] {});
+    chooser.chooseVersion(5);
+    QVERIFY(chooser.Option(6)->isChecked());
+    QCOMPARE(chooser.chosenVersion(), std::optional<int>(5));
+    QCOMPARE(chooser.txt()->text(), QStringLiteral("15609489"));
+    chooser.clearChoice();
+    for (int number = 1; number <= 8; ++number)
+        QVERIFY(!chooser.Option(number)->isChecked());
+    QCOMPARE(chooser.chosenVersion(), std::nullopt);
+    // Still one group afterwards.
+    chooser.show();
+    QTest::mouseClick(chooser.Option(2), Qt::LeftButton);
+    QTest::mouseClick(chooser.Option(4), Qt::LeftButton);
+    QVERIFY(chooser.Option(4)->isChecked());
+    QVERIFY(!chooser.Option(2)->isChecked());
 }
 
 QTEST_MAIN(tst_frmVersion)

@@ -46,6 +46,7 @@ class tst_ProgramArguments : public QObject {
 private slots:
     void qtOptionsEndAtTheDoubleDash_data();
     void qtOptionsEndAtTheDoubleDash();
+    void namesKeepTheirBytes();
     void helpAndVersionAreFound_data();
     void helpAndVersionAreFound();
     void helpAndVersionNeedNoDisplay_data();
@@ -91,6 +92,30 @@ void tst_ProgramArguments::qtOptionsEndAtTheDoubleDash()
     QVERIFY2(parser.parse(arguments.forParser()), qPrintable(parser.errorText()));
     QTEST(parser.positionalArguments(), "files");
     QVERIFY(!arguments.asksForHelpOrVersion());
+    QStringList native;
+    for (const std::filesystem::path& path : arguments.nativePaths(parser.positionalArguments()))
+        native.append(QString::fromStdU16String(path.u16string()));
+    QTEST(native, "files");
+}
+
+// A name that is not valid UTF-8 reaches the window as the bytes the system
+// gave, not as the text it decodes to; two such names stay apart.
+void tst_ProgramArguments::namesKeepTheirBytes()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows hands wide characters; its argv is checked in qtOptionsEndAtTheDoubleDash");
+#else
+    std::string first = "game\xff.exe", second = "game\xfe.exe", program = "torvane", dash = "--";
+    std::vector<char*> argv{program.data(), first.data(), dash.data(), second.data(), nullptr};
+    ProgramArguments arguments(4, argv.data());
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("file"), QString());
+    QVERIFY(parser.parse(arguments.forParser()));
+    const std::vector<std::filesystem::path> paths = arguments.nativePaths(parser.positionalArguments());
+    QCOMPARE(paths.size(), std::size_t(2));
+    QCOMPARE(paths[0].native(), first);
+    QCOMPARE(paths[1].native(), second);
+#endif
 }
 
 // clang-format off
@@ -118,13 +143,16 @@ void tst_ProgramArguments::helpAndVersionAreFound()
 // clang-format off
 void tst_ProgramArguments::helpAndVersionNeedNoDisplay_data()
 {
-    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("out"); // a part of standard output
-    QTest::newRow("--help") << "--help" << "" << "Usage: ";
-    QTest::newRow("--help names its argument") << "--help" << "" << " [file]";
-    QTest::newRow("--help in German names its argument in German") << "--help" << "de" << " [Datei]";
-    QTest::newRow("--version") << "--version" << "" << " " TORVANE_VERSION;
+    QTest::newRow("--help") << QStringList{"--help"} << "" << "Usage: ";
+    QTest::newRow("--help names its argument") << QStringList{"--help"} << "" << " [file]";
+    QTest::newRow("--help in German names its argument in German") << QStringList{"--help"} << "de" << " [Datei]";
+    QTest::newRow("--version") << QStringList{"--version"} << "" << " " TORVANE_VERSION;
+    QTest::newRow("--help-all lists the window options") << QStringList{"--help-all"} << "" << "--qwindowtitle <title>";
+    QTest::newRow("--help-all after a window option") << QStringList{"-reverse", "--help-all"} << "" << "--platform <";
+    QTest::newRow("--help-all before a window option and its value") << QStringList{"--help-all", "-platform", "offscreen"} << "" << "--reverse ";
 }
 // clang-format on
 
@@ -132,7 +160,7 @@ void tst_ProgramArguments::helpAndVersionNeedNoDisplay_data()
 // before anything reaches for the window system.
 void tst_ProgramArguments::helpAndVersionNeedNoDisplay()
 {
-    QFETCH(QString, option);
+    QFETCH(QStringList, options);
     QFETCH(QString, language);
     QFETCH(QString, out);
     QProcess app;
@@ -147,12 +175,14 @@ void tst_ProgramArguments::helpAndVersionNeedNoDisplay()
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     app.setProcessEnvironment(env);
-    app.start(appProgram(), {option});
+    app.start(appProgram(), options);
     QVERIFY(app.waitForFinished(60000));
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
     const QString stdOut = QString::fromLocal8Bit(app.readAllStandardOutput());
     QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
+    const QString stdErr = QString::fromLocal8Bit(app.readAllStandardError());
+    QVERIFY2(!stdErr.contains(QStringLiteral("Unknown option")), qPrintable(stdErr));
 }
 
 // The test makes its application objects itself, one a row. A run under

@@ -1,6 +1,7 @@
 #include "button_xp_testaccess.h"
 #include "classicframe.h"
 #include "droppicture.h"
+#include "failuretext.h"
 #include "frmcredits.h"
 #include "frmmainfixture.h"
 #include "frmversion.h"
@@ -277,6 +278,7 @@ private slots:
     void noShownTextEscapesTranslation();
     void fitsItsControls_data();
     void fitsItsControls();
+    void everyReasonHasItsPhrase();
     void failureReasonInTheLanguage_data();
     void failureReasonInTheLanguage();
 };
@@ -467,6 +469,26 @@ void tst_translations::fitsItsControls()
     QVERIFY2(credits.contains(QStringLiteral(" " TORVANE_VERSION)), qPrintable(language + u' ' + credits));
 }
 
+// The window's table of reasons says what the model's English table says, and
+// every language translates each of them.
+void tst_translations::everyReasonHasItsPhrase()
+{
+    for (int i = 1; i < blockfile::ReasonCount - 1; ++i) {
+        const auto reason = static_cast<blockfile::Reason>(i);
+        const char* source = failureSourceText(reason);
+        QVERIFY2(source, qPrintable(QString::number(i)));
+        QCOMPARE(QString::fromUtf8(source), QString::fromUtf8(blockfile::englishPhrase(reason)));
+        for (const QString& name : builtInTranslations()) {
+            QTranslator translator;
+            QVERIFY(translator.load(translationResource(name)));
+            QVERIFY2(!translator.translate("blockfile::reason", source).isEmpty(),
+                     qPrintable(name + u' ' + QString::fromUtf8(source)));
+        }
+    }
+    QCOMPARE(failureSourceText(blockfile::Reason::System), nullptr);
+    QCOMPARE(failureText({blockfile::Reason::System, 9999}).left(18), QStringLiteral("system error 9999:"));
+}
+
 void tst_translations::failureReasonInTheLanguage_data()
 {
     QTest::addColumn<QString>("name");
@@ -474,10 +496,10 @@ void tst_translations::failureReasonInTheLanguage_data()
     QTest::addColumn<QString>("reason");
 
     const std::pair<const char*, const char*> failures[] = {
-        {"open a missing file", blockfile::reason::NoSuchFile},
-        {"save over a folder", blockfile::reason::IsAFolder},
-        {"save a shortened file", blockfile::reason::TooShort},
-        {"save another version", blockfile::reason::OtherVersion},
+        {"open a missing file", failureSourceText(blockfile::Reason::NoSuchFile)},
+        {"save over a folder", failureSourceText(blockfile::Reason::IsAFolder)},
+        {"save a shortened file", failureSourceText(blockfile::Reason::TooShort)},
+        {"save another version", failureSourceText(blockfile::Reason::OtherVersion)},
     };
     for (const QString& name : builtInTranslations()) {
         for (const auto& [failure, reason] : failures)
@@ -522,7 +544,6 @@ void tst_translations::failureReasonInTheLanguage()
         fixture.messages.answer = true;
         window->findChild<QAction*>(QStringLiteral("Cmd_Zapisz"))->trigger();
     }
-    QCOMPARE(QString::fromStdString(window->baza().LastError()), reason);
     QCOMPARE(shown->size(), 1);
     const QString message = shown->front();
     QVERIFY2(message.contains(path) && message.endsWith(u'\n' + translated), qPrintable(message));

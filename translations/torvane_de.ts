@@ -102,10 +102,6 @@ hierher ziehen</translation>
         <translation>die Datei wird von einem anderen Programm verwendet</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>ein anderes Torvane hält die Datei gesperrt</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
@@ -144,6 +140,50 @@ hierher ziehen</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>sie enthält jetzt die Tabelle einer anderen Spielversion</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es ist ein Gerät, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es ist ein Socket, keine Datei</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es ist eine Pipe, keine Datei</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>die Datei ist gegen Änderungen geschützt</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>ein anderes Programm hält die Datei gesperrt</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>die Netzwerkverbindung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>Systemfehler %1</translation>
+    </message>
+    <message>
+        <source>not a Windows executable</source>
+        <translation>keine Windows-Programmdatei</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s header is cut short</source>
+        <translation>der Kopf der Windows-Programmdatei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies outside the program&apos;s sections</source>
+        <translation>die Stelle der Tabelle liegt außerhalb der Abschnitte des Programms</translation>
     </message>
 </context>
 <context>
@@ -272,6 +312,22 @@ Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Die Tabelle der
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
         <translation>Das Kartenbild %1 fehlt oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Game version: %1</source>
+        <translation>Spielversion: %1</translation>
+    </message>
+    <message>
+        <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
+        <translation>Torvane hat in dieser Datei die Tabelle der Version %1 gefunden. Sie ist im Versionsfenster schon gewählt: Klicken Sie auf Übernehmen, um die Datei als diese Version zu öffnen.</translation>
+    </message>
+    <message>
+        <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
+        <translation>Diese Datei enthält eine Tabelle, die Torvane bearbeiten kann, an der Stelle jeder dieser Versionen: %1. Wählen Sie im Versionsfenster die richtige Version und klicken Sie auf Übernehmen.</translation>
+    </message>
+    <message>
+        <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
+        <translation>Torvane weiß nicht, wo Version %1 ihre Tabelle der Kartentexturen hat, und kann Dateien dieser Version daher nicht öffnen.</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ el ejecutable</translation>
         <translation>otro programa está usando el archivo</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>otro Torvane mantiene el archivo bloqueado</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
     </message>
@@ -144,6 +140,50 @@ el ejecutable</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>ahora contiene la tabla de otra versión del juego</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>el archivo está protegido contra cambios</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>otro programa mantiene el archivo bloqueado</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>la conexión de red ha fallado</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>error del sistema %1</translation>
+    </message>
+    <message>
+        <source>not a Windows executable</source>
+        <translation>no es un ejecutable de Windows</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s header is cut short</source>
+        <translation>la cabecera del ejecutable de Windows está incompleta</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies outside the program&apos;s sections</source>
+        <translation>el lugar de la tabla queda fuera de las secciones del programa</translation>
     </message>
 </context>
 <context>
@@ -272,6 +312,22 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
         <translation>La imagen del mapa %1 falta o no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Game version: %1</source>
+        <translation>Versión del juego: %1</translation>
+    </message>
+    <message>
+        <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
+        <translation>Torvane ha encontrado en este archivo la tabla de la versión %1. Ya está elegida en la ventana de versiones: pulse Aceptar para abrir el archivo como esa versión.</translation>
+    </message>
+    <message>
+        <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
+        <translation>Este archivo contiene una tabla que Torvane puede editar en el lugar de cada una de estas versiones: %1. Elija la versión correcta en la ventana de versiones y pulse Aceptar.</translation>
+    </message>
+    <message>
+        <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
+        <translation>Torvane no sabe dónde guarda la versión %1 su tabla de texturas de mapa, así que no puede abrir archivos de esa versión.</translation>
     </message>
 </context>
 <context>

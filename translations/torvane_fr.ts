@@ -102,10 +102,6 @@ l&apos;exécutable</translation>
         <translation>le fichier est utilisé par un autre programme</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>un autre Torvane verrouille le fichier</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>le disque est plein</translation>
     </message>
@@ -144,6 +140,50 @@ l&apos;exécutable</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>il contient maintenant la table d&apos;une autre version du jeu</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>c&apos;est un socket, pas un fichier</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>c&apos;est un tube, pas un fichier</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>le fichier est protégé contre les modifications</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>un autre programme garde le fichier verrouillé</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>la connexion réseau a échoué</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>erreur système %1</translation>
+    </message>
+    <message>
+        <source>not a Windows executable</source>
+        <translation>ce n&apos;est pas un exécutable Windows</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s header is cut short</source>
+        <translation>l&apos;en-tête de l&apos;exécutable Windows est tronqué</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies outside the program&apos;s sections</source>
+        <translation>l&apos;emplacement de la table est hors des sections du programme</translation>
     </message>
 </context>
 <context>
@@ -272,6 +312,22 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
         <translation>L&apos;image de carte %1 est manquante ou illisible.</translation>
+    </message>
+    <message>
+        <source>Game version: %1</source>
+        <translation>Version du jeu : %1</translation>
+    </message>
+    <message>
+        <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
+        <translation>Torvane a trouvé dans ce fichier la table de la version %1. Elle est déjà choisie dans la fenêtre des versions : cliquez sur Accepter pour ouvrir le fichier comme cette version.</translation>
+    </message>
+    <message>
+        <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
+        <translation>Ce fichier contient une table que Torvane peut modifier à l&apos;emplacement de chacune de ces versions : %1. Choisissez la bonne version dans la fenêtre des versions et cliquez sur Accepter.</translation>
+    </message>
+    <message>
+        <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
+        <translation>Torvane ne sait pas où la version %1 garde sa table des textures de carte : il ne peut donc pas ouvrir les fichiers de cette version.</translation>
     </message>
 </context>
 <context>

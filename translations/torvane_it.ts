@@ -102,10 +102,6 @@ l&apos;eseguibile</translation>
         <translation>il file è in uso da parte di un altro programma</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>un altro Torvane tiene il file bloccato</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>il disco è pieno</translation>
     </message>
@@ -144,6 +140,50 @@ l&apos;eseguibile</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>ora contiene la tabella di un&apos;altra versione del gioco</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>è un dispositivo, non un file</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>è un socket, non un file</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>è una pipe, non un file</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>il file è protetto da modifiche</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>un altro programma tiene il file bloccato</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>la connessione di rete non è riuscita</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>errore di sistema %1</translation>
+    </message>
+    <message>
+        <source>not a Windows executable</source>
+        <translation>non è un eseguibile di Windows</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s header is cut short</source>
+        <translation>l&apos;intestazione dell&apos;eseguibile di Windows è troncata</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies outside the program&apos;s sections</source>
+        <translation>la posizione della tabella è fuori dalle sezioni del programma</translation>
     </message>
 </context>
 <context>
@@ -272,6 +312,22 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
         <translation>L&apos;immagine della mappa %1 manca o non può essere letta.</translation>
+    </message>
+    <message>
+        <source>Game version: %1</source>
+        <translation>Versione del gioco: %1</translation>
+    </message>
+    <message>
+        <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
+        <translation>Torvane ha trovato in questo file la tabella della versione %1. È già scelta nella finestra delle versioni: premi Accetta per aprire il file come quella versione.</translation>
+    </message>
+    <message>
+        <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
+        <translation>Questo file contiene una tabella che Torvane può modificare nella posizione di ciascuna di queste versioni: %1. Scegli la versione giusta nella finestra delle versioni e premi Accetta.</translation>
+    </message>
+    <message>
+        <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
+        <translation>Torvane non sa dove la versione %1 tiene la sua tabella delle texture delle mappe, quindi non può aprire file di quella versione.</translation>
     </message>
 </context>
 <context>

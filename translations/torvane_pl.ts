@@ -102,10 +102,6 @@ plik exe gry</translation>
         <translation>plik jest używany przez inny program</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>plik jest zablokowany przez inną kopię programu Torvane</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>dysk jest pełny</translation>
     </message>
@@ -144,6 +140,50 @@ plik exe gry</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>zawiera teraz tabelę innej wersji gry</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>to jest urządzenie, nie plik</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>to jest gniazdo, nie plik</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>to jest potok, nie plik</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>plik jest chroniony przed zmianami</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>inny program trzyma plik zablokowany</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>połączenie sieciowe nie powiodło się</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>błąd systemu %1</translation>
+    </message>
+    <message>
+        <source>not a Windows executable</source>
+        <translation>to nie jest plik wykonywalny Windows</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s header is cut short</source>
+        <translation>nagłówek pliku wykonywalnego Windows jest ucięty</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies outside the program&apos;s sections</source>
+        <translation>miejsce tabeli leży poza sekcjami programu</translation>
     </message>
 </context>
 <context>
@@ -272,6 +312,22 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
         <translation>Brak obrazu mapy %1 lub nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>Game version: %1</source>
+        <translation>Wersja gry: %1</translation>
+    </message>
+    <message>
+        <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
+        <translation>Torvane znalazł w tym pliku tabelę wersji %1. Jest już wybrana w oknie wersji: naciśnij Akceptuj, aby otworzyć plik jako tę wersję.</translation>
+    </message>
+    <message>
+        <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
+        <translation>Ten plik zawiera tabelę, którą Torvane może edytować, w miejscu każdej z tych wersji: %1. Wybierz właściwą wersję w oknie wersji i naciśnij Akceptuj.</translation>
+    </message>
+    <message>
+        <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
+        <translation>Torvane nie wie, gdzie wersja %1 przechowuje tabelę tekstur map, więc nie może otwierać plików tej wersji.</translation>
     </message>
 </context>
 <context>

@@ -102,10 +102,6 @@ o executável</translation>
         <translation>o arquivo está em uso por outro programa</translation>
     </message>
     <message>
-        <source>another Torvane keeps the file locked</source>
-        <translation>outro Torvane mantém o arquivo bloqueado</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>o disco está cheio</translation>
     </message>
@@ -144,6 +140,50 @@ o executável</translation>
     <message>
         <source>it now holds the table of another version of the game</source>
         <translation>agora contém a tabela de outra versão do jogo</translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation>é um dispositivo, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation>é um soquete, não um arquivo</translation>
+    </message>
+    <message>
+        <source>it is a pipe, not a file</source>
+        <translation>é um pipe, não um arquivo</translation>
+    </message>
+    <message>
+        <source>the file is protected against changes</source>
+        <translation>o arquivo está protegido contra alterações</translation>
+    </message>
+    <message>
+        <source>another program keeps the file locked</source>
+        <translation>outro programa mantém o arquivo bloqueado</translation>
+    </message>
+    <message>
+        <source>not enough memory</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>the network connection failed</source>
+        <translation>a conexão de rede falhou</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <translation>erro do sistema %1</translation>
+    </message>
+    <message>
+        <source>not a Windows executable</source>
+        <translation>não é um executável do Windows</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s header is cut short</source>
+        <translation>o cabeçalho do executável do Windows está truncado</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies outside the program&apos;s sections</source>
+        <translation>o lugar da tabela fica fora das seções do programa</translation>
     </message>
 </context>
 <context>
@@ -272,6 +312,22 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
         <translation>A imagem do mapa %1 está faltando ou não pode ser lida.</translation>
+    </message>
+    <message>
+        <source>Game version: %1</source>
+        <translation>Versão do jogo: %1</translation>
+    </message>
+    <message>
+        <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
+        <translation>O Torvane encontrou neste arquivo a tabela da versão %1. Ela já está escolhida na janela de versões: clique em Aceitar para abrir o arquivo como essa versão.</translation>
+    </message>
+    <message>
+        <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
+        <translation>Este arquivo contém uma tabela que o Torvane pode editar no lugar de cada uma destas versões: %1. Escolha a versão correta na janela de versões e clique em Aceitar.</translation>
+    </message>
+    <message>
+        <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
+        <translation>O Torvane não sabe onde a versão %1 guarda sua tabela de texturas de mapa, então não pode abrir arquivos dessa versão.</translation>
     </message>
 </context>
 <context>
