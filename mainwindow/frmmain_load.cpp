@@ -23,7 +23,13 @@ namespace {
 
 QString captionsOf(const std::vector<int>& versions)
 {
-    return QString::fromStdString(versionCaptions(versions));
+    // A caption breaks only between versions, never inside "1.0.2 (NonDvd)".
+    QStringList captions;
+    for (const int index : versions) {
+        const std::string_view caption = GameVersions.at(std::size_t(index)).caption;
+        captions.append(QString::fromUtf8(caption.data(), qsizetype(caption.size())).replace(u' ', QChar::Nbsp));
+    }
+    return captions.join(QStringLiteral(", "));
 }
 
 } // namespace

@@ -24,9 +24,12 @@ const GameVersion& version(int index)
     return GameVersions.at(std::size_t(index));
 }
 
+// A version's caption as the window's texts give it: its space a no-break
+// one, so that it never breaks across lines.
 QString caption(int index)
 {
-    return QString::fromUtf8(version(index).caption.data(), qsizetype(version(index).caption.size()));
+    return QString::fromUtf8(version(index).caption.data(), qsizetype(version(index).caption.size()))
+        .replace(u' ', QChar::Nbsp);
 }
 
 QString accessibleName(QWidget* widget)
@@ -65,7 +68,7 @@ void tst_frmMainVersion::theVersionInForceIsShown()
     fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
     QLabel* label = window->versionLabel();
     QVERIFY(label->isVisible());
-    QCOMPARE(label->text(), QStringLiteral("Game version: 1.0.2 (NonDvd), 1.0.3 (NonDvd)"));
+    QCOMPARE(label->text(), QStringLiteral("Game version: 1.0.2\u00a0(NonDvd), 1.0.3\u00a0(NonDvd)"));
     QCOMPARE(accessibleName(label), label->text());
     QVERIFY(window->centralWidget()->rect().contains(label->geometry()));
 }
