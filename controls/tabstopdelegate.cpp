@@ -1,93 +1,32 @@
 #include "tabstopdelegate.h"
 
+#include "textrecorder.h"
+
 #include <QApplication>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
-
-#include <optional>
 
 namespace {
 
 constexpr int TextMargin = 2;
 
-// A paint device that draws nothing and notes the pen of the first text drawn
-// on it. Styles differ in the colour of a selected item's text (most take
-// HighlightedText, the Windows Vista style keeps the dark Text on its light
-// selection), so the delegate lets the style draw an item here and writes its
-// tab-stop columns in the colour the style chose.
-class TextPenProbe : public QPaintDevice {
-public:
-    explicit TextPenProbe(QSize size) : size_(size.expandedTo(QSize(1, 1))) {}
-
-    QPaintEngine* paintEngine() const override { return &engine_; }
-    std::optional<QColor> textColour() const { return engine_.textColour; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth: return size_.width();
-        case PdmHeight: return size_.height();
-        case PdmWidthMM: return size_.width() * 254 / 960;
-        case PdmHeightMM: return size_.height() * 254 / 960;
-        case PdmNumColors: return INT_MAX;
-        case PdmDepth: return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        Engine() : QPaintEngine(AllFeatures) {}
-        std::optional<QColor> textColour;
-
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        Type type() const override { return User; }
-        void updateState(const QPaintEngineState& state) override
-        {
-            if (state.state() & DirtyPen)
-                pen_ = state.pen();
-        }
-        void drawTextItem(const QPointF&, const QTextItem&) override
-        {
-            if (!textColour)
-                textColour = pen_.color();
-        }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-
-    private:
-        QPen pen_;
-    };
-
-    mutable Engine engine_;
-    QSize size_;
-};
-
 // The colour the style writes this item's text in, selected or not, focused
 // or not; the palette's own choice when the style draws no text.
 QColor styleTextColour(const QStyle* style, QStyleOptionViewItem opt)
 {
-    TextPenProbe probe(opt.rect.size());
+    // Styles differ here: most take HighlightedText for a selected item, the
+    // Windows Vista style keeps the dark Text on its light selection. The
+    // style draws the item onto a recorder, and the delegate writes its
+    // columns in the colour the style chose.
+    TextRecorder recorder(opt.rect.size());
     opt.rect.moveTopLeft(QPoint(0, 0));
     opt.text = QStringLiteral("x");
     {
-        QPainter painter(&probe);
+        QPainter painter(&recorder);
         style->drawControl(QStyle::CE_ItemViewItem, &opt, &painter, opt.widget);
     }
-    if (const auto colour = probe.textColour())
-        return *colour;
+    if (!recorder.texts().isEmpty())
+        return recorder.texts().front().colour;
     return opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
 }
 

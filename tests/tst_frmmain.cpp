@@ -1,6 +1,7 @@
 #include "frmmainfixture.h"
 #include "frmversion.h"
 #include "spinbutton.h"
+#include "textrecorder.h"
 #include "twips.h"
 
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 #include <QRadioButton>
@@ -54,61 +54,8 @@ QList<int> spinValues(const frmMain& window)
     return values;
 }
 
-// One text a delegate drew: where it starts (logical pixels) and what.
-struct TextDrawn {
-    int x;
-    QString text;
-};
-
-// A paint device that draws nothing and notes every text drawn on it.
-class TextRecorder : public QPaintDevice {
-public:
-    QPaintEngine* paintEngine() const override { return &engine_; }
-    QList<TextDrawn> texts() const { return engine_.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-        case PdmHeight: return 1000;
-        case PdmWidthMM:
-        case PdmHeightMM: return 264;
-        case PdmNumColors: return INT_MAX;
-        case PdmDepth: return 32;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        Engine() : QPaintEngine(AllFeatures) {}
-        QList<TextDrawn> texts;
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        Type type() const override { return User; }
-        void updateState(const QPaintEngineState&) override {}
-        void drawTextItem(const QPointF& p, const QTextItem& item) override
-        {
-            texts.append({qRound(p.x() + painter()->transform().dx()), item.text()});
-        }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-    };
-    mutable Engine engine_;
-};
-
-QList<TextDrawn> textsDrawn(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option,
-                            const QModelIndex& index)
+QList<TextRecorder::Text> textsDrawn(const QAbstractItemDelegate& delegate, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index)
 {
     TextRecorder recorder;
     {
@@ -375,7 +322,7 @@ void tst_frmMain::listValuesStandInOneColumn()
         option.widget = list;
         option.font = list->font();
         option.rect = list->visualRect(list->model()->index(i, 0));
-        const QList<TextDrawn> texts = textsDrawn(*list->itemDelegate(), option, list->model()->index(i, 0));
+        const QList<TextRecorder::Text> texts = textsDrawn(*list->itemDelegate(), option, list->model()->index(i, 0));
         QCOMPARE(texts.size(), 3); // number, name, value
         const QString row = QString::number(i);
         QCOMPARE(texts[2].text, QStringLiteral(" - 10"));
