@@ -143,15 +143,15 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation>es ist ein Gerät, keine Datei</translation>
+        <translation>das ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation>es ist ein Socket, keine Datei</translation>
+        <translation>das ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation>es ist eine Pipe, keine Datei</translation>
+        <translation>das ist eine Pipe, keine Datei</translation>
     </message>
     <message>
         <source>the file is protected against changes</source>
@@ -159,7 +159,7 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation>ein anderes Programm hält die Datei gesperrt</translation>
+        <translation>die Datei ist von einem anderen Programm gesperrt</translation>
     </message>
     <message>
         <source>not enough memory</source>
@@ -175,11 +175,11 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>not a Windows executable</source>
-        <translation>keine Windows-Programmdatei</translation>
+        <translation>keine Windows-EXE-Datei</translation>
     </message>
     <message>
         <source>the Windows executable&apos;s header is cut short</source>
-        <translation>der Kopf der Windows-Programmdatei ist abgeschnitten</translation>
+        <translation>der Header der Windows-EXE-Datei ist abgeschnitten</translation>
     </message>
     <message>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
@@ -319,15 +319,15 @@ Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Die Tabelle der
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane hat in dieser Datei die Tabelle der Version %1 gefunden. Sie ist im Versionsfenster schon gewählt: Klicken Sie auf Übernehmen, um die Datei als diese Version zu öffnen.</translation>
+        <translation>Torvane hat in dieser Datei die Tabelle der Version %1 gefunden. Diese Version ist im Versionsfenster bereits ausgewählt: Klicken Sie auf Übernehmen, um die Datei in dieser Version zu öffnen.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Diese Datei enthält eine Tabelle, die Torvane bearbeiten kann, an der Stelle jeder dieser Versionen: %1. Wählen Sie im Versionsfenster die richtige Version und klicken Sie auf Übernehmen.</translation>
+        <translation>Diese Datei enthält an der Stelle jeder dieser Versionen eine Tabelle, die Torvane bearbeiten kann: %1. Wählen Sie im Versionsfenster die richtige Version und klicken Sie auf Übernehmen.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
-        <translation>Torvane weiß nicht, wo Version %1 ihre Tabelle der Kartentexturen hat, und kann Dateien dieser Version daher nicht öffnen.</translation>
+        <translation>Torvane weiß nicht, wo die Version %1 ihre Tabelle der Kartentexturen hat, und kann daher keine Dateien dieser Version öffnen.</translation>
     </message>
 </context>
 <context>

@@ -159,7 +159,7 @@ el ejecutable</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation>otro programa mantiene el archivo bloqueado</translation>
+        <translation>otro programa tiene el archivo bloqueado</translation>
     </message>
     <message>
         <source>not enough memory</source>
@@ -167,7 +167,7 @@ el ejecutable</translation>
     </message>
     <message>
         <source>the network connection failed</source>
-        <translation>la conexión de red ha fallado</translation>
+        <translation>falló la conexión de red</translation>
     </message>
     <message>
         <source>system error %1</source>
@@ -179,7 +179,7 @@ el ejecutable</translation>
     </message>
     <message>
         <source>the Windows executable&apos;s header is cut short</source>
-        <translation>la cabecera del ejecutable de Windows está incompleta</translation>
+        <translation>la cabecera del ejecutable de Windows está truncada</translation>
     </message>
     <message>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
@@ -319,11 +319,11 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane ha encontrado en este archivo la tabla de la versión %1. Ya está elegida en la ventana de versiones: pulse Aceptar para abrir el archivo como esa versión.</translation>
+        <translation>Torvane ha encontrado en este archivo la tabla de la versión %1. Esa versión ya está elegida en la ventana de versiones: haga clic en Aceptar para abrir el archivo con esa versión.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Este archivo contiene una tabla que Torvane puede editar en el lugar de cada una de estas versiones: %1. Elija la versión correcta en la ventana de versiones y pulse Aceptar.</translation>
+        <translation>Este archivo contiene una tabla que Torvane puede editar en el lugar de cada una de estas versiones: %1. Elija la versión correcta en la ventana de versiones y haga clic en Aceptar.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>

@@ -159,7 +159,7 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation>un autre programme garde le fichier verrouillé</translation>
+        <translation>le fichier est verrouillé par un autre programme</translation>
     </message>
     <message>
         <source>not enough memory</source>
@@ -183,7 +183,7 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
-        <translation>l&apos;emplacement de la table est hors des sections du programme</translation>
+        <translation>l&apos;emplacement de la table se trouve hors des sections du programme</translation>
     </message>
 </context>
 <context>
@@ -315,19 +315,19 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     </message>
     <message>
         <source>Game version: %1</source>
-        <translation>Version du jeu : %1</translation>
+        <translation>Version du jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane a trouvé dans ce fichier la table de la version %1. Elle est déjà choisie dans la fenêtre des versions : cliquez sur Accepter pour ouvrir le fichier comme cette version.</translation>
+        <translation>Torvane a trouvé dans ce fichier la table de la version %1. Cette version est déjà choisie dans la fenêtre des versions&#xa0;: cliquez sur Accepter pour ouvrir le fichier dans cette version.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Ce fichier contient une table que Torvane peut modifier à l&apos;emplacement de chacune de ces versions : %1. Choisissez la bonne version dans la fenêtre des versions et cliquez sur Accepter.</translation>
+        <translation>Ce fichier contient une table que Torvane peut modifier à l&apos;emplacement de chacune de ces versions&#xa0;: %1. Choisissez la bonne version dans la fenêtre des versions et cliquez sur Accepter.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
-        <translation>Torvane ne sait pas où la version %1 garde sa table des textures de carte : il ne peut donc pas ouvrir les fichiers de cette version.</translation>
+        <translation>Torvane ne sait pas où la version %1 garde sa table des textures de carte et ne peut donc pas ouvrir les fichiers de cette version.</translation>
     </message>
 </context>
 <context>

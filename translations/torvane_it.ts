@@ -155,11 +155,11 @@ l&apos;eseguibile</translation>
     </message>
     <message>
         <source>the file is protected against changes</source>
-        <translation>il file è protetto da modifiche</translation>
+        <translation>il file è protetto contro le modifiche</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation>un altro programma tiene il file bloccato</translation>
+        <translation>il file è bloccato da un altro programma</translation>
     </message>
     <message>
         <source>not enough memory</source>
@@ -319,11 +319,11 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane ha trovato in questo file la tabella della versione %1. È già scelta nella finestra delle versioni: premi Accetta per aprire il file come quella versione.</translation>
+        <translation>Torvane ha trovato in questo file la tabella della versione %1. Questa versione è già scelta nella finestra delle versioni: fai clic su Accetta per aprire il file con questa versione.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Questo file contiene una tabella che Torvane può modificare nella posizione di ciascuna di queste versioni: %1. Scegli la versione giusta nella finestra delle versioni e premi Accetta.</translation>
+        <translation>Questo file contiene una tabella che Torvane può modificare nella posizione di ciascuna di queste versioni: %1. Scegli la versione giusta nella finestra delle versioni e fai clic su Accetta.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>

@@ -143,15 +143,15 @@ plik exe gry</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation>to jest urządzenie, nie plik</translation>
+        <translation>to jest urządzenie, a nie plik</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation>to jest gniazdo, nie plik</translation>
+        <translation>to jest gniazdo, a nie plik</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation>to jest potok, nie plik</translation>
+        <translation>to jest potok, a nie plik</translation>
     </message>
     <message>
         <source>the file is protected against changes</source>
@@ -159,7 +159,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation>inny program trzyma plik zablokowany</translation>
+        <translation>plik jest zablokowany przez inny program</translation>
     </message>
     <message>
         <source>not enough memory</source>
@@ -175,11 +175,11 @@ plik exe gry</translation>
     </message>
     <message>
         <source>not a Windows executable</source>
-        <translation>to nie jest plik wykonywalny Windows</translation>
+        <translation>to nie jest plik exe systemu Windows</translation>
     </message>
     <message>
         <source>the Windows executable&apos;s header is cut short</source>
-        <translation>nagłówek pliku wykonywalnego Windows jest ucięty</translation>
+        <translation>nagłówek pliku exe systemu Windows jest ucięty</translation>
     </message>
     <message>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
@@ -319,11 +319,11 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane znalazł w tym pliku tabelę wersji %1. Jest już wybrana w oknie wersji: naciśnij Akceptuj, aby otworzyć plik jako tę wersję.</translation>
+        <translation>Torvane znalazł w tym pliku tabelę wersji %1. Ta wersja jest już wybrana w oknie wersji: kliknij Akceptuj, aby otworzyć plik w tej wersji.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Ten plik zawiera tabelę, którą Torvane może edytować, w miejscu każdej z tych wersji: %1. Wybierz właściwą wersję w oknie wersji i naciśnij Akceptuj.</translation>
+        <translation>Ten plik zawiera tabelę, którą Torvane może edytować, w miejscu tabeli każdej z tych wersji: %1. Wybierz właściwą wersję w oknie wersji i kliknij Akceptuj.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>

@@ -159,7 +159,7 @@ o executável</translation>
     </message>
     <message>
         <source>another program keeps the file locked</source>
-        <translation>outro programa mantém o arquivo bloqueado</translation>
+        <translation>o arquivo está bloqueado por outro programa</translation>
     </message>
     <message>
         <source>not enough memory</source>
@@ -319,7 +319,7 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>O Torvane encontrou neste arquivo a tabela da versão %1. Ela já está escolhida na janela de versões: clique em Aceitar para abrir o arquivo como essa versão.</translation>
+        <translation>O Torvane encontrou neste arquivo a tabela da versão %1. Essa versão já está escolhida na janela de versões: clique em Aceitar para abrir o arquivo nessa versão.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
