@@ -74,6 +74,56 @@ QList<int> TabStopDelegate::listColumns(const QModelIndex& index, const QFontMet
         rows, [&](const QString& field) { return metrics.horizontalAdvance(field); }, gapFor(metrics));
 }
 
+TabStopDelegate::~TabStopDelegate()
+{
+    unwatch();
+}
+
+const QList<int>& TabStopDelegate::columnsFor(const QModelIndex& index, const QFont& font) const
+{
+    if (index.model() != watched_)
+        watch(index.model());
+    if (!columnsValid_ || font != columnsFont_) {
+        columns_ = listColumns(index, QFontMetrics(font));
+        columnsFont_ = font;
+        columnsValid_ = true;
+    }
+    return columns_;
+}
+
+// Any change of the model's rows may move a column.
+void TabStopDelegate::watch(const QAbstractItemModel* model) const
+{
+    unwatch();
+    watched_ = model;
+    if (!model)
+        return;
+    const auto invalidate = [this] { columnsValid_ = false; };
+    connections_ = {
+        connect(model, &QAbstractItemModel::dataChanged, invalidate),
+        connect(model, &QAbstractItemModel::modelReset, invalidate),
+        connect(model, &QAbstractItemModel::layoutChanged, invalidate),
+        connect(model, &QAbstractItemModel::rowsInserted, invalidate),
+        connect(model, &QAbstractItemModel::rowsRemoved, invalidate),
+        connect(model, &QAbstractItemModel::rowsMoved, invalidate),
+        connect(model, &QObject::destroyed,
+                [this] {
+                    watched_ = nullptr;
+                    columnsValid_ = false;
+                    connections_.clear();
+                }),
+    };
+}
+
+void TabStopDelegate::unwatch() const
+{
+    for (const QMetaObject::Connection& connection : std::as_const(connections_))
+        disconnect(connection);
+    connections_.clear();
+    watched_ = nullptr;
+    columnsValid_ = false;
+}
+
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;
@@ -85,7 +135,7 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
 
     const QFontMetrics metrics(opt.font);
-    const QList<int> offsets = listColumns(index, metrics);
+    const QList<int>& offsets = columnsFor(index, opt.font);
     painter->save();
     painter->setFont(opt.font);
     painter->setPen(textColour);
@@ -102,7 +152,7 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option, const QModel
     initStyleOption(&opt, index);
     const QFontMetrics metrics(opt.font);
     const QStringList parts = fields(opt.text);
-    const QList<int> offsets = listColumns(index, metrics);
+    const QList<int>& offsets = columnsFor(index, opt.font);
     const qsizetype last = std::min(parts.size(), offsets.size()) - 1;
     const int width = last < 0 ? 0 : offsets[last] + metrics.horizontalAdvance(parts[last]);
     return {width + 2 * TextMargin, metrics.height()};

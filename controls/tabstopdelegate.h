@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
+#include <QMetaObject>
 #include <QStyledItemDelegate>
 
 #include <functional>
+
+class QAbstractItemModel;
 
 // Draws list rows whose text holds tab characters as columns, as a classic
 // list box with its tab stops set to the contents does: a run of tabs ends
@@ -17,6 +22,7 @@
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    ~TabStopDelegate() override;
 
     // The fields of a row's text: the parts between runs of tabs.
     static QStringList fields(const QString& text);
@@ -32,4 +38,16 @@ public:
 private:
     // The column offsets of the rows of index's list, in this font.
     static QList<int> listColumns(const QModelIndex& index, const QFontMetrics& metrics);
+    // The same, measured once and kept until the list's rows or the font
+    // change: every row's paint and size hint need them, and measuring every
+    // field of every row for each would cost a whole list's worth per row.
+    const QList<int>& columnsFor(const QModelIndex& index, const QFont& font) const;
+    void watch(const QAbstractItemModel* model) const;
+    void unwatch() const;
+
+    mutable const QAbstractItemModel* watched_ = nullptr;
+    mutable QList<QMetaObject::Connection> connections_;
+    mutable bool columnsValid_ = false;
+    mutable QFont columnsFont_;
+    mutable QList<int> columns_;
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProxyStyle>
+#include <QStringListModel>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -24,6 +25,7 @@ private slots:
     void selectedRowIsReadable();
     void columnsFollowTheWidestField_data();
     void columnsFollowTheWidestField();
+    void columnsFollowTheRowsAsTheyChange();
 
 private:
     QStyle* originalStyle_ = nullptr;
@@ -189,6 +191,30 @@ void tst_TabStopDelegate::columnsFollowTheWidestField()
         fields.append(TabStopDelegate::fields(row));
     const auto width = [](const QString& field) { return int(field.size()) * 10; };
     QCOMPARE(TabStopDelegate::columnOffsets(fields, width, 5), offsets);
+}
+
+// The columns are measured once for all rows; a row that changes, comes or
+// goes moves them all the same.
+void tst_TabStopDelegate::columnsFollowTheRowsAsTheyChange()
+{
+    QStringListModel model({QStringLiteral("a\tb"), QStringLiteral("c\td")});
+    TabStopDelegate delegate;
+    QStyleOptionViewItem option;
+    option.font = QApplication::font();
+    const QModelIndex second = model.index(1);
+    const int before = delegate.sizeHint(option, second).width();
+
+    const QString longName = QStringLiteral("a much longer name");
+    model.setData(model.index(0), longName + QStringLiteral("\tb"));
+    const int widened = delegate.sizeHint(option, second).width();
+    QCOMPARE(widened - before, QFontMetrics(option.font).horizontalAdvance(longName)
+                                   - QFontMetrics(option.font).horizontalAdvance(QStringLiteral("a")));
+
+    model.removeRows(0, 1);
+    QCOMPARE(delegate.sizeHint(option, model.index(0)).width(), before);
+    model.insertRows(0, 1);
+    model.setData(model.index(0), longName + QStringLiteral("\tb"));
+    QCOMPARE(delegate.sizeHint(option, model.index(1)).width(), widened);
 }
 
 QTEST_MAIN(tst_TabStopDelegate)
