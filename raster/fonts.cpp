@@ -53,7 +53,9 @@ QFont paintedWordsFont(int pixelSize, bool bold)
 {
     QFont font;
 #ifdef Q_OS_WIN
-    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma")});
+    // DejaVu Sans last, for a Wine prefix without Microsoft's fonts: Qt on
+    // Windows takes no style hint, and Wine's own fallback is a serif.
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
 #else
     font.setFamilies({QStringLiteral("DejaVu Sans")});
 #endif
