@@ -22,27 +22,29 @@ void describeArguments(QCommandLineParser& parser)
 
 // Prints the help or the version and ends the program. The application
 // object is a window one, so that it takes Qt's window options (-platform,
-// -style, ...) off the command line and --help-all lists them, but on the
-// offscreen platform, which needs no display: this works on a console with no
-// window system at all.
+// -style, ...) off the command line and --help-all lists them, but on a
+// platform that needs no display (offscreen; on Windows its own, the one the
+// program ships): this works on a console with no window system at all.
 [[noreturn]] void answerHelpOrVersion(ProgramArguments& arguments)
 {
     std::vector<char*> qtArgs(arguments.qtArgv(), arguments.qtArgv() + arguments.qtArgc());
     static char platformOption[] = "-platform";
-    static char offscreen[] = "offscreen";
-#ifndef Q_OS_WIN
-    // The last -platform wins over any given before it. Windows always has
-    // its own platform at hand.
-    qtArgs.push_back(platformOption);
-    qtArgs.push_back(offscreen);
+#ifdef Q_OS_WIN
+    static char noDisplayPlatform[] = "windows";
+#else
+    static char noDisplayPlatform[] = "offscreen";
 #endif
+    // The last -platform wins over any given before it and over
+    // QT_QPA_PLATFORM, which may name a platform this system lacks.
+    qtArgs.push_back(platformOption);
+    qtArgs.push_back(noDisplayPlatform);
     int qtArgc = int(qtArgs.size());
     qtArgs.push_back(nullptr);
     QApplication core(qtArgc, qtArgs.data());
     // What the application object left, for the parser below.
     arguments.qtArgc() = 0;
     for (int i = 0; i < qtArgc; ++i) {
-        if (qtArgs[std::size_t(i)] != platformOption && qtArgs[std::size_t(i)] != offscreen)
+        if (qtArgs[std::size_t(i)] != platformOption && qtArgs[std::size_t(i)] != noDisplayPlatform)
             arguments.qtArgv()[arguments.qtArgc()++] = qtArgs[std::size_t(i)];
     }
     arguments.qtArgv()[arguments.qtArgc()] = nullptr;

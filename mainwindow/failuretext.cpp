@@ -65,7 +65,11 @@ QString failureText(const blockfile::Failure& failure)
         return {};
     // No phrase of ours fits: the number and the system's own words.
     QString text = QCoreApplication::translate("blockfile::reason", "system error %1").arg(failure.systemCode);
+#ifdef Q_OS_WIN
+    const QString words = QString::fromUtf8(blockfile::systemText(failure.systemCode));
+#else
     const QString words = QString::fromLocal8Bit(blockfile::systemText(failure.systemCode));
+#endif
     if (!words.isEmpty())
         text += QStringLiteral(": ") + words;
     return text;

@@ -18,7 +18,7 @@ namespace blockfile {
 // file can have the same size, time and contents; only the identity tells it.
 struct Stamp {
     std::uint64_t size = 0;
-    std::int64_t modifiedNs = 0;
+    std::int64_t modifiedNs = 0; // since 1970
     // Which file it is: device and inode on POSIX, volume serial number and
     // file index on Windows.
     std::uint64_t device = 0;

@@ -55,12 +55,16 @@ Kind kindOfName(const std::filesystem::path& path)
     return Kind::Regular;
 }
 
+// File times count 100-nanosecond ticks from 1601; in nanoseconds that
+// overflows 64 bits, so the stamp counts from 1970, as on POSIX.
+constexpr std::int64_t TicksTo1970 = 116'444'736'000'000'000;
+
 Stamp stampFrom(const BY_HANDLE_FILE_INFORMATION& info)
 {
     const std::int64_t ticks = (std::int64_t(info.ftLastWriteTime.dwHighDateTime) << 32)
                                | info.ftLastWriteTime.dwLowDateTime;
-    return Stamp{(std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow, ticks * 100, info.dwVolumeSerialNumber,
-                 (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    return Stamp{(std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow, (ticks - TicksTo1970) * 100,
+                 info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
 }
 
 OVERLAPPED at(std::uint64_t offset)
@@ -192,7 +196,7 @@ int flush(Handle::Native handle)
 
 int setModifiedTime(Handle::Native handle, std::int64_t modifiedNs)
 {
-    const std::int64_t ticks = modifiedNs / 100;
+    const std::int64_t ticks = modifiedNs / 100 + TicksTo1970;
     FILETIME time{};
     time.dwLowDateTime = static_cast<DWORD>(ticks & 0xFFFFFFFF);
     time.dwHighDateTime = static_cast<DWORD>(static_cast<std::uint64_t>(ticks) >> 32);

@@ -71,7 +71,8 @@ const char* englishPhrase(Reason reason);
 // the system's own words.
 std::string describe(const Failure& failure);
 
-// The system's own words for an error code, without a line break at the end.
+// The system's own words for an error code, without a line break at the end:
+// in the locale's encoding on POSIX (strerror's), in UTF-8 on Windows.
 std::string systemText(int systemCode);
 
 } // namespace blockfile

@@ -6,9 +6,12 @@ namespace {
 
 #ifdef Q_OS_WIN
 // Windows has both classic faces; these stand in on a system stripped of
-// them, as a Wine prefix without Microsoft's fonts is.
+// them. A Wine prefix without Microsoft's fonts has none of Windows' own
+// faces either, only the host's: there the faces named below for other
+// systems take their place.
 const QStringList SansReplacements{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-                                   QStringLiteral("Segoe UI")};
+                                   QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"),
+                                   QStringLiteral("Arimo")};
 #else
 // Liberation Sans has Arial's metrics; MS Sans Serif has no exact match, and
 // a Helvetica-like face of the same size comes closest. DejaVu Sans is wider
@@ -50,7 +53,9 @@ QFont paintedWordsFont(int pixelSize, bool bold)
 {
     QFont font;
 #ifdef Q_OS_WIN
-    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma")});
+    // DejaVu Sans last, for a Wine prefix without Microsoft's fonts: Qt on
+    // Windows takes no style hint, and Wine's own fallback is a serif.
+    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans")});
 #else
     font.setFamilies({QStringLiteral("DejaVu Sans")});
 #endif

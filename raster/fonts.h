@@ -15,5 +15,6 @@ QFont classicFont(const QString& family, qreal pointSize, bool bold = false);
 
 // A sans face every desktop has, for words the program paints in pixel sizes
 // of its own (the start screen's): Segoe UI on Windows, with Tahoma where
-// it is missing (older systems, Wine); DejaVu Sans elsewhere.
+// it is missing (older systems) and DejaVu Sans where both are (Wine without
+// Microsoft's fonts); DejaVu Sans elsewhere.
 QFont paintedWordsFont(int pixelSize, bool bold = false);

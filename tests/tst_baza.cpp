@@ -670,8 +670,13 @@ void TestBaza::lockHeldByAnotherIsToldAtOnce()
 
 void TestBaza::unknownSystemErrorSaysItsNumber()
 {
+    // 5 is a code both systems know (EIO, ERROR_ACCESS_DENIED): their words follow the number.
+    const std::string known = blockfile::describe({blockfile::Reason::System, 5});
+    QVERIFY2(known.starts_with("system error 5: ") && known.size() > 16, known.c_str());
+    // Windows has no words for a code it does not know; the number stands alone.
     const std::string text = blockfile::describe({blockfile::Reason::System, 9999});
-    QVERIFY2(text.starts_with("system error 9999: ") && text.size() > 19, text.c_str());
+    QVERIFY2(text == "system error 9999" || (text.starts_with("system error 9999: ") && text.size() > 19),
+             text.c_str());
     QCOMPARE(blockfile::describe({blockfile::Reason::Locked}), std::string("another program keeps the file locked"));
 }
 

@@ -419,7 +419,7 @@ void TestCli::invocation()
     }
     args.replaceInStrings(QStringLiteral("FILE"), file);
     cli.start(program, args);
-    QVERIFY(cli.waitForFinished(60000));
+    QVERIFY2(cli.waitForFinished(60000), qPrintable(cli.errorString()));
     QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
     const QString stdOut = QString::fromUtf8(cli.readAllStandardOutput());
     const QString stdErr = QString::fromUtf8(cli.readAllStandardError());

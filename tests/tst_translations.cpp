@@ -486,7 +486,10 @@ void tst_translations::everyReasonHasItsPhrase()
         }
     }
     QCOMPARE(failureSourceText(blockfile::Reason::System), nullptr);
-    QCOMPARE(failureText({blockfile::Reason::System, 9999}).left(18), QStringLiteral("system error 9999:"));
+    // The system's own words, where it has any for the code (Windows has
+    // none for one it does not know), follow the number.
+    const QString system = failureText({blockfile::Reason::System, 9999});
+    QVERIFY2(system == u"system error 9999" || system.startsWith(u"system error 9999: "), qPrintable(system));
 }
 
 void tst_translations::failureReasonInTheLanguage_data()
