@@ -38,8 +38,6 @@ std::optional<int> firstForeignSlot(const TableBytes& bytes);
 class FileSession {
 public:
     explicit FileSession(std::uint64_t tableOffset = DefaultTableOffset) : tableOffset_(tableOffset) {}
-    // Where the table sits from the next read or write on.
-    void setTableOffset(std::uint64_t tableOffset) { tableOffset_ = tableOffset; }
 
     std::uint64_t tableOffset() const { return tableOffset_; }
     // The first byte after the table: the least length of a file that holds it.
