@@ -3,9 +3,9 @@
 #include <string>
 
 // Why a file operation failed: a reason from a fixed list, plus the system's
-// own error code where the system gave one. Callers choose the words: the
-// table below gives English; the windows keep a table of their own that
-// translates the same reasons.
+// own error code where the system gave one. The model's table (failure.cpp)
+// holds each reason's English phrase, the only place a phrase is written; the
+// windows translate those same phrases.
 namespace blockfile {
 
 enum class Reason {
@@ -63,8 +63,8 @@ struct Failure {
     bool operator==(const Failure&) const = default;
 };
 
-// The English phrase of a reason ("no such file"); empty for None, and for
-// System, whose words come from the system.
+// The English phrase of a reason ("no such file"); empty for None. For System
+// it is "system error %1", %1 standing for the code.
 const char* englishPhrase(Reason reason);
 
 // The failure in English: the phrase, or for System "system error N: " and

@@ -469,15 +469,13 @@ void tst_translations::fitsItsControls()
     QVERIFY2(credits.contains(QStringLiteral(" " TORVANE_VERSION)), qPrintable(language + u' ' + credits));
 }
 
-// The window's table of reasons says what the model's English table says, and
-// every language translates each of them.
+// Every reason has a phrase in the model's table, and every language
+// translates it.
 void tst_translations::everyReasonHasItsPhrase()
 {
-    for (int i = 1; i < blockfile::ReasonCount - 1; ++i) {
-        const auto reason = static_cast<blockfile::Reason>(i);
-        const char* source = failureSourceText(reason);
-        QVERIFY2(source, qPrintable(QString::number(i)));
-        QCOMPARE(QString::fromUtf8(source), QString::fromUtf8(blockfile::englishPhrase(reason)));
+    for (int i = 1; i < blockfile::ReasonCount; ++i) {
+        const char* source = blockfile::englishPhrase(static_cast<blockfile::Reason>(i));
+        QVERIFY2(*source, qPrintable(QString::number(i)));
         for (const QString& name : builtInTranslations()) {
             QTranslator translator;
             QVERIFY(translator.load(translationResource(name)));
@@ -485,7 +483,6 @@ void tst_translations::everyReasonHasItsPhrase()
                      qPrintable(name + u' ' + QString::fromUtf8(source)));
         }
     }
-    QCOMPARE(failureSourceText(blockfile::Reason::System), nullptr);
     // The system's own words, where it has any for the code (Windows has
     // none for one it does not know), follow the number.
     const QString system = failureText({blockfile::Reason::System, 9999});
@@ -499,10 +496,10 @@ void tst_translations::failureReasonInTheLanguage_data()
     QTest::addColumn<QString>("reason");
 
     const std::pair<const char*, const char*> failures[] = {
-        {"open a missing file", failureSourceText(blockfile::Reason::NoSuchFile)},
-        {"save over a folder", failureSourceText(blockfile::Reason::IsAFolder)},
-        {"save a shortened file", failureSourceText(blockfile::Reason::TooShort)},
-        {"save another version", failureSourceText(blockfile::Reason::OtherVersion)},
+        {"open a missing file", blockfile::englishPhrase(blockfile::Reason::NoSuchFile)},
+        {"save over a folder", blockfile::englishPhrase(blockfile::Reason::IsAFolder)},
+        {"save a shortened file", blockfile::englishPhrase(blockfile::Reason::TooShort)},
+        {"save another version", blockfile::englishPhrase(blockfile::Reason::OtherVersion)},
     };
     for (const QString& name : builtInTranslations()) {
         for (const auto& [failure, reason] : failures)
