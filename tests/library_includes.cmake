@@ -2,9 +2,12 @@ cmake_minimum_required(VERSION 3.25)
 # Fails when a library's sources include a header of another library that the
 # README's layout table does not name in its "uses" column, or that the
 # library's CMakeLists.txt does not link: each library includes only what it
-# links, and the table says what that is.
+# links, and the table says what that is. A Qt header (#include <QWidget>)
+# counts the same way: its module must be linked by the library itself or by a
+# library it uses, so that model/, which links no Qt, includes none.
 #
-# Variables: SOURCE_DIR (the project's top folder).
+# Variables: SOURCE_DIR (the project's top folder), QT_HEADERS_DIR (the folder
+# that holds QtCore/, QtGui/, ...).
 file(STRINGS "${SOURCE_DIR}/README.md" rows REGEX "^\\| `[a-z]+/`")
 
 # The library folders in table order, and the folders each one uses; "the
@@ -38,11 +41,40 @@ foreach(folder IN LISTS libraries)
     endforeach()
 endforeach()
 
-set(faults)
+# The links of each library, and the Qt modules it reaches: its own Qt6::
+# links, what they build on, and those of the libraries it uses.
 foreach(folder IN LISTS libraries)
     file(READ "${SOURCE_DIR}/${folder}/CMakeLists.txt" cmake_text)
     string(REGEX MATCHALL "target_link_libraries\\([^)]*\\)" link_calls "${cmake_text}")
-    string(JOIN " " links ${link_calls})
+    string(JOIN " " links_${folder} ${link_calls})
+    string(REGEX MATCHALL "Qt6::[A-Za-z]+" modules "${links_${folder}}")
+    string(REPLACE "Qt6::" "" modules "${modules}")
+    if("Widgets" IN_LIST modules)
+        list(APPEND modules Gui)
+    endif()
+    if(modules)
+        list(APPEND modules Core)
+    endif()
+    set(qt_${folder} ${modules})
+endforeach()
+set(changed TRUE)
+while(changed)
+    set(changed FALSE)
+    foreach(folder IN LISTS libraries)
+        foreach(used IN LISTS uses_${folder})
+            foreach(module IN LISTS qt_${used})
+                if(NOT module IN_LIST qt_${folder})
+                    list(APPEND qt_${folder} ${module})
+                    set(changed TRUE)
+                endif()
+            endforeach()
+        endforeach()
+    endforeach()
+endwhile()
+
+set(faults)
+foreach(folder IN LISTS libraries)
+    set(links "${links_${folder}}")
     file(GLOB sources "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
     foreach(source IN LISTS sources)
         file(STRINGS "${source}" includes REGEX "^#include \"")
@@ -58,6 +90,26 @@ foreach(folder IN LISTS libraries)
             endif()
             if(NOT links MATCHES "[ (]${owner}[ )]")
                 list(APPEND faults "${shown}: ${header} is in ${owner}/, which ${folder}/CMakeLists.txt does not link")
+            endif()
+        endforeach()
+        # <QWidget> or <QtWidgets/QWidget>: the module is the folder of Qt's
+        # headers that holds it.
+        file(STRINGS "${source}" qt_includes REGEX "^#include <Q")
+        foreach(line IN LISTS qt_includes)
+            string(REGEX REPLACE "^#include <([^>]+)>.*" "\\1" header "${line}")
+            if(header MATCHES "^Qt([A-Za-z]+)/")
+                set(module "${CMAKE_MATCH_1}")
+            else()
+                file(GLOB found RELATIVE "${QT_HEADERS_DIR}" "${QT_HEADERS_DIR}/Qt*/${header}")
+                set(module "")
+                if(found)
+                    list(GET found 0 first)
+                    string(REGEX REPLACE "^Qt([A-Za-z]+)/.*" "\\1" module "${first}")
+                endif()
+            endif()
+            if(NOT module OR NOT module IN_LIST qt_${folder})
+                file(RELATIVE_PATH shown "${SOURCE_DIR}" "${source}")
+                list(APPEND faults "${shown}: <${header}> is in Qt ${module}, which ${folder}/ neither links nor uses")
             endif()
         endforeach()
     endforeach()
