@@ -77,7 +77,8 @@ constexpr std::array<int, SlotCount> LabelNumbers{1,  2,  3,  4,  5,  6,  7,  8,
 
 frmMain::frmMain(frmMainSeams seams)
     : pictures_(std::move(seams.programFolder)), messages_(seams.messages), fileDialogs_(seams.fileDialogs),
-      endProgram_(endProgramOr(std::move(seams.endProgram))), lockPatience_(seams.lockPatience)
+      endProgram_(endProgramOr(std::move(seams.endProgram))), openRetry_(this, seams.lockPatience),
+      saveRetry_(this, seams.lockPatience)
 {
     if (!messages_) {
         ownMessages_ = std::make_unique<QtMessageBox>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "baza.h"
+#include "lockretry.h"
 #include "picturebox.h"
 #include "previewpictures.h"
 #include "slottable.h"
@@ -101,11 +102,8 @@ private:
     // explainFailure: a file that cannot be read gets a message naming it and
     // the reason; a drop stays quiet.
     void openFiles(const QStringList& paths, bool explainFailure = false);
-    using LockClock = std::chrono::steady_clock;
-    static constexpr std::chrono::milliseconds LockRetryInterval{100};
     void openPaths(const std::vector<std::filesystem::path>& paths, bool explainFailure);
     void openExecutable(const std::filesystem::path& path, bool explainFailure);
-    void tryOpen(const std::filesystem::path& path, bool explainFailure, LockClock::time_point giveUp, int generation);
     void explainOpenFailure(const std::filesystem::path& path, const blockfile::Failure& failure);
     blockfile::Failure loadExecutable(const std::filesystem::path& path);
     void FillFields();
@@ -125,18 +123,14 @@ private:
 
     // Saving and the other commands (frmmain_file.cpp).
     void Save();
-    void trySave(const OnDisk& expected, bool asked, LockClock::time_point giveUp, int generation);
+    void startSave(const OnDisk& expected, bool asked);
+    void trySave(const OnDisk& expected, bool asked);
     void Cmd_Orginal_Click();
     void cmdEnd_Click();
     void cmdCredits_Click();
 
     Baza baza_;
     SlotTable table_{baza_};
-    // Counted up by each open, and by each load that replaces the record: a
-    // retry waiting for a lock drops out when its count is no longer current.
-    int openGeneration_ = 0;
-    int fileGeneration_ = 0;
-    bool saveWaiting_ = false;
     bool filling_ = false;
     PreviewPictures pictures_;
     std::unique_ptr<MessageBoxes> ownMessages_;
@@ -144,7 +138,10 @@ private:
     std::unique_ptr<FileDialogs> ownFileDialogs_;
     FileDialogs* fileDialogs_ = nullptr;
     std::function<void()> endProgram_;
-    std::chrono::milliseconds lockPatience_;
+    // A later open takes the place of one waiting for a lock; a load that
+    // replaces the record drops a save still waiting.
+    LockRetry openRetry_;
+    LockRetry saveRetry_;
 
     DropPicture* picture1_ = nullptr;
     SlotList* list1_ = nullptr;

@@ -7,7 +7,6 @@
 #include "shownname.h"
 
 #include <QDir>
-#include <QTimer>
 
 
 void frmMain::Save()
@@ -20,31 +19,27 @@ void frmMain::Save()
     }
     // A save already waiting for the file's lock takes this click too: it
     // writes the record as it is when the lock comes free.
-    if (saveWaiting_)
+    if (saveRetry_.waiting())
         return;
     // Written only over the table the user saw: the one loaded or last saved.
-    trySave(baza_.session().seen(), false, LockClock::now() + lockPatience_, fileGeneration_);
+    startSave(baza_.session().seen(), false);
 }
 
-// One attempt under the file's exclusive lock, taken without waiting. While
-// another program holds the lock the attempt is made again from the event
-// loop, so that the window keeps answering, until the patience runs out.
-void frmMain::trySave(const OnDisk& expected, bool asked, LockClock::time_point giveUp, int generation)
+void frmMain::startSave(const OnDisk& expected, bool asked)
 {
-    saveWaiting_ = false;
-    if (generation != fileGeneration_)
-        return; // another file was loaded meanwhile
+    saveRetry_.start([this, expected, asked] { trySave(expected, asked); });
+}
+
+// One attempt under the file's exclusive lock, taken without waiting; while
+// another program holds the lock saveRetry_ makes it again.
+void frmMain::trySave(const OnDisk& expected, bool asked)
+{
     // The file last loaded, as the record keeps it; the path box shows the same.
     const std::filesystem::path& file = baza_.Path();
     const QString path = shownName(QDir::toNativeSeparators(pathText(file)));
     const FileSession::Saved saved = baza_.Save(file, expected, blockfile::TryOnce);
-    if (saved.failure.reason == blockfile::Reason::Locked && LockClock::now() < giveUp) {
-        saveWaiting_ = true;
-        QTimer::singleShot(LockRetryInterval, this, [this, expected, asked, giveUp, generation] {
-            trySave(expected, asked, giveUp, generation);
-        });
+    if (saved.failure.reason == blockfile::Reason::Locked && saveRetry_.tryAgainLater())
         return;
-    }
     if (saved.changed) {
         // The user agreed to overwrite the file that was asked about; another
         // file moved to the path since is not that file.
@@ -55,11 +50,13 @@ void frmMain::trySave(const OnDisk& expected, bool asked, LockClock::time_point 
         }
         // Nothing was written. Yes overwrites the table as it is now, and
         // only that: a further change is asked about again.
+        const int run = saveRetry_.runs();
         if (!messages_->question(this, tr("%1\n\nThis file has changed on disk since it was loaded. "
                                           "Overwrite its map texture table anyway?")
                                            .arg(path)))
             return;
-        trySave(*saved.changed, true, LockClock::now() + lockPatience_, generation);
+        if (saveRetry_.runs() == run) // no other file was loaded meanwhile
+            startSave(*saved.changed, true);
         return;
     }
     if (saved.failure) {

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -104,28 +103,17 @@ void frmMain::openPaths(const std::vector<std::filesystem::path>& paths, bool ex
     openExecutable(paths.front(), explainFailure);
 }
 
-// A file another program keeps locked is tried again from the event loop, so
-// that the window keeps answering, until the patience runs out; a later open
-// takes the place of one still waiting.
+// A file another program keeps locked is tried again while the patience
+// lasts; a later open takes the place of one still waiting.
 void frmMain::openExecutable(const std::filesystem::path& path, bool explainFailure)
 {
-    tryOpen(path, explainFailure, LockClock::now() + lockPatience_, ++openGeneration_);
-}
-
-void frmMain::tryOpen(const std::filesystem::path& path, bool explainFailure, LockClock::time_point giveUp,
-                      int generation)
-{
-    if (generation != openGeneration_)
-        return;
-    const blockfile::Failure failure = loadExecutable(path);
-    if (failure.reason == blockfile::Reason::Locked && LockClock::now() < giveUp) {
-        QTimer::singleShot(LockRetryInterval, this, [this, path, explainFailure, giveUp, generation] {
-            tryOpen(path, explainFailure, giveUp, generation);
-        });
-        return;
-    }
-    if (failure && explainFailure)
-        explainOpenFailure(path, failure);
+    openRetry_.start([this, path, explainFailure] {
+        const blockfile::Failure failure = loadExecutable(path);
+        if (failure.reason == blockfile::Reason::Locked && openRetry_.tryAgainLater())
+            return;
+        if (failure && explainFailure)
+            explainOpenFailure(path, failure);
+    });
 }
 
 void frmMain::explainOpenFailure(const std::filesystem::path& path, const blockfile::Failure& failure)
@@ -140,8 +128,7 @@ blockfile::Failure frmMain::loadExecutable(const std::filesystem::path& path)
     if (const blockfile::Failure failure = baza_.Load(path, blockfile::TryOnce))
         return failure;
     // A save still waiting for the lock of the file shown before is dropped.
-    ++fileGeneration_;
-    saveWaiting_ = false;
+    saveRetry_.cancel();
     table_.recordReplaced();
     lokalizacja_->setText(shownName(QDir::toNativeSeparators(pathText(path))));
     showVersionInForce();

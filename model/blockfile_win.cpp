@@ -203,8 +203,15 @@ int setModifiedTime(Handle::Native handle, std::int64_t modifiedNs)
     return SetFileTime(toHandle(handle), nullptr, nullptr, &time) ? 0 : static_cast<int>(GetLastError());
 }
 
+// The lock is given back before the handle closes: a lock left to the close
+// is released only when the system gets to it, and a program trying the file
+// meanwhile still finds it locked. A handle that holds no lock (a read
+// without one, a file system without locks) answers ERROR_NOT_LOCKED, which
+// changes nothing here.
 int closeHandle(Handle::Native handle)
 {
+    OVERLAPPED ov = at(LockOffset);
+    UnlockFileEx(toHandle(handle), 0, 1, 0, &ov);
     return CloseHandle(toHandle(handle)) ? 0 : static_cast<int>(GetLastError());
 }
 
