@@ -12,7 +12,7 @@ constexpr int TextMargin = 2;
 
 // The colour the style writes this item's text in, selected or not, focused
 // or not; the palette's own choice when the style draws no text.
-QColor styleTextColour(const QStyle* style, QStyleOptionViewItem opt)
+QColor recordTextColour(const QStyle* style, QStyleOptionViewItem opt)
 {
     // Styles differ here: most take HighlightedText for a selected item, the
     // Windows Vista style keeps the dark Text on its light selection. The
@@ -124,12 +124,28 @@ void TabStopDelegate::unwatch() const
     columnsValid_ = false;
 }
 
+// The style's choice depends on the style, the palette and the item's state,
+// not on the row: it is learnt once for each of them that occurs (a handful:
+// plain, selected, focused, inactive) and kept, so a row is drawn once.
+QColor TabStopDelegate::textColour(const QStyle* style, const QStyleOptionViewItem& opt) const
+{
+    constexpr QStyle::State Relevant = QStyle::State_Selected | QStyle::State_Active | QStyle::State_Enabled
+                                       | QStyle::State_HasFocus | QStyle::State_MouseOver;
+    const ColourKey key{style, opt.widget, opt.palette.cacheKey(), int(opt.state & Relevant), int(opt.features)};
+    for (const auto& [known, colour] : std::as_const(colours_))
+        if (known == key)
+            return colour;
+    const QColor colour = recordTextColour(style, opt);
+    colours_.append({key, colour});
+    return colour;
+}
+
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-    const QColor textColour = styleTextColour(style, opt);
+    const QColor textColour = this->textColour(style, opt);
     const QStringList parts = fields(opt.text);
     opt.text.clear();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);

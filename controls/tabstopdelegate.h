@@ -5,6 +5,8 @@
 #include <QMetaObject>
 #include <QStyledItemDelegate>
 
+#include <utility>
+
 #include <functional>
 
 class QAbstractItemModel;
@@ -36,6 +38,16 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    struct ColourKey {
+        const QStyle* style;
+        const QWidget* widget;
+        qint64 palette;
+        int state;
+        int features;
+        bool operator==(const ColourKey&) const = default;
+    };
+    QColor textColour(const QStyle* style, const QStyleOptionViewItem& opt) const;
+
     // The column offsets of the rows of index's list, in this font.
     static QList<int> listColumns(const QModelIndex& index, const QFontMetrics& metrics);
     // The same, measured once and kept until the list's rows or the font
@@ -50,4 +62,6 @@ private:
     mutable bool columnsValid_ = false;
     mutable QFont columnsFont_;
     mutable QList<int> columns_;
+    // The text colour the style chose for each style, palette and state met.
+    mutable QList<std::pair<ColourKey, QColor>> colours_;
 };

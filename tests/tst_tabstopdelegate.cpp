@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListWidget>
 #include <QProxyStyle>
 #include <QStringListModel>
@@ -26,6 +27,7 @@ private slots:
     void columnsFollowTheWidestField_data();
     void columnsFollowTheWidestField();
     void columnsFollowTheRowsAsTheyChange();
+    void eachRowIsDrawnOnce();
 
 private:
     QStyle* originalStyle_ = nullptr;
@@ -52,6 +54,22 @@ public:
         }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
+};
+
+// Counts the items the style draws.
+class CountingStyle : public QProxyStyle {
+public:
+    CountingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("fusion"))) {}
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_ItemViewItem)
+            ++items;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    mutable int items = 0;
 };
 
 double luminance(QRgb rgb)
@@ -215,6 +233,30 @@ void tst_TabStopDelegate::columnsFollowTheRowsAsTheyChange()
     model.insertRows(0, 1);
     model.setData(model.index(0), longName + QStringLiteral("\tb"));
     QCOMPARE(delegate.sizeHint(option, model.index(1)).width(), widened);
+}
+
+// The style is asked for its text colour once for a state, not once a row:
+// painting rows in two states draws each row once, plus one learning draw for
+// each state.
+void tst_TabStopDelegate::eachRowIsDrawnOnce()
+{
+    auto* style = new CountingStyle; // the application's from here on
+    QApplication::setStyle(style);
+    QStringListModel model({QStringLiteral("1:\tEurope\t - 0"), QStringLiteral("2:\tAfrica\t - 1"),
+                            QStringLiteral("3:\tAsia\t - 2"), QStringLiteral("4:\tOceania\t - 3")});
+    TabStopDelegate delegate;
+    QImage image(200, 20, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    for (int round = 0; round < 2; ++round) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStyleOptionViewItem option;
+            option.rect = image.rect();
+            option.palette = QApplication::palette();
+            option.state = QStyle::State_Enabled | (row == 1 ? QStyle::State_Selected : QStyle::State_None);
+            delegate.paint(&painter, option, model.index(row));
+        }
+    }
+    QCOMPARE(style->items, 2 * model.rowCount() + 2);
 }
 
 QTEST_MAIN(tst_TabStopDelegate)
