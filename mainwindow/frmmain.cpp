@@ -107,6 +107,7 @@ frmMain::frmMain(frmMainSeams seams)
     createControls(client);
     createSlotRows(client);
     createVersionLabel(client);
+    followTable();
     setFocusOrder();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // A file dropped anywhere on the window loads, not only on the drop target.
@@ -158,7 +159,7 @@ void frmMain::openMenuFromKeyboard()
 void frmMain::createControls(QWidget* client)
 {
     list1_ = new SlotList(client);
-    list1_->setModel(&table_);
+    list1_->setTable(&table_);
     list1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list1_->setObjectName(QStringLiteral("List1"));
     list1_->setAccessibleName(tr("Slots"));

@@ -115,6 +115,7 @@ private:
     void versionAccepted(std::optional<int> version);
 
     // Editing (frmmain_edit.cpp).
+    void followTable();
     void UpDown_Change(int index);
     QString fieldText(int index) const;
     void ShowSlot(short Index);

@@ -26,20 +26,35 @@ QString editCaption(std::string_view caption)
 
 } // namespace
 
-// The record is written first, through the slot table, whose row follows at
-// once; the caption, the field and the preview are then drawn from it. While
-// Filling, the record is not written: a fill only brings the spin button to
-// the record's value, and after a failed fill the row follows the spin button
-// alone.
+// The record is written through the slot table; the list's row follows it
+// first (it took the table before the window did), then ShowSlot draws the
+// caption, the field and the preview from it.
+void frmMain::followTable()
+{
+    connect(&table_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+        for (int slot = first.row(); slot <= last.row(); ++slot)
+            ShowSlot(short(slot));
+    });
+    connect(&table_, &QAbstractItemModel::modelReset, this, &frmMain::FillFields);
+}
+
+// Filling is read here and only here: while the window fills itself from a
+// new table (and after a fill that stopped at another version's byte) a spin
+// button's change is the fill's own doing, or comes after it failed. It then
+// rewrites the slot's row alone, in the list; the record, the caption, the
+// field and the preview stay as they are.
 void frmMain::UpDown_Change(int index)
 {
     const int value = UpDown(index)->value();
     if (filling_) {
-        table_.showInRow(index, value);
+        list1_->showInRow(index, value);
         return;
     }
     table_.setValue(index, std::uint8_t(value));
-    ShowSlot(short(index));
+    // Before a file was read the table has no rows and tells no view: the
+    // slot is shown here.
+    if (!table_.index(index).isValid())
+        ShowSlot(short(index));
 }
 
 // A blank table shows blank fields.
@@ -49,6 +64,7 @@ QString frmMain::fieldText(int index) const
     return value ? QString::number(*value) : QString();
 }
 
+// A slot's value the table took: its caption, field, spin button and preview.
 void frmMain::ShowSlot(short Index)
 {
     if (Index < 0 || Index >= SlotCount)
@@ -56,7 +72,9 @@ void frmMain::ShowSlot(short Index)
     label18_->setText(editCaption(LeagueSlots.at(std::size_t(Index)).editCaption));
     label18_->adjustSize();
     txt(Index)->setText(fieldText(Index));
-    showPreview(table_.value(Index).value_or(0));
+    const int value = table_.value(Index).value_or(0);
+    UpDown(Index)->setValue(value); // the spin button that moved already holds it
+    showPreview(value);
 }
 
 // A picture that cannot be found or read is named in the preview's place, so

@@ -66,12 +66,11 @@ void frmMain::trySave(const OnDisk& expected, bool asked)
     messages_->information(this, tr("Save Successfully"));
 }
 
-// Factory values into the record, then onto the window. The file changes only
-// at the next Save; before any load that Save still writes nothing.
+// Factory values into the record; the window follows the table. The file
+// changes only at the next Save; before any load that Save still writes nothing.
 void frmMain::Cmd_Orginal_Click()
 {
     table_.setFactoryValues();
-    FillFields();
 }
 
 void frmMain::cmdEnd_Click()

@@ -129,11 +129,11 @@ blockfile::Failure frmMain::loadExecutable(const std::filesystem::path& path)
         return failure;
     // A save still waiting for the lock of the file shown before is dropped.
     saveRetry_.cancel();
-    table_.recordReplaced();
     lokalizacja_->setText(shownName(QDir::toNativeSeparators(pathText(path))));
     showVersionInForce();
     setCovered(false);
-    FillFields();
+    // The list, fields and spin buttons follow the new table (FillFields).
+    table_.recordReplaced();
     return {};
 }
 
@@ -163,20 +163,20 @@ void frmMain::showVersionInForce()
     versionLabel_->setVisible(true);
 }
 
-// Fields, then spin buttons, from the record. The spin buttons take 0 to 10,
-// so the fill stops at the first slot of another version's table; Filling
-// then stays set until a later fill completes.
+// Fields, then spin buttons, from the table, whenever it takes a new record.
+// A spin button takes 0 to 10 and refuses any other value, so the fill stops
+// at the first slot of another version's table; Filling then stays set until
+// a later fill completes.
 void frmMain::FillFields()
 {
     filling_ = true;
     for (int i = 0; i < SlotCount; ++i)
         txt(i)->setText(fieldText(i));
-    const std::optional<int> foreign = firstForeignSlot(baza_.bytes());
-    for (int i = 0; i < foreign.value_or(SlotCount); ++i)
-        UpDown(i)->setValue(baza_.slot(i));
-    if (foreign) {
-        showWrongVersion();
-        return;
+    for (int i = 0; i < SlotCount; ++i) {
+        if (!UpDown(i)->setValue(table_.value(i).value_or(0))) {
+            showWrongVersion();
+            return;
+        }
     }
     filling_ = false;
 }

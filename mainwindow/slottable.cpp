@@ -2,35 +2,25 @@
 
 #include "leagueslot.h"
 
+#include <QIdentityProxyModel>
+
+#include <array>
+
 SlotTable::SlotTable(Baza& record, QObject* parent) : QAbstractListModel(parent), record_(record)
 {
 }
 
 int SlotTable::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() || !record_.Loaded() ? 0 : SlotCount;
+    return parent.isValid() || !rows_ ? 0 : SlotCount;
 }
 
 QVariant SlotTable::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount())
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+        || role != Qt::DisplayRole)
         return {};
-    const int slot = index.row();
-    switch (role) {
-    case Qt::DisplayRole: return QString::fromStdString(listLine(slot, unsigned(shownValue(slot))));
-    case ValueRole: return int(record_.slot(slot));
-    default: return {};
-    }
-}
-
-bool SlotTable::setData(const QModelIndex& index, const QVariant& value, int role)
-{
-    bool isNumber = false;
-    const int number = value.toInt(&isNumber);
-    if (role != ValueRole || !index.isValid() || index.row() >= rowCount() || !isNumber || number < 0 || number > 255)
-        return false;
-    setValue(index.row(), std::uint8_t(number));
-    return true;
+    return QString::fromStdString(listLine(index.row(), record_.slot(index.row())));
 }
 
 std::optional<std::uint8_t> SlotTable::value(int slot) const
@@ -48,9 +38,8 @@ void SlotTable::setValue(int slot, std::uint8_t value)
         blank_ = false;
     }
     record_.setSlot(slot, value);
-    shownInRow_.at(std::size_t(slot)).reset();
     if (slot < rowCount())
-        emit dataChanged(index(slot), index(slot));
+        emit dataChanged(index(slot), index(slot), {Qt::DisplayRole});
 }
 
 void SlotTable::setFactoryValues()
@@ -64,46 +53,61 @@ void SlotTable::recordReplaced()
 {
     beginResetModel();
     blank_ = false;
-    shownInRow_.fill(std::nullopt);
+    rows_ = record_.Loaded();
     endResetModel();
 }
 
-void SlotTable::showInRow(int slot, int value)
-{
-    if (slot >= rowCount())
-        return;
-    // A row that shows the record's own value holds nothing of its own.
-    if (value == record_.slot(slot))
-        shownInRow_.at(std::size_t(slot)).reset();
-    else
-        shownInRow_.at(std::size_t(slot)) = value;
-    emit dataChanged(index(slot), index(slot), {Qt::DisplayRole});
-}
+// The table's rows, with the values the list shows of its own in their place.
+class SlotList::Rows : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
 
-int SlotTable::shownValue(int slot) const
-{
-    return shownInRow_.at(std::size_t(slot)).value_or(record_.slot(slot));
-}
-
-QString SlotList::Row::text() const
-{
-    return list_->model()->index(row_, 0).data().toString();
-}
-
-SlotList::SlotList(QWidget* parent) : QListView(parent)
-{
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i].list_ = this;
-        rows_[i].row_ = int(i);
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole && index.isValid() && shown_.at(std::size_t(index.row())))
+            return QString::fromStdString(listLine(index.row(), unsigned(*shown_.at(std::size_t(index.row())))));
+        return QIdentityProxyModel::data(index, role);
     }
+
+    void show(int slot, std::optional<int> value)
+    {
+        shown_.at(std::size_t(slot)) = value;
+        emit dataChanged(index(slot, 0), index(slot, 0), {Qt::DisplayRole});
+    }
+
+    void forget(int first, int last)
+    {
+        for (int slot = first; slot <= last; ++slot)
+            shown_.at(std::size_t(slot)).reset();
+    }
+
+    void forgetAll() { shown_.fill(std::nullopt); }
+
+private:
+    std::array<std::optional<int>, SlotCount> shown_{};
+};
+
+SlotList::SlotList(QWidget* parent) : QListView(parent), rows_(new Rows(this))
+{
 }
 
-int SlotList::count() const
+// What the list showed of its own goes before the table's change reaches the
+// rows, so that nobody told of the change reads the old value.
+void SlotList::setTable(SlotTable* table)
 {
-    return model() ? model()->rowCount() : 0;
+    connect(table, &QAbstractItemModel::dataChanged, rows_,
+            [this](const QModelIndex& first, const QModelIndex& last) { rows_->forget(first.row(), last.row()); });
+    connect(table, &QAbstractItemModel::modelAboutToBeReset, rows_, [this] { rows_->forgetAll(); });
+    rows_->setSourceModel(table);
+    setModel(rows_);
 }
 
-const SlotList::Row* SlotList::item(int row) const
+// A row that shows the record's own value holds nothing of its own.
+void SlotList::showInRow(int slot, int value)
 {
-    return row >= 0 && row < count() && std::size_t(row) < rows_.size() ? &rows_[std::size_t(row)] : nullptr;
+    const QModelIndex row = rows_->index(slot, 0);
+    if (!row.isValid())
+        return;
+    const auto* table = static_cast<const SlotTable*>(rows_->sourceModel());
+    rows_->show(slot, table->value(slot) == value ? std::nullopt : std::optional<int>(value));
 }

@@ -25,8 +25,8 @@ namespace {
 QStringList listRows(const frmMain& window)
 {
     QStringList rows;
-    for (int i = 0; i < window.List1()->count(); ++i)
-        rows.append(window.List1()->item(i)->text());
+    for (int i = 0; i < window.List1()->model()->rowCount(); ++i)
+        rows.append(window.List1()->model()->index(i, 0).data().toString());
     return rows;
 }
 
@@ -126,7 +126,7 @@ void tst_frmMain::startsCoveredAndLean()
     QVERIFY(!window->Picture1()->isHidden());
     QVERIFY(window->Picture1()->geometry().contains(window->centralWidget()->rect()));
     QCOMPARE(window->centralWidget()->size(), QSize(990, 382));
-    QCOMPARE(window->List1()->count(), 0);
+    QCOMPARE(window->List1()->model()->rowCount(), 0);
     QCOMPARE(fieldTexts(*window), QStringList(SlotCount, QString()));
     QCOMPARE(window->UpDown(7)->value(), 0);
     QCOMPARE(window->Label18()->text(), QStringLiteral("..."));
@@ -392,8 +392,8 @@ void tst_frmMain::wrongVersionOpensTheChooser()
     const QString path = fx.makeExe(QStringLiteral("other.exe"), withSlot({}, 19, 11));
     fx.dropFiles(*window, {path});
 
-    QCOMPARE(window->List1()->count(), SlotCount);
-    QVERIFY(window->List1()->item(19)->text().endsWith(QStringLiteral(" - 11")));
+    QCOMPARE(window->List1()->model()->rowCount(), SlotCount);
+    QVERIFY(window->List1()->model()->index(19, 0).data().toString().endsWith(QStringLiteral(" - 11")));
     QCOMPARE(fx.messages.informations, QStringList{path + QStringLiteral("\tCHOOSE THE CORRECT VERSION")});
     QVERIFY(!window->Picture1()->isHidden());
     QVERIFY(!window->isVisible());
@@ -500,7 +500,7 @@ void tst_frmMain::spinUpOnSlot4()
     fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
     QTest::mouseClick(window->UpDown(4), Qt::LeftButton, {}, QPoint(8, 3));
 
-    QCOMPARE(window->List1()->item(4)->text(), QStringLiteral("5:\tPrimerLeague\t - 5"));
+    QCOMPARE(window->List1()->model()->index(4, 0).data().toString(), QStringLiteral("5:\tPrimerLeague\t - 5"));
     QCOMPARE(window->Label18()->text(), QStringLiteral("Edit Structure  - Primer League"));
     QCOMPARE(window->txt(4)->text(), QStringLiteral("5"));
     QCOMPARE(window->baza().PrimerLeague(), 5);
@@ -519,7 +519,7 @@ void tst_frmMain::spinBeforeAnyLoadShowsTheSlot()
     auto window = fx.makeWindow();
     window->UpDown(2)->stepBy(1);
 
-    QCOMPARE(window->List1()->count(), 0);
+    QCOMPARE(window->List1()->model()->rowCount(), 0);
     QCOMPARE(window->Label18()->text(), QStringLiteral("Edit Structure  - America"));
     QCOMPARE(window->txt(2)->text(), QStringLiteral("1"));
     QCOMPARE(window->baza().bytes(), withSlot(factoryBytes(), 2, 1));
@@ -586,7 +586,7 @@ void tst_frmMain::spinAfterWrongVersionRewritesOnlyItsRow()
     const int loads = window->previewPictures().loadCount();
     window->UpDown(0)->stepBy(1);
 
-    QCOMPARE(window->List1()->item(0)->text(), QString::fromStdString(listLine(0, 1)));
+    QCOMPARE(window->List1()->model()->index(0, 0).data().toString(), QString::fromStdString(listLine(0, 1)));
     QCOMPARE(window->baza().bytes(), block);
     QCOMPARE(window->txt(0)->text(), QStringLiteral("0"));
     QCOMPARE(window->Label18()->text(), QStringLiteral("..."));

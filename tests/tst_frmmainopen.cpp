@@ -199,7 +199,7 @@ void tst_frmMainOpen::openExeLoadsTheChosenFile()
     QCOMPARE(window->Lokalizacja()->text(),
              loadsChosen ? QDir::toNativeSeparators(fx.dir.filePath(answer)) : shownBefore);
     QCOMPARE(window->Picture1()->isHidden(), loadsChosen || loadFirst);
-    QCOMPARE(window->List1()->count(), loadsChosen || loadFirst ? SlotCount : 0);
+    QCOMPARE(window->List1()->model()->rowCount(), loadsChosen || loadFirst ? SlotCount : 0);
     const QStringList expectedMessages = message.isEmpty() ? QStringList()
                                                            : QStringList{message.replace(
                                                                u'@', QDir::toNativeSeparators(fx.dir.path() + u'/'))};
@@ -353,7 +353,7 @@ void tst_frmMainOpen::droppedPathWithNulIsRefused()
     fx.drop(*window, data);
 
     QVERIFY(!window->baza().Loaded());
-    QCOMPARE(window->List1()->count(), 0);
+    QCOMPARE(window->List1()->model()->rowCount(), 0);
     QCOMPARE(window->Lokalizacja()->text(), QStringLiteral("Lokalizacja..."));
     QVERIFY(fx.messages.informations.isEmpty());
 }

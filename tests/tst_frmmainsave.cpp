@@ -173,8 +173,8 @@ void tst_frmMainSave::failingSaveKeepsEverything()
     const Baza::Bytes record = window->baza().bytes();
     const QStringList rows = [&] {
         QStringList r;
-        for (int i = 0; i < window->List1()->count(); ++i)
-            r.append(window->List1()->item(i)->text());
+        for (int i = 0; i < window->List1()->model()->rowCount(); ++i)
+            r.append(window->List1()->model()->index(i, 0).data().toString());
         return r;
     }();
 
@@ -200,7 +200,7 @@ void tst_frmMainSave::failingSaveKeepsEverything()
     QCOMPARE(QFileInfo::exists(path), damage != QLatin1String("delete"));
     QCOMPARE(window->baza().bytes(), record);
     QCOMPARE(window->txt(6)->text(), QStringLiteral("7"));
-    QCOMPARE(window->List1()->item(6)->text(), rows.at(6));
+    QCOMPARE(window->List1()->model()->index(6, 0).data().toString(), rows.at(6));
     QCOMPARE(window->Lokalizacja()->text(), path);
 }
 
@@ -528,8 +528,8 @@ void tst_frmMainSave::originalSettingsAfterLoad()
     emit window->Cmd_Orginal()->Click();
 
     QCOMPARE(window->baza().bytes(), factoryBytes());
-    QCOMPARE(window->List1()->item(9)->text(), QStringLiteral("10:\tTolmLeague\t - 0"));
-    QCOMPARE(window->List1()->item(10)->text(), QStringLiteral("11:\tD2\t\t - 10"));
+    QCOMPARE(window->List1()->model()->index(9, 0).data().toString(), QStringLiteral("10:\tTolmLeague\t - 0"));
+    QCOMPARE(window->List1()->model()->index(10, 0).data().toString(), QStringLiteral("11:\tD2\t\t - 10"));
     for (const LeagueSlot& slot : LeagueSlots) {
         QCOMPARE(window->txt(slot.index)->text(), QString::number(slot.factoryValue));
         QCOMPARE(window->UpDown(slot.index)->value(), int(slot.factoryValue));
@@ -550,7 +550,7 @@ void tst_frmMainSave::originalSettingsBeforeAnyLoad()
     QCOMPARE(window->baza().bytes(), factoryBytes());
     QCOMPARE(window->txt(12)->text(), QStringLiteral("9"));
     QCOMPARE(window->UpDown(12)->value(), 9);
-    QCOMPARE(window->List1()->count(), 0);
+    QCOMPARE(window->List1()->model()->rowCount(), 0);
     QVERIFY(!window->baza().Loaded());
     QCOMPARE(window->Label18()->text(), QStringLiteral("..."));
     trigger(*window, "Cmd_Zapisz");

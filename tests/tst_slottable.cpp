@@ -1,6 +1,7 @@
 #include "gamefile.h"
 #include "slottable.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,10 +14,10 @@ private slots:
     void rowsShowTheRecord();
     void editWritesTheRecordAndItsRow_data();
     void editWritesTheRecordAndItsRow();
-    void rowShowsAValueTheRecordDoesNotTake();
+    void listRowShowsAValueTheRecordDoesNotTake();
     void newRecordEndsWhatRowsShowedOfTheirOwn();
     void blankTableTakesFactoryValuesOnFirstEdit();
-    void listViewAnswersCountAndRowText();
+    void tableAndListPassTheModelTester();
 
 private:
     // A record that read `block` from a game file of its own.
@@ -56,65 +57,62 @@ void tst_SlotTable::rowsShowTheRecord()
     const Baza::Bytes block = withSlot(factoryBytes(), 19, 200);
     QVERIFY(read(record, block));
     table.recordReplaced();
-    for (int slot = 0; slot < SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot)
         QCOMPARE(table.index(slot).data().toString(), QString::fromStdString(listLine(slot, block.at(slot))));
-        QCOMPARE(table.index(slot).data(SlotTable::ValueRole).toInt(), int(block.at(slot)));
-    }
 }
 
 // clang-format off
 void tst_SlotTable::editWritesTheRecordAndItsRow_data()
 {
     QTest::addColumn<int>("slot");
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<bool>("taken");
-    QTest::newRow("a map") << 4 << QVariant(5) << true;
-    QTest::newRow("a byte of another version") << 19 << QVariant(255) << true;
-    QTest::newRow("above a byte") << 4 << QVariant(256) << false;
-    QTest::newRow("below zero") << 4 << QVariant(-1) << false;
-    QTest::newRow("not a number") << 4 << QVariant(QStringLiteral("five")) << false;
+    QTest::addColumn<int>("value");
+    QTest::newRow("a map") << 4 << 5;
+    QTest::newRow("a byte of another version") << 19 << 255;
 }
 // clang-format on
 
 void tst_SlotTable::editWritesTheRecordAndItsRow()
 {
     QFETCH(int, slot);
-    QFETCH(QVariant, value);
-    QFETCH(bool, taken);
+    QFETCH(int, value);
     Baza record;
     SlotTable table(record);
     QVERIFY(read(record, factoryBytes()));
     table.recordReplaced();
     QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
 
-    QCOMPARE(table.setData(table.index(slot), value, SlotTable::ValueRole), taken);
+    table.setValue(slot, std::uint8_t(value));
 
-    const Baza::Bytes expected = taken ? withSlot(factoryBytes(), slot, std::uint8_t(value.toInt())) : factoryBytes();
+    const Baza::Bytes expected = withSlot(factoryBytes(), slot, std::uint8_t(value));
     QCOMPARE(record.bytes(), expected);
     QCOMPARE(table.index(slot).data().toString(), QString::fromStdString(listLine(slot, expected.at(slot))));
-    QCOMPARE(changed.count(), taken ? 1 : 0);
-    if (taken)
-        QCOMPARE(changed.at(0).at(0).toModelIndex().row(), slot);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex().row(), slot);
 }
 
 // While the window fills itself a spin button rewrites its row; after a
-// failed fill that row shows the spin button's value, not the record's.
-void tst_SlotTable::rowShowsAValueTheRecordDoesNotTake()
+// failed fill that row shows the spin button's value, not the record's. The
+// list keeps that value, the table only the record.
+void tst_SlotTable::listRowShowsAValueTheRecordDoesNotTake()
 {
     Baza record;
     SlotTable table(record);
+    SlotList list;
+    list.setTable(&table);
     QVERIFY(read(record, factoryBytes()));
     table.recordReplaced();
-    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+    QSignalSpy changed(list.model(), &QAbstractItemModel::dataChanged);
+    QSignalSpy tableChanged(&table, &QAbstractItemModel::dataChanged);
 
-    table.showInRow(0, 1);
-    QCOMPARE(table.index(0).data().toString(), QString::fromStdString(listLine(0, 1)));
+    list.showInRow(0, 1);
+    QCOMPARE(list.model()->index(0, 0).data().toString(), QString::fromStdString(listLine(0, 1)));
+    QCOMPARE(table.index(0).data().toString(), QString::fromStdString(listLine(0, factoryBytes().at(0))));
     QCOMPARE(record.bytes(), factoryBytes());
-    QCOMPARE(table.value(0), std::optional<std::uint8_t>(factoryBytes().at(0)));
     QCOMPARE(changed.count(), 1);
+    QCOMPARE(tableChanged.count(), 0);
 
     table.setValue(0, 3);
-    QCOMPARE(table.index(0).data().toString(), QString::fromStdString(listLine(0, 3)));
+    QCOMPARE(list.model()->index(0, 0).data().toString(), QString::fromStdString(listLine(0, 3)));
 }
 
 // The factory values (or a new read) replace the whole table: no row keeps a
@@ -123,14 +121,17 @@ void tst_SlotTable::newRecordEndsWhatRowsShowedOfTheirOwn()
 {
     Baza record;
     SlotTable table(record);
+    SlotList list;
+    list.setTable(&table);
     QVERIFY(read(record, withSlot(factoryBytes(), 0, 11)));
     table.recordReplaced();
-    table.showInRow(5, 9);
+    list.showInRow(5, 9);
 
     table.setFactoryValues();
     QCOMPARE(record.bytes(), factoryBytes());
     for (int slot = 0; slot < SlotCount; ++slot)
-        QCOMPARE(table.index(slot).data().toString(), QString::fromStdString(listLine(slot, factoryBytes().at(slot))));
+        QCOMPARE(list.model()->index(slot, 0).data().toString(),
+                 QString::fromStdString(listLine(slot, factoryBytes().at(slot))));
 }
 
 // Blank stands for the factory value: the first edit gives it to every other
@@ -146,21 +147,25 @@ void tst_SlotTable::blankTableTakesFactoryValuesOnFirstEdit()
     QCOMPARE(table.value(3), std::optional<std::uint8_t>(factoryBytes().at(3)));
 }
 
-void tst_SlotTable::listViewAnswersCountAndRowText()
+// Qt's own checks of a model, on the table and on what the list shows of it,
+// through edits before and after a read, a row of the list's own and a new table.
+void tst_SlotTable::tableAndListPassTheModelTester()
 {
     Baza record;
     SlotTable table(record);
     SlotList list;
-    list.setModel(&table);
-    QCOMPARE(list.count(), 0);
-    QVERIFY(!list.item(0));
+    list.setTable(&table);
+    QAbstractItemModelTester tableTester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester listTester(list.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
+    table.setValue(4, 5);
     QVERIFY(read(record, factoryBytes()));
     table.recordReplaced();
-    table.setValue(4, 5);
-    QCOMPARE(list.count(), SlotCount);
-    QCOMPARE(list.item(4)->text(), QStringLiteral("5:\tPrimerLeague\t - 5"));
-    QVERIFY(!list.item(SlotCount));
+    QCOMPARE(list.model()->rowCount(), SlotCount);
+    table.setValue(4, 6);
+    list.showInRow(3, 2);
+    table.setFactoryValues();
+    QCOMPARE(list.model()->index(4, 0).data().toString(), QStringLiteral("5:\tPrimerLeague\t - 4"));
 }
 
 QTEST_MAIN(tst_SlotTable)
