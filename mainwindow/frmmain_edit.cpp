@@ -26,9 +26,10 @@ QString editCaption(std::string_view caption)
 
 } // namespace
 
-// The record is written through the slot table; the list's row follows it
-// first (it took the table before the window did), then ShowSlot draws the
-// caption, the field and the preview from it.
+// The window follows the slot table. A slot written through it: the list's row
+// follows first (the list took the table before the window did), then
+// ShowSlot draws the caption, the field, the spin button and the preview from
+// it. A new table (a read, the factory values): FillFields.
 void frmMain::followTable()
 {
     connect(&table_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
