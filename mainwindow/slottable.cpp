@@ -2,8 +2,6 @@
 
 #include "leagueslot.h"
 
-#include <QIdentityProxyModel>
-
 #include <array>
 
 SlotTable::SlotTable(Baza& record, QObject* parent) : QAbstractListModel(parent), record_(record)
@@ -58,56 +56,67 @@ void SlotTable::recordReplaced()
 }
 
 // The table's rows, with the values the list shows of its own in their place.
-class SlotList::Rows : public QIdentityProxyModel {
+// The table's rows change only with a reset, so a reset and dataChanged are
+// all there is to pass on. (A QIdentityProxyModel would do as much, but its
+// twenty string-matched connections cost a hundredth of the window's start.)
+class SlotList::Rows : public QAbstractListModel {
 public:
-    using QIdentityProxyModel::QIdentityProxyModel;
+    Rows(SlotTable* table, QObject* parent) : QAbstractListModel(parent), table_(table)
+    {
+        // What the list showed of its own goes before the table's change is
+        // passed on, so that nobody told of the change reads the old value.
+        connect(table, &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                    for (int slot = first.row(); slot <= last.row(); ++slot)
+                        shown_.at(std::size_t(slot)).reset();
+                    emit dataChanged(index(first.row()), index(last.row()), roles);
+                });
+        connect(table, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+            beginResetModel();
+            shown_.fill(std::nullopt);
+        });
+        connect(table, &QAbstractItemModel::modelReset, this, [this] { endResetModel(); });
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : table_->rowCount(); }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role == Qt::DisplayRole && index.isValid() && shown_.at(std::size_t(index.row())))
-            return QString::fromStdString(listLine(index.row(), unsigned(*shown_.at(std::size_t(index.row())))));
-        return QIdentityProxyModel::data(index, role);
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+            return {};
+        const std::optional<int>& shown = shown_.at(std::size_t(index.row()));
+        if (role == Qt::DisplayRole && shown)
+            return QString::fromStdString(listLine(index.row(), unsigned(*shown)));
+        return table_->index(index.row()).data(role);
     }
 
-    void show(int slot, std::optional<int> value)
+    // A row that shows the record's own value holds nothing of its own.
+    void show(int slot, int value)
     {
-        shown_.at(std::size_t(slot)) = value;
-        emit dataChanged(index(slot, 0), index(slot, 0), {Qt::DisplayRole});
+        if (slot < 0 || slot >= rowCount())
+            return;
+        shown_.at(std::size_t(slot)) = table_->value(slot) == value ? std::nullopt : std::optional<int>(value);
+        emit dataChanged(index(slot), index(slot), {Qt::DisplayRole});
     }
-
-    void forget(int first, int last)
-    {
-        for (int slot = first; slot <= last; ++slot)
-            shown_.at(std::size_t(slot)).reset();
-    }
-
-    void forgetAll() { shown_.fill(std::nullopt); }
 
 private:
+    SlotTable* table_;
     std::array<std::optional<int>, SlotCount> shown_{};
 };
 
-SlotList::SlotList(QWidget* parent) : QListView(parent), rows_(new Rows(this))
+SlotList::SlotList(QWidget* parent) : QListView(parent)
 {
 }
 
-// What the list showed of its own goes before the table's change reaches the
-// rows, so that nobody told of the change reads the old value.
 void SlotList::setTable(SlotTable* table)
 {
-    connect(table, &QAbstractItemModel::dataChanged, rows_,
-            [this](const QModelIndex& first, const QModelIndex& last) { rows_->forget(first.row(), last.row()); });
-    connect(table, &QAbstractItemModel::modelAboutToBeReset, rows_, [this] { rows_->forgetAll(); });
-    rows_->setSourceModel(table);
+    delete rows_;
+    rows_ = new Rows(table, this);
     setModel(rows_);
 }
 
-// A row that shows the record's own value holds nothing of its own.
 void SlotList::showInRow(int slot, int value)
 {
-    const QModelIndex row = rows_->index(slot, 0);
-    if (!row.isValid())
-        return;
-    const auto* table = static_cast<const SlotTable*>(rows_->sourceModel());
-    rows_->show(slot, table->value(slot) == value ? std::nullopt : std::optional<int>(value));
+    if (rows_)
+        rows_->show(slot, value);
 }

@@ -55,5 +55,5 @@ public:
 
 private:
     class Rows;
-    Rows* rows_;
+    Rows* rows_ = nullptr;
 };
