@@ -348,6 +348,12 @@ void TestCli::invocation_data()
         "show: unexpected argument 'x\\x0aSave'", unchanged);
     row("--wait that is not a number", {"show", "--wait=soon", "FILE"}, c, 1, quiet,
         "--wait takes a number of seconds from 0 to 3600, not 'soon'", unchanged);
+    row("--wait SECONDS as the next argument", {"set", "--wait", "0", "FILE", "1=6"}, c, 0, quiet, quiet,
+        table({6, 1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 10}));
+    row("--wait followed by no number", {"show", "FILE", "--wait"}, c, 1, quiet, "--wait: no number of seconds given",
+        unchanged);
+    row("--wait followed by a word", {"show", "--wait", "soon", "FILE"}, c, 1, quiet,
+        "--wait takes a number of seconds from 0 to 3600, not 'soon'", unchanged);
 
     // usage
     row("version", {"--version"}, c, 0, "torvane-cli " TORVANE_VERSION "\n", quiet, unchanged);
