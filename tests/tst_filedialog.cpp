@@ -72,6 +72,7 @@ private slots:
     void qtsOwnDialogWritesItsSettings();
     void leavesNoSettingsBehind_data();
     void leavesNoSettingsBehind();
+    void leavesAloneWhatItCannotRead_data();
     void leavesAloneWhatItCannotRead();
 };
 
@@ -136,24 +137,36 @@ void tst_FileDialog::leavesNoSettingsBehind()
 #endif
 }
 
-// Settings that are there but cannot be read (here a link to a file that is
-// gone) are neither removed nor rewritten.
+// Settings that are there but cannot be read (a link to a file that is gone,
+// a link to itself) are neither removed nor rewritten, and the missing file
+// a link names is not created.
+void tst_FileDialog::leavesAloneWhatItCannotRead_data()
+{
+    QTest::addColumn<QString>("target"); // what QtProject.conf links to, in the configuration folder
+    QTest::newRow("a link to a file that is gone") << QStringLiteral("gone.conf");
+    QTest::newRow("a link to itself") << QStringLiteral("QtProject.conf");
+    QTest::newRow("a link into a folder that is gone") << QStringLiteral("gone/QtProject.conf");
+}
+
 void tst_FileDialog::leavesAloneWhatItCannotRead()
 {
 #ifdef Q_OS_WIN
     QSKIP("A registry key the user may not read needs an access list");
 #else
+    QFETCH(QString, target);
     QFile::remove(qtProjectFile());
     QVERIFY(QDir().mkpath(configFolder));
-    const QString target = QDir(configFolder).filePath(QStringLiteral("gone.conf"));
-    QVERIFY(QFile::link(target, qtProjectFile()));
+    const QString targetPath = QDir(configFolder).filePath(target);
+    QVERIFY(QFile::link(targetPath, qtProjectFile()));
     QTemporaryDir given;
     DialogCloser closer;
     QtFileDialog dialogs;
     dialogs.openFile(nullptr, QStringLiteral("Open Exe"), given.path(), {QStringLiteral("All files (*)")});
-    QCOMPARE(QFileInfo(qtProjectFile()).symLinkTarget(), target);
+    QVERIFY(QFileInfo(qtProjectFile()).isSymLink());
+    QCOMPARE(QFileInfo(qtProjectFile()).symLinkTarget(), targetPath);
+    QCOMPARE(QDir(configFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("QtProject.conf")});
     QFile::remove(qtProjectFile());
-    QFile::remove(target);
 #endif
 }
 
