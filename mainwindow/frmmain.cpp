@@ -13,6 +13,7 @@
 #include "panelbevel.h"
 #include "picturebox.h"
 #include "pixelfile.h"
+#include "shownname.h"
 #include "spinbutton.h"
 #include "storedbuttons.h"
 #include "tabstopdelegate.h"
@@ -298,7 +299,8 @@ void frmMain::setFocusOrder()
 
 void frmMain::Form_Load()
 {
-    lokalizacja_->setText(readLokalizacja());
+    storedLokalizacja_ = readLokalizacja();
+    lokalizacja_->setText(shownName(storedLokalizacja_));
     showPreview(0);
     setCovered(true);
 }

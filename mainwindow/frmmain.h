@@ -97,12 +97,11 @@ private:
     void setCovered(bool covered);
 
     // Loading (frmmain_load.cpp).
-    void Picture1_Drop(const QString& file);
-    // explainFailure: a file that cannot be read gets a message naming it and
-    // the reason; a drop stays quiet.
-    void openFiles(const QStringList& paths, bool explainFailure = false);
+    void Picture1_Drop(const std::filesystem::path& file);
     using LockClock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds LockRetryInterval{100};
+    // explainFailure: a file that cannot be read gets a message naming it and
+    // the reason; a drop stays quiet.
     void openPaths(const std::vector<std::filesystem::path>& paths, bool explainFailure);
     void openExecutable(const std::filesystem::path& path, bool explainFailure);
     void tryOpen(const std::filesystem::path& path, bool explainFailure, LockClock::time_point giveUp, int generation);
@@ -149,6 +148,9 @@ private:
     DropPicture* picture1_ = nullptr;
     SlotList* list1_ = nullptr;
     QLineEdit* lokalizacja_ = nullptr;
+    // The path read from the settings at start, as stored; the box shows it
+    // escaped.
+    QString storedLokalizacja_;
     QLabel* label18_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     // The version chosen in the chooser whose table position is in force;

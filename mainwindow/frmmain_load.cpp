@@ -37,11 +37,13 @@ QString captionsOf(const std::vector<int>& versions)
 // The drop is answered first and the file loaded from the event loop: a
 // message box opened inside the drop would hold the dragging program (a file
 // manager) stuck until it closed.
-void frmMain::Picture1_Drop(const QString& file)
+void frmMain::Picture1_Drop(const std::filesystem::path& file)
 {
-    const QStringList files = file.isEmpty() ? QStringList() : QStringList{file};
+    std::vector<std::filesystem::path> files;
+    if (!file.empty())
+        files.push_back(file);
     QMetaObject::invokeMethod(
-        this, [this, files] { openFiles(files); }, Qt::QueuedConnection);
+        this, [this, files] { openPaths(files, false); }, Qt::QueuedConnection);
 }
 
 // The rest of the window takes drops like the drop target, so that a file
@@ -84,15 +86,6 @@ void frmMain::openAtStart(const std::vector<std::filesystem::path>& paths)
     // from the file dialog ("Open with" in a file manager): it gets an answer.
     QMetaObject::invokeMethod(
         this, [this, files] { openPaths(files, true); }, Qt::QueuedConnection);
-}
-
-// A drop loads through here.
-void frmMain::openFiles(const QStringList& paths, bool explainFailure)
-{
-    std::vector<std::filesystem::path> files;
-    for (const QString& path : paths)
-        files.push_back(nativePath(QDir::toNativeSeparators(path)));
-    openPaths(files, explainFailure);
 }
 
 void frmMain::openPaths(const std::vector<std::filesystem::path>& paths, bool explainFailure)
@@ -253,7 +246,7 @@ void frmMain::cmd_LoadNewExe_Click()
 // setting it came from is only read, never written.
 void frmMain::cmdOpenExe_Click()
 {
-    const QFileInfo shown(baza_.Loaded() ? pathText(baza_.Path()) : QDir::fromNativeSeparators(lokalizacja_->text()));
+    const QFileInfo shown(baza_.Loaded() ? pathText(baza_.Path()) : QDir::fromNativeSeparators(storedLokalizacja_));
     const QString folder = shown.isAbsolute() && shown.dir().exists() ? shown.absolutePath() : QString();
     const QString file = fileDialogs_->openFile(this, tr("Open Exe"), folder,
                                                 {tr("Game executable (*.exe)"), tr("All files (*)")});

@@ -71,6 +71,7 @@ class tst_frmMain : public QObject {
     Q_OBJECT
 private slots:
     void startsCoveredAndLean();
+    void startShowsTheStoredPath_data();
     void startShowsTheStoredPath();
     void controlsStandInPlace_data();
     void controlsStandInPlace();
@@ -110,13 +111,27 @@ private slots:
     void closingTheChooserEndsTheProgram();
 };
 
+// The stored path is shown as every file name is: its control and direction
+// characters escaped.
+void tst_frmMain::startShowsTheStoredPath_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a Windows path") << QStringLiteral("C:\\Games\\game.exe") << QStringLiteral("C:\\Games\\game.exe");
+    QTest::newRow("an escape sequence and a direction override")
+        << QStringLiteral("C:\\Games\\\x1b]0;t\x07\u202Eexe.game")
+        << QStringLiteral("C:\\Games\\\\x1B]0;t\\x07\\u202Eexe.game");
+}
+
 void tst_frmMain::startShowsTheStoredPath()
 {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
     MainWindowFixture fx;
     openUserSettings(LokalizacjaOrganization, LokalizacjaApplication)
-        ->setValue(QStringLiteral("Options/Lokalizacja"), QStringLiteral("C:\\Games\\game.exe"));
+        ->setValue(QStringLiteral("Options/Lokalizacja"), stored);
     auto window = fx.makeWindow();
-    QCOMPARE(window->Lokalizacja()->text(), QStringLiteral("C:\\Games\\game.exe"));
+    QCOMPARE(window->Lokalizacja()->text(), shown);
 }
 
 void tst_frmMain::startsCoveredAndLean()
