@@ -7,11 +7,11 @@
         <source>Map texture editor for the
 football game&apos;s league slots</source>
         <translation>Kartentextur-Editor für die
-Wettbewerbe des Fußballspiels</translation>
+Liga-Slots des Fußballspiels</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 Wettbewerbe  •  11 Karten</translation>
+        <translation>20 Slots  •  11 Karten</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -241,7 +241,7 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>Thanks to testers and artists</source>
-        <translation>Dank an Tester und Künstler</translation>
+        <translation>Dank an alle Tester und Künstler</translation>
     </message>
     <message>
         <source>Made by the Torvane team</source>
@@ -284,7 +284,7 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Wettbewerbe</translation>
+        <translation>Slots</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
@@ -374,7 +374,7 @@ Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Die Tabelle der
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
-        <translation>Torvane weiß nicht, wo die Version %1 ihre Tabelle der Kartentexturen hat, und kann daher keine Dateien dieser Version öffnen.</translation>
+        <translation>Torvane weiß nicht, wo Version %1 ihre Tabelle der Kartentexturen ablegt, und kann daher keine Dateien dieser Version öffnen.</translation>
     </message>
 </context>
 <context>

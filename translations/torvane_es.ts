@@ -6,12 +6,12 @@
     <message>
         <source>Map texture editor for the
 football game&apos;s league slots</source>
-        <translation>Editor de texturas de mapas para
-las competiciones del juego</translation>
+        <translation>Editor de texturas de mapa para
+los slots de liga del juego</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 competiciones  •  11 mapas</translation>
+        <translation>20 slots  •  11 mapas</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -230,7 +230,7 @@ el ejecutable</translation>
     </message>
     <message>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
-        <translation>el lugar de la tabla queda fuera de las secciones del programa</translation>
+        <translation>la posición de la tabla queda fuera de las secciones del programa</translation>
     </message>
 </context>
 <context>
@@ -284,7 +284,7 @@ el ejecutable</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Competiciones</translation>
+        <translation>Slots</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
@@ -358,7 +358,7 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     </message>
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
-        <translation>La imagen del mapa %1 falta o no se puede leer.</translation>
+        <translation>Falta la imagen del mapa %1 o no se puede leer.</translation>
     </message>
     <message>
         <source>Game version: %1</source>
@@ -366,11 +366,11 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane ha encontrado en este archivo la tabla de la versión %1. Esa versión ya está elegida en la ventana de versiones: haga clic en Aceptar para abrir el archivo con esa versión.</translation>
+        <translation>Torvane ha encontrado en este archivo la tabla de la versión %1. Esa versión ya está seleccionada en la ventana de versiones: haga clic en Aceptar para abrir el archivo con esa versión.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Este archivo contiene una tabla que Torvane puede editar en el lugar de cada una de estas versiones: %1. Elija la versión correcta en la ventana de versiones y haga clic en Aceptar.</translation>
+        <translation>Este archivo contiene una tabla que Torvane puede editar en la posición donde la guarda cada una de estas versiones: %1. Elija la versión correcta en la ventana de versiones y haga clic en Aceptar.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>

@@ -6,12 +6,12 @@
     <message>
         <source>Map texture editor for the
 football game&apos;s league slots</source>
-        <translation>Éditeur de textures de cartes
-pour les compétitions du jeu</translation>
+        <translation>Éditeur de textures de carte
+pour les emplacements du jeu</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 compétitions  •  11 cartes</translation>
+        <translation>20 emplacements  •  11 cartes</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -230,7 +230,7 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
-        <translation>l&apos;emplacement de la table se trouve hors des sections du programme</translation>
+        <translation>la position de la table se trouve hors des sections du programme</translation>
     </message>
 </context>
 <context>
@@ -241,7 +241,7 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>Thanks to testers and artists</source>
-        <translation>Merci aux testeurs et artistes</translation>
+        <translation>Merci aux testeurs et aux artistes</translation>
     </message>
     <message>
         <source>Made by the Torvane team</source>
@@ -284,7 +284,7 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Compétitions</translation>
+        <translation>Emplacements</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
@@ -358,7 +358,7 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     </message>
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
-        <translation>L&apos;image de carte %1 est manquante ou illisible.</translation>
+        <translation>L&apos;image de la carte %1 est manquante ou illisible.</translation>
     </message>
     <message>
         <source>Game version: %1</source>
@@ -370,7 +370,7 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Ce fichier contient une table que Torvane peut modifier à l&apos;emplacement de chacune de ces versions&#xa0;: %1. Choisissez la bonne version dans la fenêtre des versions et cliquez sur Accepter.</translation>
+        <translation>Ce fichier contient une table que Torvane peut modifier à la position où chacune de ces versions la garde&#xa0;: %1. Choisissez la bonne version dans la fenêtre des versions et cliquez sur Accepter.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>

@@ -7,11 +7,11 @@
         <source>Map texture editor for the
 football game&apos;s league slots</source>
         <translation>Editor delle texture delle mappe
-per le competizioni del gioco</translation>
+per gli slot del gioco di calcio</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 competizioni  •  11 mappe</translation>
+        <translation>20 slot  •  11 mappe</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -241,7 +241,7 @@ l&apos;eseguibile</translation>
     </message>
     <message>
         <source>Thanks to testers and artists</source>
-        <translation>Grazie a tester e artisti</translation>
+        <translation>Grazie ai tester e agli artisti</translation>
     </message>
     <message>
         <source>Made by the Torvane team</source>
@@ -284,7 +284,7 @@ l&apos;eseguibile</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Competizioni</translation>
+        <translation>Slot</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
@@ -305,7 +305,7 @@ l&apos;eseguibile</translation>
     <message>
         <source>No executable is loaded, so there is nothing to save.
 Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
-        <translation>Nessun eseguibile è caricato, quindi non c&apos;è nulla da salvare.
+        <translation>Nessun eseguibile caricato, quindi non c&apos;è nulla da salvare.
 Trascina l&apos;eseguibile del gioco sulla finestra di Torvane, oppure scegli Menu, Apri eseguibile..., per caricarlo.</translation>
     </message>
     <message>
@@ -358,7 +358,7 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     </message>
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
-        <translation>L&apos;immagine della mappa %1 manca o non può essere letta.</translation>
+        <translation>L&apos;immagine della mappa %1 manca o non è leggibile.</translation>
     </message>
     <message>
         <source>Game version: %1</source>
@@ -366,15 +366,15 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane ha trovato in questo file la tabella della versione %1. Questa versione è già scelta nella finestra delle versioni: fai clic su Accetta per aprire il file con questa versione.</translation>
+        <translation>Torvane ha trovato in questo file la tabella della versione %1. Questa versione è già selezionata nella finestra delle versioni: fai clic su Accetta per aprire il file con questa versione.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Questo file contiene una tabella che Torvane può modificare nella posizione di ciascuna di queste versioni: %1. Scegli la versione giusta nella finestra delle versioni e fai clic su Accetta.</translation>
+        <translation>Questo file contiene una tabella che Torvane può modificare nella posizione in cui la conserva ciascuna di queste versioni: %1. Scegli la versione giusta nella finestra delle versioni e fai clic su Accetta.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
-        <translation>Torvane non sa dove la versione %1 tiene la sua tabella delle texture delle mappe, quindi non può aprire file di quella versione.</translation>
+        <translation>Torvane non sa dove la versione %1 conserva la tabella delle texture delle mappe, quindi non può aprire file di quella versione.</translation>
     </message>
 </context>
 <context>

@@ -7,11 +7,11 @@
         <source>Map texture editor for the
 football game&apos;s league slots</source>
         <translation>Edytor tekstur map dla
-rozgrywek w grze piłkarskiej</translation>
+slotów lig w&#xa0;grze piłkarskiej</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 rozgrywek  •  11 map</translation>
+        <translation>20 slotów  •  11 map</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -83,7 +83,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>Original Settings </source>
-        <translation>Przywróć oryginał </translation>
+        <translation>Wartości domyślne </translation>
     </message>
     <message>
         <source>Accept</source>
@@ -134,7 +134,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation>to jest folder, a nie plik</translation>
+        <translation>to jest folder, a&#xa0;nie plik</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -190,15 +190,15 @@ plik exe gry</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation>to jest urządzenie, a nie plik</translation>
+        <translation>to jest urządzenie, a&#xa0;nie plik</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation>to jest gniazdo, a nie plik</translation>
+        <translation>to jest gniazdo, a&#xa0;nie plik</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation>to jest potok, a nie plik</translation>
+        <translation>to jest potok, a&#xa0;nie plik</translation>
     </message>
     <message>
         <source>the file is protected against changes</source>
@@ -241,7 +241,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>Thanks to testers and artists</source>
-        <translation>Dzięki testerom i grafikom</translation>
+        <translation>Podziękowania dla testerów i&#xa0;grafików</translation>
     </message>
     <message>
         <source>Made by the Torvane team</source>
@@ -249,7 +249,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>Torvane version %1</source>
-        <translation>Torvane wersja %1</translation>
+        <translation>Torvane w&#xa0;wersji %1</translation>
     </message>
 </context>
 <context>
@@ -276,7 +276,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O programie</translation>
+        <translation>O&#xa0;programie</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -284,7 +284,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Rozgrywki</translation>
+        <translation>Sloty</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
@@ -366,11 +366,11 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane znalazł w tym pliku tabelę wersji %1. Ta wersja jest już wybrana w oknie wersji: kliknij Akceptuj, aby otworzyć plik w tej wersji.</translation>
+        <translation>Torvane znalazł w&#xa0;tym pliku tabelę wersji %1. Ta wersja jest już wybrana w&#xa0;oknie wersji: kliknij Akceptuj, aby otworzyć plik w&#xa0;tej wersji.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Ten plik zawiera tabelę, którą Torvane może edytować, w miejscu tabeli każdej z tych wersji: %1. Wybierz właściwą wersję w oknie wersji i kliknij Akceptuj.</translation>
+        <translation>Ten plik zawiera tabelę, którą Torvane może edytować, w&#xa0;miejscu, w&#xa0;którym trzyma ją każda z&#xa0;tych wersji: %1. Wybierz właściwą wersję w&#xa0;oknie wersji i&#xa0;kliknij Akceptuj.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
@@ -388,7 +388,7 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
     <name>main</name>
     <message>
         <source>Edits the map-texture table of the game&apos;s executable.</source>
-        <translation>Edytuje tabelę tekstur map w pliku exe gry.</translation>
+        <translation>Edytuje tabelę tekstur map w&#xa0;pliku exe gry.</translation>
     </message>
     <message>
         <source>The game executable to open.</source>

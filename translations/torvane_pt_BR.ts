@@ -6,12 +6,12 @@
     <message>
         <source>Map texture editor for the
 football game&apos;s league slots</source>
-        <translation>Editor de texturas de mapas para
-as competições do jogo de futebol</translation>
+        <translation>Editor de texturas de mapa para
+os slots do jogo de futebol</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 competições  •  11 mapas</translation>
+        <translation>20 slots  •  11 mapas</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -230,7 +230,7 @@ o executável</translation>
     </message>
     <message>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
-        <translation>o lugar da tabela fica fora das seções do programa</translation>
+        <translation>a posição da tabela fica fora das seções do programa</translation>
     </message>
 </context>
 <context>
@@ -284,11 +284,11 @@ o executável</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Competições</translation>
+        <translation>Slots</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
-        <translation>TEXTURA DO MAPA</translation>
+        <translation>TEXTURA DE MAPA</translation>
     </message>
     <message>
         <source>Executable</source>
@@ -358,7 +358,7 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     </message>
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
-        <translation>A imagem do mapa %1 está faltando ou não pode ser lida.</translation>
+        <translation>A imagem do mapa %1 não foi encontrada ou não pode ser lida.</translation>
     </message>
     <message>
         <source>Game version: %1</source>
@@ -366,11 +366,11 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>O Torvane encontrou neste arquivo a tabela da versão %1. Essa versão já está escolhida na janela de versões: clique em Aceitar para abrir o arquivo nessa versão.</translation>
+        <translation>O Torvane encontrou neste arquivo a tabela da versão %1. Essa versão já está selecionada na janela de versões: clique em Aceitar para abrir o arquivo nessa versão.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Este arquivo contém uma tabela que o Torvane pode editar no lugar de cada uma destas versões: %1. Escolha a versão correta na janela de versões e clique em Aceitar.</translation>
+        <translation>Este arquivo contém uma tabela que o Torvane pode editar na posição em que cada uma destas versões a guarda: %1. Escolha a versão correta na janela de versões e clique em Aceitar.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
