@@ -95,7 +95,7 @@ l&apos;exécutable</translation>
     <message>
         <source>Lokalizacja...</source>
         <extracomment>Shown in the path box until a game executable is loaded (&quot;Location...&quot;).</extracomment>
-        <translation>Emplacement...</translation>
+        <translation>Chemin...</translation>
     </message>
 </context>
 <context>
