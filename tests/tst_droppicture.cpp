@@ -28,6 +28,9 @@ void tst_DropPicture::singleLocalFile_data()
                                     << QByteArray();
     QTest::newRow("a name in UTF-8") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/gra \u00f3.exe"))}
                                      << QString() << QByteArray("/tmp/gra \xc3\xb3.exe");
+    QTest::newRow("a name with a percent sign and a hash")
+        << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/50%25 #1.exe"))} << QString()
+        << QByteArray("/tmp/50%25 #1.exe");
 #ifndef Q_OS_WIN
     QTest::newRow("a name that is not UTF-8") << QList<QUrl>{QUrl(QStringLiteral("file:///tmp/gra%FF%20x.exe"))}
                                               << QString() << QByteArray("/tmp/gra\xff x.exe");
