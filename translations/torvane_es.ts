@@ -170,7 +170,7 @@ el ejecutable</translation>
     </message>
     <message>
         <source>the drive is not ready</source>
-        <translation>la unidad no está preparada</translation>
+        <translation>la unidad no está lista</translation>
     </message>
     <message>
         <source>no executable has been loaded</source>

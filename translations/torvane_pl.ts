@@ -314,7 +314,7 @@ Przeciągnij plik exe gry na okno Torvane albo wybierz Menu, Otwórz plik exe...
 This file has changed on disk since it was loaded. Overwrite its map texture table anyway?</source>
         <translation>%1
 
-Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego tabelę tekstur map?</translation>
+Ten plik zmienił się na dysku od chwili wczytania. Czy mimo to nadpisać jego tabelę tekstur map?</translation>
     </message>
     <message>
         <source>Could not save %1:
