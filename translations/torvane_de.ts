@@ -370,7 +370,7 @@ Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Die Tabelle der
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Diese Datei enthält an der Stelle jeder dieser Versionen eine Tabelle, die Torvane bearbeiten kann: %1. Wählen Sie im Versionsfenster die richtige Version und klicken Sie auf Übernehmen.</translation>
+        <translation>Diese Datei enthält eine Tabelle, die Torvane bearbeiten kann, an der Stelle, an der jede dieser Versionen sie ablegt: %1. Wählen Sie im Versionsfenster die richtige Version und klicken Sie auf Übernehmen.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
