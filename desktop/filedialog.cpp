@@ -178,7 +178,7 @@ private:
     void noteLink()
     {
         std::error_code error;
-        const std::filesystem::path path = file_.toStdU16String();
+        const std::filesystem::path path = QFile::encodeName(file_).toStdString();
         const std::filesystem::path named = std::filesystem::read_symlink(path, error);
         if (error)
             return;
@@ -196,7 +196,7 @@ private:
     void restoreLink()
     {
         std::error_code error;
-        const std::filesystem::path path = file_.toStdU16String();
+        const std::filesystem::path path = QFile::encodeName(file_).toStdString();
         // A target Qt created, and the folders it made for it; a link to
         // itself has no target apart from itself.
         if (!targetExisted_ && target_ != path.lexically_normal()
