@@ -123,21 +123,34 @@ std::string slotTable(const Baza::Bytes& bytes)
     return out;
 }
 
+namespace {
+
+void appendVersionNames(std::string& out, const std::vector<int>& versions)
+{
+    out += "[";
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        if (i > 0)
+            out += ", ";
+        appendJsonString(out, GameVersions.at(static_cast<std::size_t>(versions[i])).name);
+    }
+    out += "]";
+}
+
+} // namespace
+
 std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes, std::uint64_t position,
-                          const std::vector<int>& versions)
+                          const std::vector<int>& versions, const std::vector<int>& versionsWithTable)
 {
     std::string out = "{\n  \"path\": ";
     appendJsonString(out, path);
     out += ",\n  \"editable\": ";
     out += firstForeignSlot(bytes) ? "false" : "true";
     out += ",\n  \"position\": " + std::to_string(position);
-    out += ",\n  \"versions\": [";
-    for (std::size_t i = 0; i < versions.size(); ++i) {
-        if (i > 0)
-            out += ", ";
-        appendJsonString(out, GameVersions.at(static_cast<std::size_t>(versions[i])).name);
-    }
-    out += "],\n  \"slots\": [\n";
+    out += ",\n  \"versions\": ";
+    appendVersionNames(out, versions);
+    out += ",\n  \"versionsWithTable\": ";
+    appendVersionNames(out, versionsWithTable);
+    out += ",\n  \"slots\": [\n";
     for (const LeagueSlot& slot : LeagueSlots) {
         const unsigned value = bytes[static_cast<std::size_t>(slot.index)];
         out += "    {\"number\": " + std::to_string(slot.index + 1) + ", \"name\": ";
