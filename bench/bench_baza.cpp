@@ -69,7 +69,7 @@ void BM_Wczytaj(benchmark::State& state)
 {
     const auto& path = files().of(state.range(0));
     Baza b;
-    if (const blockfile::Failure failure = b.Load(path))
+    if (const blockfile::Failure failure = b.Load(path).failure)
         state.SkipWithError(blockfile::describe(failure).c_str());
     for (auto _ : state)
         benchmark::DoNotOptimize(b.Wczytaj(path));
@@ -79,7 +79,7 @@ void BM_Zapisz(benchmark::State& state)
 {
     const auto& path = files().of(state.range(0));
     Baza b;
-    if (const blockfile::Failure failure = b.Load(path))
+    if (const blockfile::Failure failure = b.Load(path).failure)
         state.SkipWithError(blockfile::describe(failure).c_str());
     for (auto _ : state)
         benchmark::DoNotOptimize(b.Zapisz(path));

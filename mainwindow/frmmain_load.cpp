@@ -234,7 +234,8 @@ void frmMain::FillFields()
 
 // The versions whose own place holds a table that fits are named: the one
 // place's versions are chosen in the chooser (the first of a shared place),
-// several places leave it without a choice, as does a file that fits none.
+// several places leave it without a choice; for a file that fits none the
+// chooser keeps what the user chose last.
 void frmMain::showWrongVersion(const QString& shownPath)
 {
     const std::vector<std::uint64_t> fitting = chooserFile_ ? chooserFile_->fitting : std::vector<std::uint64_t>{};
@@ -258,7 +259,7 @@ void frmMain::showWrongVersion(const QString& shownPath)
     }
     if (fitting.size() == 1)
         version_->chooseVersion(found.front());
-    else
+    else if (fitting.size() > 1)
         version_->clearChoice();
     version_->show();
     hide();

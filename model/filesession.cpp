@@ -71,6 +71,11 @@ FileSession::Loaded FileSession::openAndSettle(OpenFile& file, const std::filesy
             return result;
         at = choice_->offset;
     }
+    // A program cut before the table's end (its sections end with it).
+    if (at + TableSize > stamp.size) {
+        result.failure = {Reason::TooShort};
+        return result;
+    }
     if (const Reason reason = sections->place(at, TableSize); reason != Reason::None) {
         result.failure = {reason};
         return result;
@@ -132,6 +137,10 @@ FileSession::Saved FileSession::save(const std::filesystem::path& path, const Ta
         result.failure);
     if (!sections)
         return result;
+    if (tableOffset_ + TableSize > file.stamp().size) {
+        result.failure = {Reason::TooShort};
+        return result;
+    }
     if (const Reason reason = sections->place(tableOffset_, TableSize); reason != Reason::None) {
         result.failure = {reason};
         return result;

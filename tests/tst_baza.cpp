@@ -173,8 +173,7 @@ void TestBaza::failingWczytajLeavesRecordUnchanged_data()
     QTest::newRow("missing") << "missing.exe" << "no such file";
     QTest::newRow("empty path") << "" << "no such file";
     QTest::newRow("folder") << "folder" << "it is a folder, not a file";
-    // The section ends with the file, before the table's last byte.
-    QTest::newRow("one byte short") << "short.exe" << "the table's place lies outside the program's sections";
+    QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
     QTest::newRow("empty file") << "empty.exe" << "not a Windows executable";
 #ifndef Q_OS_WIN
     QTest::newRow("named pipe, no writer") << "pipe" << "it is a pipe, not a file";
@@ -278,8 +277,7 @@ void TestBaza::zapiszNeverCreatesOrExtends_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << "missing.exe" << "no such file";
     QTest::newRow("folder") << "folder" << "it is a folder, not a file";
-    // The section ends with the file, before the table's last byte.
-    QTest::newRow("one byte short") << "short.exe" << "the table's place lies outside the program's sections";
+    QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
     QTest::newRow("empty file") << "empty.exe" << "not a Windows executable";
 }
 // clang-format on
