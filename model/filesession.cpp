@@ -36,8 +36,8 @@ std::vector<int> versionsAtOffsets(const std::vector<std::uint64_t>& offsets)
     return versions;
 }
 
-// Reads every known place, then the place settled: at most one read more than
-// the known places, all through the one handle and its lock.
+// Reads every known place once, all through the one handle and its lock, and
+// settles where the table is from what they hold.
 FileSession::Loaded FileSession::openAndSettle(OpenFile& file, const std::filesystem::path& path, OpenFile::Mode mode,
                                                const LoadAt& where, blockfile::LockWait wait)
 {
@@ -50,10 +50,17 @@ FileSession::Loaded FileSession::openAndSettle(OpenFile& file, const std::filesy
         result.failure);
     if (!sections)
         return result;
-    for (const std::uint64_t offset : knownTableOffsets()) {
+    // What each known place holds, read once: the place settled below is
+    // one of them (or the place in force, which is one too) and is not read again.
+    const std::vector<std::uint64_t>& known = knownTableOffsets();
+    std::vector<std::optional<TableBytes>> held(known.size());
+    for (std::size_t i = 0; i < known.size(); ++i) {
         TableBytes bytes{};
-        if (sections->hold(offset, TableSize) && !file.read(offset, bytes) && !firstForeignSlot(bytes))
-            result.fitting.push_back(offset);
+        if (!sections->hold(known[i], TableSize) || file.read(known[i], bytes))
+            continue;
+        held[i] = bytes;
+        if (!firstForeignSlot(bytes))
+            result.fitting.push_back(known[i]);
     }
     const auto fits = [&result](std::uint64_t offset) { return std::ranges::count(result.fitting, offset) != 0; };
 
@@ -80,7 +87,10 @@ FileSession::Loaded FileSession::openAndSettle(OpenFile& file, const std::filesy
         result.failure = {reason};
         return result;
     }
-    if ((result.failure = file.read(at, result.bytes)))
+    const auto place = std::ranges::find(known, at);
+    if (place != known.end() && held[std::size_t(place - known.begin())])
+        result.bytes = *held[std::size_t(place - known.begin())];
+    else if ((result.failure = file.read(at, result.bytes)))
         return result;
     result.opened = true;
     result.offset = at;
