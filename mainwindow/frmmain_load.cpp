@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The versions' captions, each kept on one line; versions that share their

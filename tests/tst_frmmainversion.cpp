@@ -244,9 +244,15 @@ void tst_frmMainVersion::everyKnownPlaceSettlesTheWindowsLoad()
         frmVersion* chooser = window->versionWindow();
         QVERIFY(chooser && chooser->isVisible());
         QVERIFY(!window->isVisible());
-        if (c.fitting.size() == 1)
+        if (c.fitting.size() == 1) {
             QCOMPARE(checkedOption(chooser), gameVersionsAt(c.fitting.front()).front() + 1);
-        else if (c.fitting.size() > 1)
+            // The versions of a shared place are named as one.
+            const QString named = c.fitting.front() == placecase::NonDvd102
+                                      ? QStringLiteral("version 1.0.2 or 1.0.3\u00a0(NonDvd) in this file")
+                                      : QStringLiteral("version ") + caption(gameVersionsAt(c.fitting.front()).front())
+                                            + QStringLiteral(" in this file");
+            QVERIFY2(message.contains(named), qPrintable(message));
+        } else if (c.fitting.size() > 1)
             QCOMPARE(checkedOption(chooser), 0);
     } else {
         QVERIFY(window->Picture1()->isHidden());
