@@ -73,10 +73,12 @@ FileSession::Loaded FileSession::openAndSettle(OpenFile& file, const std::filesy
         if (result.fitting.front() != tableOffset_)
             return result;
     } else if (result.fitting.size() > 1) {
-        const bool chosenBefore = choice_ && choice_->path == path && choice_->stamp.sameFileAs(stamp);
-        if (!chosenBefore || !fits(choice_->offset))
+        const auto chosen = std::ranges::find_if(choices_, [&](const Choice& choice) {
+            return choice.path == path && choice.stamp.sameFileAs(stamp) && fits(choice.offset);
+        });
+        if (chosen == choices_.end())
             return result;
-        at = choice_->offset;
+        at = chosen->offset;
     }
     // A program cut before the table's end (its sections end with it).
     if (at + TableSize > stamp.size) {
@@ -96,8 +98,10 @@ FileSession::Loaded FileSession::openAndSettle(OpenFile& file, const std::filesy
     result.offset = at;
     result.foreignSlot = firstForeignSlot(result.bytes);
     // A place named for a file whose places are in doubt holds for it.
-    if (where.named && result.fitting.size() > 1 && fits(at))
-        choice_ = Choice{path, stamp, at};
+    if (where.named && result.fitting.size() > 1 && fits(at)) {
+        std::erase_if(choices_, [&](const Choice& choice) { return choice.path == path; });
+        choices_.push_back(Choice{path, stamp, at});
+    }
     return result;
 }
 

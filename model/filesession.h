@@ -135,12 +135,12 @@ private:
     std::filesystem::path path_;
     OnDisk seen_;
     bool hasRead_ = false;
-    // The place the user named for a file whose several places hold a
-    // table: it holds for that file, and no other, while the session lasts.
+    // The places the user named for files whose several places hold a
+    // table: each holds for its file, and no other, while the session lasts.
     struct Choice {
         std::filesystem::path path;
         blockfile::Stamp stamp;
         std::uint64_t offset = 0;
     };
-    std::optional<Choice> choice_;
+    std::vector<Choice> choices_;
 };

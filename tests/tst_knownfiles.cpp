@@ -202,6 +202,10 @@ void TestKnownFiles::aChoiceHoldsForThatFileOnly()
     const FileSession::Loaded again = b.Load(fs(path));
     QVERIFY(again.opened);
     QCOMPARE(again.offset + 1, placecase::NonDvd100);
+    // A choice for another file leaves this one's.
+    const QString second = placecase::writeCaseFile(file("second.exe"), padded);
+    QVERIFY(b.Load(fs(second), LoadAt{placecase::NonDvd102 - 1, true}).opened);
+    QCOMPARE(b.Load(fs(path)).offset + 1, placecase::NonDvd100);
     QVERIFY(!b.Load(fs(copy)).opened);
     std::filesystem::rename(fs(spare), fs(path));
     QVERIFY(!b.Load(fs(path)).opened);
