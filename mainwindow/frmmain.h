@@ -157,6 +157,8 @@ private:
     // The version chosen in the chooser whose table position is in force;
     // nothing until one is.
     std::optional<int> versionInForce_;
+    // The version last accepted in the chooser: in force once its file opens.
+    std::optional<int> versionAccepted_;
     // The file the version chooser is open for, and the known places (zero-
     // based) at which it holds a table Torvane can edit: Accept opens it only
     // at one of them.

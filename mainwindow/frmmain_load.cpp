@@ -179,6 +179,8 @@ blockfile::Failure frmMain::loadExecutable(const std::filesystem::path& path, co
         return {};
     }
     chooserFile_ = ChooserFile{path, loaded.fitting};
+    if (at.named)
+        versionInForce_ = versionAccepted_;
     // A save still waiting for the lock of the file shown before is dropped.
     ++fileGeneration_;
     saveWaiting_ = false;
@@ -290,7 +292,7 @@ void frmMain::versionAccepted(std::optional<int> version)
         explainNoTableAt({chosen.index});
         return;
     }
-    versionInForce_ = chosen.index;
+    versionAccepted_ = chosen.index;
     openExecutable(file->path, true, LoadAt{offset, true});
 }
 
