@@ -88,7 +88,7 @@ int versionNotSettled(const Invocation& inv, const std::vector<std::uint64_t>& f
         message += ": name the file's version (" + gameVersionOption(found) + ")";
     }
     message += inv.command == Command::Set || inv.command == Command::Factory ? "; nothing was written\n"
-                                                                              : "; nothing was read\n";
+                                                                              : "; no table was read\n";
     writeErr(message);
     return ExitForeignVersion;
 }

@@ -276,13 +276,13 @@ void TestCli::invocation_data()
     row("check names the version whose place holds the table", {"check", "FILE"}, Content::NonDvd101, 3,
         places + "1.0.1-nondvd\n",
         "FILE: the table Torvane can edit stands where 1.0.1-nondvd keeps it, not at 15613073: this is that version "
-        "(--game-version 1.0.1-nondvd); nothing was read\n",
+        "(--game-version 1.0.1-nondvd); no table was read\n",
         unchanged);
     row("check names every version whose place holds a table", {"check", "FILE"}, Content::TwoPlaces, 3,
         places + "1.0.1-nondvd, 1.0.2-nondvd, 1.0.3-nondvd\n",
         "FILE: tables Torvane can edit stand at 2 places, where these versions keep theirs: 1.0.1-nondvd at 15609489; "
         "1.0.2-nondvd, 1.0.3-nondvd at 15613073: name the file's version (--game-version 1.0.1-nondvd or "
-        "--game-version 1.0.2-nondvd or --game-version 1.0.3-nondvd); nothing was read\n",
+        "--game-version 1.0.2-nondvd or --game-version 1.0.3-nondvd); no table was read\n",
         unchanged);
     row("check --game-version", {"check", "--game-version", "1.0.1-nondvd", "FILE"}, Content::NonDvd101, 0,
         "FILE: a table Torvane can edit\n" + places + "1.0.1-nondvd\n", quiet, unchanged);
@@ -309,12 +309,13 @@ void TestCli::invocation_data()
     const QString padded = QStringLiteral(
         "FILE: tables Torvane can edit stand at 2 places, where these versions keep theirs: 1.0.2-nondvd, "
         "1.0.3-nondvd at 15613073; 1.0.0-nondvd at 15613089: name the file's version (--game-version 1.0.0-nondvd or "
-        "--game-version 1.0.2-nondvd or --game-version 1.0.3-nondvd); nothing was ");
+        "--game-version 1.0.2-nondvd or --game-version 1.0.3-nondvd); ");
     row("factory of overlapping tables writes nothing", {"factory", "FILE"}, Content::Padded100, 3, quiet,
-        padded + "written\n", unchanged);
+        padded + "nothing was written\n", unchanged);
     row("factory --force of overlapping tables chooses none", {"factory", "--force", "FILE"}, Content::Padded100, 3,
-        quiet, padded + "written\n", unchanged);
-    row("show of overlapping tables", {"show", "FILE"}, Content::Padded100, 3, quiet, padded + "read\n", unchanged);
+        quiet, padded + "nothing was written\n", unchanged);
+    row("show of overlapping tables", {"show", "FILE"}, Content::Padded100, 3, quiet, padded + "no table was read\n",
+        unchanged);
     row("set --game-version of overlapping tables writes at that place",
         {"set", "--game-version", "1.0.0-nondvd", "FILE", "20=1"}, Content::Padded100, 0, quiet, quiet,
         withSlot(factoryBytes(), 19, 1), Where::Plain, placecase::NonDvd100);
