@@ -338,6 +338,8 @@ void tst_frmMainVersion::notTheGameIsRefusedLikeAnUnreadableFile_data()
     QTest::newRow("zeros") << qint64(0) << QStringLiteral("not a Windows executable");
     QTest::newRow("table past the section")
         << BlockOffset << QStringLiteral("the table's place lies outside the program's sections");
+    QTest::newRow("section past the end of the file")
+        << GameFileSize + 1 << QStringLiteral("the Windows executable is cut short");
 }
 
 // A drop stays silent and the drop target stays; the file dialog's choice
