@@ -45,6 +45,14 @@ constexpr std::array<std::pair<Reason, const char*>, blockfile::ReasonCount - 2>
     {Reason::HeaderCutShort, QT_TRANSLATE_NOOP("blockfile::reason", "the Windows executable's header is cut short")},
     {Reason::TableOutsideSections,
      QT_TRANSLATE_NOOP("blockfile::reason", "the table's place lies outside the program's sections")},
+    {Reason::Library, QT_TRANSLATE_NOOP("blockfile::reason", "it is a library (DLL), not a program")},
+    {Reason::NotAProgramImage,
+     QT_TRANSLATE_NOOP("blockfile::reason", "the Windows executable is not marked as a program that can run")},
+    {Reason::BadOptionalHeader,
+     QT_TRANSLATE_NOOP("blockfile::reason", "the Windows executable's optional header is not valid")},
+    {Reason::ExecutableCutShort, QT_TRANSLATE_NOOP("blockfile::reason", "the Windows executable is cut short")},
+    {Reason::TableInDiscardableSection,
+     QT_TRANSLATE_NOOP("blockfile::reason", "the table's place lies in a section the program discards")},
 }};
 
 } // namespace

@@ -38,6 +38,11 @@ const char* englishPhrase(Reason reason)
     case Reason::NotAnExecutable: return "not a Windows executable";
     case Reason::HeaderCutShort: return "the Windows executable's header is cut short";
     case Reason::TableOutsideSections: return "the table's place lies outside the program's sections";
+    case Reason::Library: return "it is a library (DLL), not a program";
+    case Reason::NotAProgramImage: return "the Windows executable is not marked as a program that can run";
+    case Reason::BadOptionalHeader: return "the Windows executable's optional header is not valid";
+    case Reason::ExecutableCutShort: return "the Windows executable is cut short";
+    case Reason::TableInDiscardableSection: return "the table's place lies in a section the program discards";
     case Reason::System: return "";
     }
     return "";

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -52,6 +53,10 @@ public:
 };
 
 } // namespace
+
+// What another program did to the file after it was loaded.
+enum class Change { TableByte, Replaced, TimeOnly, OtherByte };
+Q_DECLARE_METATYPE(Change)
 
 class tst_frmMainSave : public QObject {
     Q_OBJECT
@@ -258,40 +263,50 @@ void tst_frmMainSave::gameRunningSaveFails()
 void tst_frmMainSave::changedOnDiskAsksFirst_data()
 {
     QTest::addColumn<bool>("answer");
-    QTest::addColumn<bool>("replaced");
-    QTest::newRow("No keeps the other tool's bytes") << false << false;
-    QTest::newRow("Yes overwrites them") << true << false;
-    QTest::newRow("No keeps a copy moved over the file") << false << true;
-    QTest::newRow("Yes writes into the copy moved over the file") << true << true;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("No keeps the other tool's bytes") << false << Change::TableByte << true;
+    QTest::newRow("Yes overwrites them") << true << Change::TableByte << true;
+    QTest::newRow("No keeps a copy moved over the file") << false << Change::Replaced << true;
+    QTest::newRow("Yes writes into the copy moved over the file") << true << Change::Replaced << true;
+    // What the user saw is still there: saved without a question.
+    QTest::newRow("only the time changed (touch)") << false << Change::TimeOnly << false;
+    QTest::newRow("a byte outside the table changed") << false << Change::OtherByte << false;
 }
 
 void tst_frmMainSave::changedOnDiskAsksFirst()
 {
     QFETCH(bool, answer);
-    QFETCH(bool, replaced);
+    QFETCH(Change, change);
+    QFETCH(bool, asked);
     MainWindowFixture fx;
     auto window = fx.loadedWindow();
     const QString path = fx.gameExe();
     window->UpDown(1)->stepBy(1);
-    if (replaced) {
+    const auto native = [](const QString& p) { return std::filesystem::path(p.toStdU16String()); };
+    switch (change) {
+    case Change::Replaced: {
         // Same bytes, same time: only which file it is tells them apart.
         const QString copy = fx.makeExe(QStringLiteral("copy.exe"), factoryBytes());
-        const auto native = [](const QString& p) { return std::filesystem::path(p.toStdU16String()); };
         std::filesystem::last_write_time(native(copy), std::filesystem::last_write_time(native(path)));
         std::filesystem::rename(native(copy), native(path));
-    } else {
-        QFile other(path);
-        QVERIFY(other.open(QIODevice::ReadWrite));
-        QVERIFY(other.seek(qint64(Baza::BlockPosition) - 1 + 8));
-        QVERIFY(other.write("\x03", 1) == 1);
+        break;
+    }
+    case Change::TableByte: QVERIFY(patchFile(path, qint64(Baza::BlockPosition) - 1 + 8, "\x03")); break;
+    case Change::TimeOnly:
+        std::filesystem::last_write_time(native(path),
+                                         std::filesystem::last_write_time(native(path)) + std::chrono::hours(1));
+        break;
+    case Change::OtherByte: QVERIFY(patchFile(path, pe::RawDataAt + 16, "\x05")); break;
     }
     const QByteArray changed = contents(path);
     fx.messages.answer = answer;
     trigger(*window, "Cmd_Zapisz");
 
-    QCOMPARE(fx.messages.questions.size(), 1);
-    QVERIFY(fx.messages.questions.front().contains(path));
-    if (answer) {
+    QCOMPARE(fx.messages.questions.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY(fx.messages.questions.front().contains(path));
+    if (answer || !asked) {
         QCOMPARE(contents(path), withBlock(changed, withSlot(factoryBytes(), 1, 2)));
         QCOMPARE(fx.messages.informations, QStringList{Saved});
     } else {

@@ -398,7 +398,7 @@ void tst_translations::noShownTextEscapesTranslation()
     MainWindowFixture::dropFiles(*window, {fixture.makeExe(QStringLiteral("game.exe"), factoryBytes())});
     window->UpDown(4)->setValue(5); // an edit caption and a preview
     texts += shownTexts(window.get());
-    QFile::resize(fixture.gameExe(), QFileInfo(fixture.gameExe()).size() + 1); // changed on disk
+    QVERIFY(patchFile(fixture.gameExe(), BlockOffset + 2, "\x07")); // changed on disk
     window->findChild<QAction*>(QStringLiteral("Cmd_Zapisz"))->trigger();
     fixture.messages.answer = true;
     window->findChild<QAction*>(QStringLiteral("Cmd_Zapisz"))->trigger();

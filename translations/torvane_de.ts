@@ -232,6 +232,26 @@ hierher ziehen</translation>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
         <translation>die Stelle der Tabelle liegt außerhalb der Abschnitte des Programms</translation>
     </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>sie ist eine Bibliothek (DLL), kein Programm</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>die Windows-EXE-Datei ist nicht als ausführbares Programm gekennzeichnet</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>der optionale Header der Windows-EXE-Datei ist ungültig</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>die Windows-EXE-Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>die Stelle der Tabelle liegt in einem Abschnitt, den das Programm verwirft</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -375,6 +395,14 @@ Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Die Tabelle der
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
         <translation>Torvane weiß nicht, wo Version %1 ihre Tabelle der Kartentexturen ablegt, und kann daher keine Dateien dieser Version öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>An der Stelle, an der die Version %1 ihre Tabelle der Kartentexturen hat, enthält diese Datei keine Tabelle, die Torvane bearbeiten kann.</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,26 @@ el ejecutable</translation>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
         <translation>la posición de la tabla queda fuera de las secciones del programa</translation>
     </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>es una biblioteca (DLL), no un programa</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>el ejecutable de Windows no está marcado como un programa que se pueda ejecutar</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>la cabecera opcional del ejecutable de Windows no es válida</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>el ejecutable de Windows está cortado</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>el lugar de la tabla está en una sección que el programa descarta</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -375,6 +395,14 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
         <translation>Torvane no sabe dónde guarda la versión %1 su tabla de texturas de mapa, así que no puede abrir archivos de esa versión.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>En el lugar donde la versión %1 guarda la tabla de texturas de mapa, este archivo no contiene ninguna tabla que Torvane pueda editar.</translation>
     </message>
 </context>
 <context>

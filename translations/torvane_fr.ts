@@ -232,6 +232,26 @@ l&apos;exécutable</translation>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
         <translation>la position de la table se trouve hors des sections du programme</translation>
     </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>c&apos;est une bibliothèque (DLL), pas un programme</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>l&apos;exécutable Windows n&apos;est pas marqué comme un programme exécutable</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>l&apos;en-tête optionnel de l&apos;exécutable Windows n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>l&apos;exécutable Windows est tronqué</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>l&apos;emplacement de la table se trouve dans une section que le programme abandonne</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -375,6 +395,14 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
         <translation>Torvane ne sait pas où la version %1 garde sa table des textures de carte et ne peut donc pas ouvrir les fichiers de cette version.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>À l&apos;emplacement où la version %1 garde la table des textures de carte, ce fichier ne contient aucune table que Torvane puisse modifier.</translation>
     </message>
 </context>
 <context>

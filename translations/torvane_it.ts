@@ -232,6 +232,26 @@ l&apos;eseguibile</translation>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
         <translation>la posizione della tabella è fuori dalle sezioni del programma</translation>
     </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>è una libreria (DLL), non un programma</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>l&apos;eseguibile di Windows non è contrassegnato come un programma avviabile</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>l&apos;intestazione opzionale dell&apos;eseguibile di Windows non è valida</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>l&apos;eseguibile di Windows è troncato</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>la posizione della tabella si trova in una sezione che il programma scarta</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -375,6 +395,14 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
         <translation>Torvane non sa dove la versione %1 conserva la tabella delle texture delle mappe, quindi non può aprire file di quella versione.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>Nel punto in cui la versione %1 tiene la tabella delle texture delle mappe, questo file non contiene nessuna tabella che Torvane possa modificare.</translation>
     </message>
 </context>
 <context>

@@ -232,6 +232,26 @@ plik exe gry</translation>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
         <translation>miejsce tabeli leży poza sekcjami programu</translation>
     </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>to biblioteka (DLL), a nie program</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>plik exe systemu Windows nie jest oznaczony jako program, który można uruchomić</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>opcjonalny nagłówek pliku exe systemu Windows jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>plik exe systemu Windows jest ucięty</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>miejsce tabeli leży w sekcji, którą program odrzuca</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -375,6 +395,14 @@ Ten plik zmienił się na dysku od chwili wczytania. Czy mimo to nadpisać jego 
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
         <translation>Torvane nie wie, gdzie wersja %1 przechowuje tabelę tekstur map, więc nie może otwierać plików tej wersji.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>W miejscu, w którym wersja %1 przechowuje tabelę tekstur map, ten plik nie zawiera tabeli, którą Torvane może edytować.</translation>
     </message>
 </context>
 <context>

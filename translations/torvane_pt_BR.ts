@@ -232,6 +232,26 @@ o executável</translation>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
         <translation>a posição da tabela fica fora das seções do programa</translation>
     </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>é uma biblioteca (DLL), não um programa</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>o executável do Windows não está marcado como um programa que pode ser executado</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>o cabeçalho opcional do executável do Windows não é válido</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>o executável do Windows está cortado</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>o lugar da tabela fica em uma seção que o programa descarta</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -375,6 +395,14 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
         <translation>O Torvane não sabe onde a versão %1 guarda sua tabela de texturas de mapa, então não pode abrir arquivos dessa versão.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>No lugar onde a versão %1 guarda a tabela de texturas de mapa, este arquivo não contém nenhuma tabela que o Torvane possa editar.</translation>
     </message>
 </context>
 <context>
