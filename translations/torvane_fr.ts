@@ -250,7 +250,7 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>the table&apos;s place lies in a section the program discards</source>
-        <translation>l&apos;emplacement de la table se trouve dans une section que le programme abandonne</translation>
+        <translation>la position de la table se trouve dans une section que le programme abandonne</translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     </message>
     <message>
         <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
-        <translation>À l&apos;emplacement où la version %1 garde la table des textures de carte, ce fichier ne contient aucune table que Torvane puisse modifier.</translation>
+        <translation>À la position où la version %1 garde la table des textures de carte, ce fichier ne contient aucune table que Torvane puisse modifier.</translation>
     </message>
 </context>
 <context>
