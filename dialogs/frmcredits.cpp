@@ -77,7 +77,7 @@ QLabel* makeAutoSizedLabel(QWidget* parent, const QString& name, const QString& 
 
 } // namespace
 
-frmCredits::frmCredits(QWidget* mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+frmCredits::frmCredits(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmCredits"));
     setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25));

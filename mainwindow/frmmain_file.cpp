@@ -89,4 +89,6 @@ void frmMain::cmdCredits_Click()
     credits_ = credits;
     credits->show();
     setEnabled(false);
+    // Disabling this window disabled its child window too.
+    credits->setEnabled(true);
 }
