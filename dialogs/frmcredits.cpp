@@ -7,6 +7,7 @@
 #include "picturebox.h"
 #include "twips.h"
 #include "usersettings.h"
+#include "windowenabling.h"
 #include "windowplacement.h"
 
 #include <QCloseEvent>
@@ -157,7 +158,7 @@ void frmCredits::closeEvent(QCloseEvent* event)
 void frmCredits::enableMainWindow()
 {
     if (mainWindow_)
-        mainWindow_->setEnabled(true);
+        setWindowEnabled(mainWindow_, true);
 }
 
 bool frmCredits::eventFilter(QObject* watched, QEvent* event)

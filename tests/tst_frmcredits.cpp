@@ -3,6 +3,7 @@
 #include "scopedservice.h"
 #include "twips.h"
 #include "usersettings.h"
+#include "windowenabling.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -338,8 +339,9 @@ void tst_frmCredits::ownedByTheMainWindow_data()
 // clang-format on
 
 // Owned by the main window, the credits window stays above it and gets no
-// taskbar button of its own; Windows itself is asked where the test runs with
-// its windows platform.
+// taskbar button of its own; the main window, disabled as its Credits menu
+// item does it, cannot be activated until the credits window closes. Windows
+// itself is asked where the test runs with its windows platform.
 void tst_frmCredits::ownedByTheMainWindow()
 {
     QFETCH(bool, withMainWindow);
@@ -350,17 +352,29 @@ void tst_frmCredits::ownedByTheMainWindow()
     QPointer<frmCredits> window = new frmCredits(withMainWindow ? &mainWindow : nullptr);
     const std::unique_ptr<frmCredits> ownWindow(withMainWindow ? nullptr : window.data());
     window->show();
+    setWindowEnabled(&mainWindow, false);
+    window->setEnabled(true);
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
 
     QVERIFY(window->isWindow());
     QCOMPARE(window->windowHandle()->transientParent(), withMainWindow ? mainWindow.windowHandle() : nullptr);
 #ifdef Q_OS_WIN
-    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+    const bool native = QGuiApplication::platformName() == QLatin1String("windows");
+    const auto mainHwnd = reinterpret_cast<HWND>(mainWindow.winId());
+    if (native) {
         const auto hwnd = reinterpret_cast<HWND>(window->winId());
-        const auto owner = withMainWindow ? reinterpret_cast<HWND>(mainWindow.winId()) : HWND(nullptr);
-        QCOMPARE(GetWindow(hwnd, GW_OWNER), owner);
+        QCOMPARE(GetWindow(hwnd, GW_OWNER), withMainWindow ? mainHwnd : HWND(nullptr));
         QCOMPARE(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_APPWINDOW, LONG_PTR(0));
+        QVERIFY(!IsWindowEnabled(mainHwnd));
+        QVERIFY(IsWindowEnabled(hwnd));
     }
+#endif
+
+    QVERIFY(window->close());
+    QCOMPARE(mainWindow.isEnabled(), withMainWindow);
+#ifdef Q_OS_WIN
+    if (native)
+        QCOMPARE(bool(IsWindowEnabled(mainHwnd)), withMainWindow);
 #endif
 }
 
