@@ -187,7 +187,11 @@ void frmMain::createControls(QWidget* client)
     // Drops on it go to the window; a disabled box would swallow them.
     lokalizacja_->setAcceptDrops(false);
     zapisz_ = createStoredButton(frame1, StoredButton::Zapisz, "Zapisz", twipsRect(2280, 600, 1575, 375));
-    connect(zapisz_, &Button_XP::Click, this, &frmMain::Save);
+    // Save runs from the event loop once the click is over: the button may
+    // click from inside a pointer event (its hover entry handles the waiting
+    // input first), and Save's modal message box must not run its own loop
+    // in there.
+    connect(zapisz_, &Button_XP::Click, this, &frmMain::Save, Qt::QueuedConnection);
 
     cmdOrginal_ = createStoredButton(client, StoredButton::Cmd_Orginal, "Cmd_Orginal",
                                      twipsRect(5640, 3600, 1695, 375));

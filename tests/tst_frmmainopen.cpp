@@ -453,6 +453,11 @@ void tst_frmMainOpen::wholeTaskByKeyboard()
     QCOMPARE(window->baza().bytes(), edited);
 
     key(Qt::Key_Space); // Save
+    // Save runs once the click is over, as a posted call. Only posted events
+    // are delivered here: a whole event loop pass would also deliver the
+    // offscreen platform's late activation of the menu shown before.
+    QVERIFY(fx.messages.informations.isEmpty());
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(fx.messages.informations, QStringList{QStringLiteral("Save Successfully")});
     QCOMPARE(contents(path), withBlock(before, edited));
 

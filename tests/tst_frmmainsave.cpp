@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <filesystem>
@@ -63,6 +64,8 @@ class tst_frmMainSave : public QObject {
 private slots:
     void saveWritesTheBlock_data();
     void saveWritesTheBlock();
+    void clickInsidePointerEventSavesAfterIt_data();
+    void clickInsidePointerEventSavesAfterIt();
     void saveAfterLoadNewExe();
     void saveAfterWrongVersion();
     void saveBeforeAnyLoadWritesNothing();
@@ -112,10 +115,58 @@ void tst_frmMainSave::saveWritesTheBlock()
     else
         trigger(*window, "Cmd_Zapisz");
 
+    QTRY_COMPARE(fx.messages.informations, QStringList{Saved});
     const Baza::Bytes edited = withSlot(withSlot(factoryBytes(), 4, 5), 17, 2);
     QCOMPARE(contents(path), withBlock(before, edited));
-    QCOMPARE(fx.messages.informations, QStringList{Saved});
     QVERIFY(fx.messages.questions.isEmpty());
+}
+
+// The Save button's hover entry handles the presses and releases already
+// waiting before it reports the move, so its Click, and with it Save's modal
+// box, can come from inside a pointer event. Save waits for the event loop:
+// the button's own events keep their order, the box opens once the pointer
+// event is over, and it opens every time.
+void tst_frmMainSave::clickInsidePointerEventSavesAfterIt_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("loaded file") << true << Saved;
+    QTest::newRow("nothing loaded") << false << QStringLiteral("No executable is loaded");
+}
+
+void tst_frmMainSave::clickInsidePointerEventSavesAfterIt()
+{
+    QFETCH(bool, loaded);
+    QFETCH(QString, message);
+    MainWindowFixture fx;
+    auto window = loaded ? fx.loadedWindow() : fx.makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QByteArray before = loaded ? contents(fx.gameExe()) : QByteArray();
+    if (loaded)
+        window->UpDown(4)->stepBy(1);
+    Button_XP* button = window->Zapisz();
+    QStringList events;
+    connect(button, &Button_XP::MouseUp, this, [&] { events << QStringLiteral("MouseUp"); });
+    connect(button, &Button_XP::Click, this, [&] { events << QStringLiteral("Click"); });
+    fx.messages.onInformation = [&] { events << QStringLiteral("box"); };
+
+    const QPointF inside(10, 10);
+    const QPointF global = button->mapToGlobal(inside);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(button,
+                                    new QMouseEvent(type, inside, global, Qt::LeftButton, held, Qt::NoModifier));
+    }
+    QMouseEvent move(QEvent::MouseMove, inside, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &move);
+
+    QCOMPARE(events, (QStringList{"Click", "MouseUp"}));
+    QTRY_COMPARE(events, (QStringList{"Click", "MouseUp", "box"}));
+    QCOMPARE(fx.messages.informations.size(), 1);
+    QVERIFY2(fx.messages.informations.front().startsWith(message), qPrintable(fx.messages.informations.front()));
+    if (loaded)
+        QCOMPARE(contents(fx.gameExe()), withBlock(before, withSlot(factoryBytes(), 4, 5)));
 }
 
 void tst_frmMainSave::saveAfterLoadNewExe()
@@ -615,8 +666,12 @@ void tst_frmMainSave::creditsDisableTheMainWindow()
         QPointer<QWidget> credits = window->creditsWindow();
         QVERIFY(credits);
         QVERIFY(credits->isVisible());
-        QVERIFY(!credits->parent());
+        // Owned by the main window, and the only window that takes input.
+        QCOMPARE(credits->parentWidget(), window.get());
+        QVERIFY(credits->isWindow());
+        QCOMPARE(credits->windowHandle()->transientParent(), window->windowHandle());
         QVERIFY(!window->isEnabled());
+        QVERIFY(credits->isEnabled());
         QVERIFY(credits->close());
         QVERIFY(window->isEnabled());
         QTRY_VERIFY(!credits);
