@@ -1,5 +1,6 @@
 #include "frmmain.h"
 #include "programarguments.h"
+#include "shownname.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -8,6 +9,25 @@
 #include <vector>
 
 namespace {
+
+// The texts QCommandLineParser writes into --help and its error messages.
+// Qt's own catalogues lack some of them in some languages ("Displays help on
+// commandline options." among others), so ours carry them all, in Qt's
+// context: Qt's own translation, installed after ours, is asked first, and
+// ours fills what it lacks.
+[[maybe_unused]] constexpr const char* QtParserTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
 
 void describeArguments(QCommandLineParser& parser)
 {
@@ -18,6 +38,20 @@ void describeArguments(QCommandLineParser& parser)
     const QString file = QCoreApplication::translate("main", "file", "the argument's name in the --help text");
     parser.addPositionalArgument(file, QCoreApplication::translate("main", "The game executable to open."),
                                  u'[' + file + u']');
+}
+
+// The parser quotes an unknown option in its message as it was given: the
+// options before "--" are handed over with their control and direction
+// characters escaped, so that the message cannot act on the terminal. None of
+// the program's own options holds one, so no option that is known changes;
+// the program's name and the files are left as they are.
+QStringList escapedOptions(QStringList list)
+{
+    for (qsizetype i = 1; i < list.size() && list[i] != u"--"; ++i) {
+        if (list[i].startsWith(u'-'))
+            list[i] = shownName(list[i]);
+    }
+    return list;
 }
 
 // Prints the help or the version and ends the program. The application
@@ -53,7 +87,7 @@ void describeArguments(QCommandLineParser& parser)
     QCommandLineParser parser;
     describeArguments(parser);
     // Other options beside --help are not judged here: the help is answered.
-    const QStringList list = arguments.forParser();
+    const QStringList list = escapedOptions(arguments.forParser());
     parser.parse(list);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
@@ -82,7 +116,7 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     describeArguments(parser);
-    parser.process(arguments.forParser());
+    parser.process(escapedOptions(arguments.forParser()));
 
     frmMain window;
     window.show();

@@ -20,18 +20,34 @@ void putLe32(unsigned char* at, std::uint32_t value)
         at[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-// The headers of a minimal Windows executable with one section whose raw
-// data run from 0x200 to the end of the file, so that the table loads.
+// The headers of a minimal Windows executable (an executable image with a
+// PE32 optional header) with one section whose raw data run from 0x200 to the
+// end of the file, so that the table loads.
 void writeHeaders(int fd, std::uint64_t size)
 {
     unsigned char header[0x200] = {'M', 'Z'};
     putLe32(header + 0x3C, 0x80);
+    // i386, one section, a 224-byte optional header, executable image.
     const unsigned char coff[] = {'P', 'E', 0, 0, 0x4C, 0x01, 1, 0};
     std::memcpy(header + 0x80, coff, sizeof coff);
-    putLe32(header + 0x98 + 16, static_cast<std::uint32_t>(size - 0x200));
-    putLe32(header + 0x98 + 20, 0x200);
+    putLe32(header + 0x80 + 20, 224 | 0x0102u << 16);
+    header[0x98] = 0x0B; // PE32
+    header[0x99] = 0x01;
+    constexpr int sectionAt = 0x98 + 224;
+    putLe32(header + sectionAt + 16, static_cast<std::uint32_t>(size - 0x200));
+    putLe32(header + sectionAt + 20, 0x200);
     if (::pwrite(fd, header, sizeof header, 0) != static_cast<ssize_t>(sizeof header))
         std::perror("headers");
+    // Bytes above 10 at the other versions' places (past the four bytes the
+    // 1.0.0 (NonDvd) place shares with the default one), as in the game, so
+    // that the zeros at the default place are the one table that fits.
+    const unsigned char filler[16] = {0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC,
+                                      0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC};
+    for (const GameVersion& version : GameVersions)
+        if (version.knowsTable() && version.tablePosition != DefaultTablePosition
+            && ::pwrite(fd, filler, sizeof filler, static_cast<off_t>(version.tablePosition - 1 + 4))
+                   != static_cast<ssize_t>(sizeof filler))
+            std::perror("filler");
 }
 
 std::filesystem::path sparseFile(std::uint64_t size)
@@ -69,8 +85,8 @@ void BM_Wczytaj(benchmark::State& state)
 {
     const auto& path = files().of(state.range(0));
     Baza b;
-    if (const blockfile::Failure failure = b.Load(path))
-        state.SkipWithError(blockfile::describe(failure).c_str());
+    if (!b.Wczytaj(path))
+        state.SkipWithError(blockfile::describe(b.Load(path).failure).c_str());
     for (auto _ : state)
         benchmark::DoNotOptimize(b.Wczytaj(path));
 }
@@ -79,8 +95,8 @@ void BM_Zapisz(benchmark::State& state)
 {
     const auto& path = files().of(state.range(0));
     Baza b;
-    if (const blockfile::Failure failure = b.Load(path))
-        state.SkipWithError(blockfile::describe(failure).c_str());
+    if (!b.Wczytaj(path))
+        state.SkipWithError(blockfile::describe(b.Load(path).failure).c_str());
     for (auto _ : state)
         benchmark::DoNotOptimize(b.Zapisz(path));
 }

@@ -120,6 +120,7 @@ std::variant<Assignment, UsageError> parseAssignment(std::string_view text)
 std::variant<Invocation, UsageError> parseArguments(const std::vector<std::string>& args)
 {
     constexpr std::string_view GameVersionOption = "--game-version";
+    constexpr std::string_view WaitOption = "--wait";
     Invocation inv;
     bool help = false;
     bool version = false;
@@ -156,11 +157,18 @@ std::variant<Invocation, UsageError> parseArguments(const std::vector<std::strin
             inv.json = true;
         } else if (arg == "--force") {
             inv.force = true;
-        } else if (arg.starts_with("--wait=")) {
-            const std::optional<int> seconds = numberIn(std::string_view(arg).substr(7), 0, 3600);
+        } else if (arg == WaitOption || arg.starts_with("--wait=")) {
+            // Like --game-version: the value after "=" or as the next argument.
+            std::string_view text;
+            if (arg.size() > WaitOption.size())
+                text = std::string_view(arg).substr(WaitOption.size() + 1);
+            else if (i + 1 < args.size())
+                text = args[++i];
+            else
+                return UsageError{"--wait: no number of seconds given"};
+            const std::optional<int> seconds = numberIn(text, 0, 3600);
             if (!seconds)
-                return UsageError{"--wait takes a number of seconds from 0 to 3600, not "
-                                  + quoted(std::string_view(arg).substr(7))};
+                return UsageError{"--wait takes a number of seconds from 0 to 3600, not " + quoted(text)};
             inv.lockWait = std::chrono::seconds(*seconds);
         } else {
             return UsageError{"unknown option " + quoted(arg)};

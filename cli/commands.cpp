@@ -28,7 +28,9 @@ int fileFailure(const std::string& file, const blockfile::Failure& failure)
 {
     writeErr(std::string(Program) + terminalSafe(file) + ": " + terminalSafe(blockfile::describe(failure)) + "\n");
     using blockfile::Reason;
-    for (const Reason notTheGame : {Reason::NotAnExecutable, Reason::HeaderCutShort, Reason::TableOutsideSections})
+    for (const Reason notTheGame : {Reason::NotAnExecutable, Reason::HeaderCutShort, Reason::TableOutsideSections,
+                                    Reason::Library, Reason::NotAProgramImage, Reason::BadOptionalHeader,
+                                    Reason::ExecutableCutShort, Reason::TableInDiscardableSection})
         if (failure.reason == notTheGame)
             return ExitForeignVersion;
     return ExitFileFailure;
@@ -41,8 +43,17 @@ int unknownTablePosition(const GameVersion& version)
     return ExitForeignVersion;
 }
 
-// `found`: the other versions whose own table position holds a table that
-// fits, named so that the user can ask for one of them.
+std::string gameVersionOption(const std::vector<int>& versions)
+{
+    std::string names;
+    for (const int version : versions)
+        names += std::string(names.empty() ? "" : " or ") + "--game-version "
+                 + std::string(GameVersions.at(static_cast<std::size_t>(version)).name);
+    return names;
+}
+
+// `found`: the versions whose own place, another than the one read, holds a
+// table that fits, named so that the user can ask for one of them.
 int foreignVersion(const Invocation& inv, const Baza& baza, int slot, const std::vector<int>& found)
 {
     const LeagueSlot& row = LeagueSlots[static_cast<std::size_t>(slot)];
@@ -53,9 +64,32 @@ int foreignVersion(const Invocation& inv, const Baza& baza, int slot, const std:
         message += "; nothing was written (--force writes anyway)";
     if (!found.empty())
         message += "; a table Torvane can edit stands where " + versionNames(found) + " keep"
-                   + (found.size() == 1 ? "s" : "") + " it (--game-version "
-                   + std::string(GameVersions.at(static_cast<std::size_t>(found.front())).name) + ")";
+                   + (found.size() == 1 ? "s" : "") + " it (" + gameVersionOption(found) + ")";
     writeErr(message + "\n");
+    return ExitForeignVersion;
+}
+
+// The file holds a table Torvane can edit at another place than the default
+// one, or at several places: which one is the file's is the user's to say.
+int versionNotSettled(const Invocation& inv, const std::vector<std::uint64_t>& fitting)
+{
+    std::string message = std::string(Program) + terminalSafe(inv.file) + ": ";
+    const std::vector<int> found = versionsAtOffsets(fitting);
+    if (fitting.size() == 1)
+        message += "the table Torvane can edit stands where " + versionNames(found) + " keep"
+                   + (found.size() == 1 ? "s" : "") + " it, not at " + std::to_string(DefaultTablePosition)
+                   + ": this is that version (" + gameVersionOption(found) + ")";
+    else {
+        message += "tables Torvane can edit stand at " + std::to_string(fitting.size())
+                   + " places, where these versions keep theirs: ";
+        for (std::size_t i = 0; i < fitting.size(); ++i)
+            message += (i > 0 ? "; " : "") + versionNames(versionsAtOffsets({fitting[i]})) + " at "
+                       + std::to_string(fitting[i] + 1);
+        message += ": name the file's version (" + gameVersionOption(found) + ")";
+    }
+    message += inv.command == Command::Set || inv.command == Command::Factory ? "; nothing was written\n"
+                                                                              : "; no table was read\n";
+    writeErr(message);
     return ExitForeignVersion;
 }
 
@@ -84,21 +118,24 @@ int runCli(const std::vector<std::string>& args)
 
     const std::filesystem::path path = pathFromArgument(inv.file);
     Baza baza;
+    LoadAt at;
     if (inv.gameVersion) {
         const GameVersion& version = GameVersions.at(static_cast<std::size_t>(*inv.gameVersion));
         if (!version.knowsTable())
             return unknownTablePosition(version);
-        baza.setTablePosition(version.tablePosition);
+        at.named = version.tablePosition - 1;
     }
-    if (inv.command == Command::Set || inv.command == Command::Factory) {
+    // One open of the file reads every known place: what it found is all
+    // that is said about the file, refused or not.
+    FileSession::Loaded loaded;
+    const bool writes = inv.command == Command::Set || inv.command == Command::Factory;
+    if (writes) {
         // Checked and written through one locked handle: the table checked
         // is the table written, and another writer's change is not lost.
-        std::optional<int> foreign;
-        const blockfile::Failure failure = baza.Rewrite(
+        loaded = baza.Rewrite(
             path,
-            [&inv, &foreign](Baza& record) {
-                foreign = firstForeignSlot(record.bytes());
-                if (foreign && !inv.force)
+            [&inv](Baza& record) {
+                if (firstForeignSlot(record.bytes()) && !inv.force)
                     return false;
                 if (inv.command == Command::Factory) {
                     for (const LeagueSlot& slot : LeagueSlots)
@@ -108,42 +145,43 @@ int runCli(const std::vector<std::string>& args)
                     record.setSlot(a.slot, a.value);
                 return true;
             },
-            inv.lockWait);
-        if (failure)
-            return fileFailure(inv.file, failure);
-        if (foreign && !inv.force) {
-            // Read only, after the refusal: where else a table that fits stands.
-            std::vector<int> found;
-            if (!baza.VersionsWithTable(path, found))
-                std::erase_if(found, [&baza](int v) {
-                    return GameVersions.at(static_cast<std::size_t>(v)).tablePosition == baza.LoadedPosition();
-                });
-            return foreignVersion(inv, baza, *foreign, found);
-        }
+            at, inv.lockWait);
+    } else {
+        loaded = baza.Load(path, at, inv.lockWait);
+    }
+    if (loaded.failure)
+        return fileFailure(inv.file, loaded.failure);
+    const std::vector<int> withTable = versionsAtOffsets(loaded.fitting);
+    const std::string name = terminalSafe(inv.file);
+    const std::string withTableLine = name + ": versions whose table position holds a table Torvane can edit: "
+                                      + versionNames(withTable) + "\n";
+    if (!loaded.opened) {
+        if (inv.command == Command::Check && output(withTableLine) != ExitDone)
+            return ExitFileFailure;
+        return versionNotSettled(inv, loaded.fitting);
+    }
+    std::vector<std::uint64_t> elsewhere = loaded.fitting;
+    std::erase(elsewhere, loaded.offset);
+    const std::vector<int> found = versionsAtOffsets(elsewhere);
+    if (writes) {
+        if (loaded.foreignSlot && !inv.force)
+            return foreignVersion(inv, baza, *loaded.foreignSlot, found);
         return ExitDone;
     }
-
-    if (const blockfile::Failure failure = baza.Load(path, inv.lockWait))
-        return fileFailure(inv.file, failure);
-    const std::optional<int> foreign = firstForeignSlot(baza.bytes());
+    const std::optional<int> foreign = loaded.foreignSlot;
     switch (inv.command) {
     case Command::Show: {
+        const std::uint64_t position = loaded.offset + 1;
         const std::vector<int> versions = inv.gameVersion ? std::vector<int>{*inv.gameVersion}
-                                                          : gameVersionsAt(baza.TablePosition());
-        const int status = output(inv.json ? slotTableJson(inv.file, baza.bytes(), baza.TablePosition(), versions)
+                                                          : gameVersionsAt(position);
+        const int status = output(inv.json ? slotTableJson(inv.file, baza.bytes(), position, versions, withTable)
                                            : slotTable(baza.bytes()));
-        return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign, baza.FoundVersions()) : status;
+        return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign, found) : status;
     }
     case Command::Check: {
-        std::vector<int> editable;
-        if (const blockfile::Failure failure = baza.VersionsWithTable(path, editable))
-            return fileFailure(inv.file, failure);
-        const std::string name = terminalSafe(inv.file);
         std::string text = foreign ? std::string() : name + ": a table Torvane can edit\n";
-        text += name + ": versions whose table position holds a table Torvane can edit: " + versionNames(editable)
-                + "\n";
-        const int status = output(text);
-        return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign, baza.FoundVersions()) : status;
+        const int status = output(text + withTableLine);
+        return status == ExitDone && foreign ? foreignVersion(inv, baza, *foreign, found) : status;
     }
     default: return ExitUsage;
     }

@@ -123,21 +123,34 @@ std::string slotTable(const Baza::Bytes& bytes)
     return out;
 }
 
+namespace {
+
+void appendVersionNames(std::string& out, const std::vector<int>& versions)
+{
+    out += "[";
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        if (i > 0)
+            out += ", ";
+        appendJsonString(out, GameVersions.at(static_cast<std::size_t>(versions[i])).name);
+    }
+    out += "]";
+}
+
+} // namespace
+
 std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes, std::uint64_t position,
-                          const std::vector<int>& versions)
+                          const std::vector<int>& versions, const std::vector<int>& versionsWithTable)
 {
     std::string out = "{\n  \"path\": ";
     appendJsonString(out, path);
     out += ",\n  \"editable\": ";
     out += firstForeignSlot(bytes) ? "false" : "true";
     out += ",\n  \"position\": " + std::to_string(position);
-    out += ",\n  \"versions\": [";
-    for (std::size_t i = 0; i < versions.size(); ++i) {
-        if (i > 0)
-            out += ", ";
-        appendJsonString(out, GameVersions.at(static_cast<std::size_t>(versions[i])).name);
-    }
-    out += "],\n  \"slots\": [\n";
+    out += ",\n  \"versions\": ";
+    appendVersionNames(out, versions);
+    out += ",\n  \"versionsWithTable\": ";
+    appendVersionNames(out, versionsWithTable);
+    out += ",\n  \"slots\": [\n";
     for (const LeagueSlot& slot : LeagueSlots) {
         const unsigned value = bytes[static_cast<std::size_t>(slot.index)];
         out += "    {\"number\": " + std::to_string(slot.index + 1) + ", \"name\": ";
@@ -231,7 +244,7 @@ std::string helpText()
         "\n"
         "Reads and sets the map-texture table of the game executable FILE: for each\n"
         "of 20 league and region slots, the map (0-10) the game shows for it. FILE\n"
-        "must be a Windows executable whose sections hold the table's place.\n"
+        "must be a program's own Windows executable whose sections hold the table.\n"
         "\n"
         "Commands:\n"
         "  show FILE               print the slots, one a line: number, slot name,\n"
@@ -249,11 +262,13 @@ std::string helpText()
         "  --game-version VERSION\n"
         "              the game version FILE is, by its name in `versions` (e.g.\n"
         "              1.0.1-nondvd, any case): its table position is read and\n"
-        "              written. Default: the table at "
-        + std::to_string(DefaultTablePosition) + ", where\n              " + versionNames(gameVersionsAt(DefaultTablePosition))
-        + " keep it\n"
+        "              written. Default: every known place is read; the table at\n"
+        "              "
+        + std::to_string(DefaultTablePosition) + ", where " + versionNames(gameVersionsAt(DefaultTablePosition))
+        + " keep it,\n"
+        "              is used when it alone holds a table that fits, or none does\n"
         "  --json      show: print one JSON object (path, editable, position,\n"
-        "              versions, slots)\n"
+        "              versions, versionsWithTable, slots)\n"
         "  --force     set, factory: write even a table that holds a value above 10,\n"
         "              the sign of a game version Torvane does not know\n"
         "  --wait=SECONDS\n"

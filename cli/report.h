@@ -14,12 +14,14 @@
 std::string slotTable(const Baza::Bytes& bytes);
 
 // One JSON object: path, editable, the table's 1-based position, the names of
-// the versions (indices into GameVersions) taken to keep it there, and slots
+// the versions (indices into GameVersions) taken to keep it there, the names
+// of every version whose own place in the file holds a table Torvane can edit
+// ("versionsWithTable", apart from the place read), and slots
 // with number, name, value and map (null above 10). Bytes of the path that
 // are not UTF-8 become U+FFFD; control characters (C0, DEL, C1), line
 // separators and bidirectional controls are written as \u escapes.
 std::string slotTableJson(std::string_view path, const Baza::Bytes& bytes, std::uint64_t position,
-                          const std::vector<int>& versions);
+                          const std::vector<int>& versions, const std::vector<int>& versionsWithTable);
 
 // The torvane-cli names of the versions, joined by ", "; "none" for none.
 std::string versionNames(const std::vector<int>& versions);

@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QJsonArray>
@@ -43,14 +44,25 @@ DropPicture::DropPicture(QWidget* parent) : PictureBox(parent)
     setAcceptDrops(true);
 }
 
-QString DropPicture::singleLocalFile(const QMimeData* data)
+std::filesystem::path DropPicture::singleLocalFile(const QMimeData* data)
 {
     if (!data || !data->hasUrls())
         return {};
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile())
         return {};
-    return urls.front().toLocalFile();
+    const QUrl& url = urls.front();
+#ifdef Q_OS_WIN
+    return std::filesystem::path(QDir::toNativeSeparators(url.toLocalFile()).toStdWString());
+#else
+    // toLocalFile() decodes the address's %XX bytes as UTF-8 and leaves those
+    // that are not UTF-8 as "%FF", a name that is not there; the bytes
+    // themselves are the name, as on the command line.
+    QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    if (!url.host().isEmpty())
+        bytes.prepend("//" + url.host(QUrl::FullyEncoded).toLatin1());
+    return std::filesystem::path(bytes.toStdString());
+#endif
 }
 
 void DropPicture::acceptDrag(QDropEvent* event)
@@ -58,15 +70,15 @@ void DropPicture::acceptDrag(QDropEvent* event)
     acceptAsCopyOrLink(event);
 }
 
-QString DropPicture::takeDrop(QDropEvent* event)
+std::filesystem::path DropPicture::takeDrop(QDropEvent* event)
 {
-    const QString file = singleLocalFile(event->mimeData());
-    if (file.isEmpty()) {
+    std::filesystem::path file = singleLocalFile(event->mimeData());
+    if (file.empty()) {
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return {};
     }
-    return acceptAsCopyOrLink(event) ? file : QString();
+    return acceptAsCopyOrLink(event) ? file : std::filesystem::path();
 }
 
 void DropPicture::dragEnterEvent(QDragEnterEvent* event)

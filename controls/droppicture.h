@@ -7,6 +7,8 @@
 #include <QList>
 #include <QRect>
 
+#include <filesystem>
+
 class QDropEvent;
 class QMimeData;
 
@@ -43,22 +45,23 @@ public:
     // The words in the current language, in the places of the layout.
     QList<Words> startScreenWords() const;
 
-    // The local file path when the payload names exactly one local file, else
-    // an empty string.
-    static QString singleLocalFile(const QMimeData* data);
+    // The local file's path when the payload names exactly one local file,
+    // else an empty path. On POSIX the path holds the name's own bytes, so
+    // that a name that is not valid UTF-8 still opens.
+    static std::filesystem::path singleLocalFile(const QMimeData* data);
 
     // The drag handling of every widget that takes a dropped file. A drag is
     // taken whatever it carries, so that a wrong payload can be answered; the
     // drop itself is accepted only when it names exactly one local file,
-    // which takeDrop returns (an empty string when it refused the drop).
+    // which takeDrop returns (an empty path when it refused the drop).
     static void acceptDrag(QDropEvent* event);
-    static QString takeDrop(QDropEvent* event);
+    static std::filesystem::path takeDrop(QDropEvent* event);
 
 signals:
     // Raised inside the drop, with the file or, for a refused drop, an empty
-    // string. A receiver that opens a window must wait for the event loop:
+    // path. A receiver that opens a window must wait for the event loop:
     // until the drop returns, the dragging program waits for its answer.
-    void dropped(const QString& file);
+    void dropped(const std::filesystem::path& file);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QSettings>
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -141,12 +142,17 @@ public:
         // Something stands there that cannot be read (no permission, a link
         // to nowhere, a folder): it is not ours to remove or rewrite.
         leaveAlone_ = existed && !contents_;
+        if (leaveAlone_ && info.isSymLink())
+            noteLink();
     }
 
     ~QtProjectTraces()
     {
-        if (leaveAlone_)
+        if (leaveAlone_) {
+            if (link_)
+                restoreLink();
             return;
+        }
         if (!contents_) {
             QFile::remove(file_);
             if (!folderExisted_)
@@ -165,10 +171,62 @@ public:
     QtProjectTraces& operator=(const QtProjectTraces&) = delete;
 
 private:
+    // A link that cannot be read through (to itself, to nowhere) is still
+    // written through by Qt: its missing target is created, or a link that
+    // cannot be resolved is replaced by a file. What it names, and the first
+    // folder on the way there that is missing, so both can be undone.
+    void noteLink()
+    {
+        std::error_code error;
+        const std::filesystem::path path = QFile::encodeName(file_).toStdString();
+        const std::filesystem::path named = std::filesystem::read_symlink(path, error);
+        if (error)
+            return;
+        link_ = named;
+        target_ = (path.parent_path() / named).lexically_normal();
+        targetExisted_ = std::filesystem::exists(std::filesystem::symlink_status(target_, error));
+        for (std::filesystem::path folder = target_.parent_path(); !folder.empty() && folder != folder.root_path();
+             folder = folder.parent_path()) {
+            if (std::filesystem::exists(std::filesystem::symlink_status(folder, error)))
+                break;
+            firstMissing_ = folder;
+        }
+    }
+
+    void restoreLink()
+    {
+        std::error_code error;
+        const std::filesystem::path path = QFile::encodeName(file_).toStdString();
+        // A target Qt created, and the folders it made for it; a link to
+        // itself has no target apart from itself.
+        if (!targetExisted_ && target_ != path.lexically_normal()
+            && std::filesystem::is_regular_file(std::filesystem::symlink_status(target_, error))) {
+            std::filesystem::remove(target_, error);
+            // Empty folders only, from the inside out.
+            for (std::filesystem::path folder = target_.parent_path(); !firstMissing_.empty();
+                 folder = folder.parent_path()) {
+                if (!std::filesystem::remove(folder, error) || folder == firstMissing_)
+                    break;
+            }
+        }
+        const std::filesystem::file_status now = std::filesystem::symlink_status(path, error);
+        if (std::filesystem::is_symlink(now) && std::filesystem::read_symlink(path, error) == *link_)
+            return;
+        // Only a plain file Qt put in the link's place is taken away.
+        if (std::filesystem::exists(now) && !std::filesystem::is_regular_file(now))
+            return;
+        std::filesystem::remove(path, error);
+        std::filesystem::create_symlink(*link_, path, error);
+    }
+
     QString file_;
     bool folderExisted_;
     bool leaveAlone_ = false;
     std::optional<QByteArray> contents_;
+    std::optional<std::filesystem::path> link_; // what the unreadable link named, as it was written
+    std::filesystem::path target_;              // that, as an absolute path
+    bool targetExisted_ = true;
+    std::filesystem::path firstMissing_; // the outermost folder of target_ that was missing
 };
 #endif
 

@@ -7,6 +7,7 @@
 #include "picturebox.h"
 #include "twips.h"
 #include "usersettings.h"
+#include "windowenabling.h"
 #include "windowplacement.h"
 
 #include <QCloseEvent>
@@ -77,7 +78,7 @@ QLabel* makeAutoSizedLabel(QWidget* parent, const QString& name, const QString& 
 
 } // namespace
 
-frmCredits::frmCredits(QWidget* mainWindow) : QWidget(nullptr), mainWindow_(mainWindow)
+frmCredits::frmCredits(QWidget* mainWindow) : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow)
 {
     setObjectName(QStringLiteral("frmCredits"));
     setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25));
@@ -157,7 +158,7 @@ void frmCredits::closeEvent(QCloseEvent* event)
 void frmCredits::enableMainWindow()
 {
     if (mainWindow_)
-        mainWindow_->setEnabled(true);
+        setWindowEnabled(mainWindow_, true);
 }
 
 bool frmCredits::eventFilter(QObject* watched, QEvent* event)

@@ -14,15 +14,20 @@ class QPlainTextEdit;
 // the author and thanks lines and the makers' logo, which opens the makers'
 // web site (readMakersAddress) when clicked.
 //
-// It is a top-level window with no Qt parent: the main window disables itself
-// while this window is open, and a disabled parent would disable this window
-// too. Closing it enables the main window again and deletes the window; the
-// main window creates a new one each time, so create it with new.
+// It is a top-level window whose Qt parent is the main window, so that the
+// desktop treats it as the main window's own (on Windows: owned by it, kept
+// above it, no taskbar button of its own). The main window disables itself
+// while this window is open; a disabled parent disables its child windows
+// too, so whoever disables the main window enables this one again afterwards
+// (a window, unlike a child control, can be enabled under a disabled parent).
+// Closing it enables the main window again and deletes the window; the main
+// window creates a new one each time, so create it with new.
 class frmCredits : public QWidget {
     Q_OBJECT
 
 public:
-    // `mainWindow` is the window to enable again on closing; it may be null.
+    // `mainWindow` owns the window and is enabled again on closing; it may be
+    // null, which makes a window of its own.
     explicit frmCredits(QWidget* mainWindow = nullptr);
     ~frmCredits() override;
 

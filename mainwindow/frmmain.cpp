@@ -13,6 +13,7 @@
 #include "panelbevel.h"
 #include "picturebox.h"
 #include "pixelfile.h"
+#include "shownname.h"
 #include "spinbutton.h"
 #include "storedbuttons.h"
 #include "tabstopdelegate.h"
@@ -188,7 +189,11 @@ void frmMain::createControls(QWidget* client)
     // Drops on it go to the window; a disabled box would swallow them.
     lokalizacja_->setAcceptDrops(false);
     zapisz_ = createStoredButton(frame1, StoredButton::Zapisz, "Zapisz", twipsRect(2280, 600, 1575, 375));
-    connect(zapisz_, &Button_XP::Click, this, &frmMain::Save);
+    // Save runs from the event loop once the click is over: the button may
+    // click from inside a pointer event (its hover entry handles the waiting
+    // input first), and Save's modal message box must not run its own loop
+    // in there.
+    connect(zapisz_, &Button_XP::Click, this, &frmMain::Save, Qt::QueuedConnection);
 
     cmdOrginal_ = createStoredButton(client, StoredButton::Cmd_Orginal, "Cmd_Orginal",
                                      twipsRect(5640, 3600, 1695, 375));
@@ -300,7 +305,8 @@ void frmMain::setFocusOrder()
 
 void frmMain::Form_Load()
 {
-    lokalizacja_->setText(readLokalizacja());
+    storedLokalizacja_ = readLokalizacja();
+    lokalizacja_->setText(shownName(storedLokalizacja_));
     showPreview(0);
     setCovered(true);
 }

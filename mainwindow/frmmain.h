@@ -98,21 +98,22 @@ private:
     void setCovered(bool covered);
 
     // Loading (frmmain_load.cpp).
-    void Picture1_Drop(const QString& file);
+    void Picture1_Drop(const std::filesystem::path& file);
     // explainFailure: a file that cannot be read gets a message naming it and
     // the reason; a drop stays quiet.
-    void openFiles(const QStringList& paths, bool explainFailure = false);
     void openPaths(const std::vector<std::filesystem::path>& paths, bool explainFailure);
-    void openExecutable(const std::filesystem::path& path, bool explainFailure);
+    // `at`: where the table is read; by default where what the file holds says.
+    void openExecutable(const std::filesystem::path& path, bool explainFailure, const LoadAt& at = {});
     void explainOpenFailure(const std::filesystem::path& path, const blockfile::Failure& failure);
-    blockfile::Failure loadExecutable(const std::filesystem::path& path);
+    blockfile::Failure loadExecutable(const std::filesystem::path& path, const LoadAt& at);
     void FillFields();
-    void showWrongVersion();
+    void showWrongVersion(const QString& shownPath);
     void cmd_LoadNewExe_Click();
     void cmdOpenExe_Click();
     void createVersionLabel(QWidget* client);
     void showVersionInForce();
     void versionAccepted(std::optional<int> version);
+    void explainNoTableAt(const std::vector<int>& versions);
 
     // Editing (frmmain_edit.cpp).
     void followTable();
@@ -147,11 +148,24 @@ private:
     DropPicture* picture1_ = nullptr;
     SlotList* list1_ = nullptr;
     QLineEdit* lokalizacja_ = nullptr;
+    // The path read from the settings at start, as stored; the box shows it
+    // escaped.
+    QString storedLokalizacja_;
     QLabel* label18_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     // The version chosen in the chooser whose table position is in force;
     // nothing until one is.
     std::optional<int> versionInForce_;
+    // The version last accepted in the chooser: in force once its file opens.
+    std::optional<int> versionAccepted_;
+    // The file the version chooser is open for, and the known places (zero-
+    // based) at which it holds a table Torvane can edit: Accept opens it only
+    // at one of them.
+    struct ChooserFile {
+        std::filesystem::path path;
+        std::vector<std::uint64_t> fitting;
+    };
+    std::optional<ChooserFile> chooserFile_;
     PictureBox* image1_ = nullptr;
     Button_XP* zapisz_ = nullptr;
     Button_XP* cmdOrginal_ = nullptr;

@@ -5,6 +5,7 @@
 #include "leagueslot.h"
 #include "messagebox.h"
 #include "shownname.h"
+#include "windowenabling.h"
 
 #include <QDir>
 
@@ -84,5 +85,7 @@ void frmMain::cmdCredits_Click()
     auto* credits = new frmCredits(this);
     credits_ = credits;
     credits->show();
-    setEnabled(false);
+    setWindowEnabled(this, false);
+    // Disabling this window disabled its child window too.
+    credits->setEnabled(true);
 }

@@ -18,17 +18,41 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
-QString captionsOf(const std::vector<int>& versions)
+// The versions' captions, each kept on one line; versions that share their
+// table's place are one choice: "1.0.2 or 1.0.3 (NonDvd)".
+QString versionCaptions(const std::vector<int>& versions)
 {
-    // A caption breaks only between versions, never inside "1.0.2 (NonDvd)".
-    QStringList captions;
-    for (const int index : versions) {
+    const auto text = [](int index) {
         const std::string_view caption = GameVersions.at(std::size_t(index)).caption;
-        captions.append(QString::fromUtf8(caption.data(), qsizetype(caption.size())).replace(u' ', QChar::Nbsp));
+        return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
+    };
+    QStringList groups;
+    for (std::size_t i = 0; i < versions.size();) {
+        const std::uint64_t position = GameVersions.at(std::size_t(versions[i])).tablePosition;
+        std::size_t end = i + 1;
+        while (end < versions.size() && position != 0
+               && GameVersions.at(std::size_t(versions[end])).tablePosition == position)
+            ++end;
+        // The part the group shares, " (NonDvd)", is said once, after the last.
+        const QString last = text(versions[end - 1]);
+        const qsizetype mark = last.indexOf(QStringLiteral(" ("));
+        const QString suffix = mark < 0 ? QString() : last.mid(mark);
+        QString group = QString(last).replace(u' ', QChar::Nbsp);
+        for (std::size_t k = end - 1; k-- > i;) {
+            QString earlier = text(versions[k]);
+            if (!suffix.isEmpty() && earlier.endsWith(suffix))
+                earlier.chop(suffix.size());
+            group = frmMain::tr("%1 or %2").arg(earlier.replace(u' ', QChar::Nbsp), group);
+        }
+        groups.append(group);
+        i = end;
     }
-    return captions.join(QStringLiteral(", "));
+    return groups.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -36,11 +60,13 @@ QString captionsOf(const std::vector<int>& versions)
 // The drop is answered first and the file loaded from the event loop: a
 // message box opened inside the drop would hold the dragging program (a file
 // manager) stuck until it closed.
-void frmMain::Picture1_Drop(const QString& file)
+void frmMain::Picture1_Drop(const std::filesystem::path& file)
 {
-    const QStringList files = file.isEmpty() ? QStringList() : QStringList{file};
+    std::vector<std::filesystem::path> files;
+    if (!file.empty())
+        files.push_back(file);
     QMetaObject::invokeMethod(
-        this, [this, files] { openFiles(files); }, Qt::QueuedConnection);
+        this, [this, files] { openPaths(files, false); }, Qt::QueuedConnection);
 }
 
 // The rest of the window takes drops like the drop target, so that a file
@@ -85,15 +111,6 @@ void frmMain::openAtStart(const std::vector<std::filesystem::path>& paths)
         this, [this, files] { openPaths(files, true); }, Qt::QueuedConnection);
 }
 
-// A drop loads through here.
-void frmMain::openFiles(const QStringList& paths, bool explainFailure)
-{
-    std::vector<std::filesystem::path> files;
-    for (const QString& path : paths)
-        files.push_back(nativePath(QDir::toNativeSeparators(path)));
-    openPaths(files, explainFailure);
-}
-
 void frmMain::openPaths(const std::vector<std::filesystem::path>& paths, bool explainFailure)
 {
     if (paths.size() != 1) {
@@ -105,10 +122,10 @@ void frmMain::openPaths(const std::vector<std::filesystem::path>& paths, bool ex
 
 // A file another program keeps locked is tried again while the patience
 // lasts; a later open takes the place of one still waiting.
-void frmMain::openExecutable(const std::filesystem::path& path, bool explainFailure)
+void frmMain::openExecutable(const std::filesystem::path& path, bool explainFailure, const LoadAt& at)
 {
-    openRetry_.start([this, path, explainFailure] {
-        const blockfile::Failure failure = loadExecutable(path);
+    openRetry_.start([this, path, explainFailure, at] {
+        const blockfile::Failure failure = loadExecutable(path, at);
         if (failure.reason == blockfile::Reason::Locked && openRetry_.tryAgainLater())
             return;
         if (failure && explainFailure)
@@ -122,11 +139,29 @@ void frmMain::explainOpenFailure(const std::filesystem::path& path, const blockf
 }
 
 // A file that cannot be read leaves everything as it was, without a message:
-// the caller decides whether to say so.
-blockfile::Failure frmMain::loadExecutable(const std::filesystem::path& path)
+// the caller decides whether to say so. A file whose table stands at another
+// known place than the one in force, or at several, is not opened: the user
+// chooses its version first.
+blockfile::Failure frmMain::loadExecutable(const std::filesystem::path& path, const LoadAt& at)
 {
-    if (const blockfile::Failure failure = baza_.Load(path, blockfile::TryOnce))
-        return failure;
+    const FileSession::Loaded loaded = baza_.Load(path, at, blockfile::TryOnce);
+    if (loaded.failure)
+        return loaded.failure;
+    if (!loaded.opened) {
+        if (at.named) {
+            // The file changed since the chooser was opened for it: no table
+            // to edit at the place chosen any more. No second chooser.
+            chooserFile_.reset();
+            explainNoTableAt(versionsAtOffsets({*at.named}));
+            return {};
+        }
+        chooserFile_ = ChooserFile{path, loaded.fitting};
+        showWrongVersion(shownName(QDir::toNativeSeparators(pathText(path))));
+        return {};
+    }
+    chooserFile_ = ChooserFile{path, loaded.fitting};
+    if (at.named)
+        versionInForce_ = versionAccepted_;
     // A save still waiting for the lock of the file shown before is dropped.
     saveRetry_.cancel();
     lokalizacja_->setText(shownName(QDir::toNativeSeparators(pathText(path))));
@@ -155,11 +190,12 @@ void frmMain::createVersionLabel(QWidget* client)
 void frmMain::showVersionInForce()
 {
     std::vector<int> versions;
-    if (versionInForce_ && GameVersions.at(std::size_t(*versionInForce_)).tablePosition == baza_.LoadedPosition())
+    const std::uint64_t position = baza_.TableOffset() + 1;
+    if (versionInForce_ && GameVersions.at(std::size_t(*versionInForce_)).tablePosition == position)
         versions.push_back(*versionInForce_);
     else
-        versions = gameVersionsAt(baza_.LoadedPosition());
-    versionLabel_->setText(tr("Game version: %1").arg(captionsOf(versions)));
+        versions = gameVersionsAt(position);
+    versionLabel_->setText(tr("Game version: %1").arg(versionCaptions(versions)));
     versionLabel_->setVisible(true);
 }
 
@@ -174,61 +210,77 @@ void frmMain::FillFields()
         txt(i)->setText(fieldText(i));
     for (int i = 0; i < SlotCount; ++i) {
         if (!UpDown(i)->setValue(table_.value(i).value_or(0))) {
-            showWrongVersion();
+            showWrongVersion(lokalizacja_->text());
             return;
         }
     }
     filling_ = false;
 }
 
-// The versions whose own table position holds a table that fits are named;
-// one alone is chosen in the chooser, several leave it without a choice.
-void frmMain::showWrongVersion()
+// The versions whose own place holds a table that fits are named: the one
+// place's versions are chosen in the chooser (the first of a shared place),
+// several places leave it without a choice; for a file that fits none the
+// chooser keeps what the user chose last.
+void frmMain::showWrongVersion(const QString& shownPath)
 {
-    const std::vector<int>& found = baza_.FoundVersions();
-    QString message = lokalizacja_->text() + u'\t' + tr("CHOOSE THE CORRECT VERSION");
-    if (found.size() == 1)
+    const std::vector<std::uint64_t> fitting = chooserFile_ ? chooserFile_->fitting : std::vector<std::uint64_t>{};
+    const std::vector<int> found = versionsAtOffsets(fitting);
+    QString message = shownPath + u'\t' + tr("CHOOSE THE CORRECT VERSION");
+    if (fitting.size() == 1)
         message += QStringLiteral("\n\n")
                    + tr("Torvane found the table of version %1 in this file. It is chosen for you in the "
                         "version window: press Accept to open the file as that version.")
-                         .arg(captionsOf(found));
-    else if (found.size() > 1)
+                         .arg(versionCaptions(found));
+    else if (fitting.size() > 1)
         message += QStringLiteral("\n\n")
                    + tr("This file holds a table Torvane can edit where each of these versions keeps it: %1. "
                         "Choose the right version in the version window and press Accept.")
-                         .arg(captionsOf(found));
+                         .arg(versionCaptions(found));
     messages_->information(this, message);
     setCovered(true);
     if (!version_) {
         version_ = std::make_unique<frmVersion>(this, endProgram_);
         connect(version_.get(), &frmVersion::Accepted, this, &frmMain::versionAccepted);
     }
-    if (found.size() == 1)
+    if (fitting.size() == 1)
         version_->chooseVersion(found.front());
-    else if (found.size() > 1)
+    else if (fitting.size() > 1)
         version_->clearChoice();
     version_->show();
     hide();
 }
 
-// A version whose table position is known takes effect at once: the file
-// that failed opens again at that position, and the position stays in force
-// for Save and every later load. No choice leaves things as they were.
+// Accept opens the file the chooser was opened for at the chosen version's
+// place, when that place holds a table Torvane can edit; from then on that
+// place is in force. Any other answer leaves the main window at its drop
+// target, with nothing read and the place in force as it was.
 void frmMain::versionAccepted(std::optional<int> version)
 {
-    if (!version)
+    const std::optional<ChooserFile> file = std::exchange(chooserFile_, std::nullopt);
+    if (!version || !file)
         return;
     const GameVersion& chosen = GameVersions.at(std::size_t(*version));
-    const QString caption = captionsOf({chosen.index});
+    const QString caption = versionCaptions({chosen.index});
     if (!chosen.knowsTable()) {
         messages_->information(this, tr("Torvane does not know where version %1 keeps its map texture table, "
                                         "so it cannot open files of that version.")
                                          .arg(caption));
         return;
     }
-    baza_.setTablePosition(chosen.tablePosition);
-    versionInForce_ = chosen.index;
-    openExecutable(baza_.Path(), true);
+    const std::uint64_t offset = chosen.tablePosition - 1;
+    if (std::ranges::count(file->fitting, offset) == 0) {
+        explainNoTableAt({chosen.index});
+        return;
+    }
+    versionAccepted_ = chosen.index;
+    openExecutable(file->path, true, LoadAt{offset, true});
+}
+
+void frmMain::explainNoTableAt(const std::vector<int>& versions)
+{
+    messages_->information(this,
+                           tr("There is no map texture table Torvane can edit where version %1 keeps it in this file.")
+                               .arg(versionCaptions(versions)));
 }
 
 void frmMain::cmd_LoadNewExe_Click()
@@ -240,7 +292,7 @@ void frmMain::cmd_LoadNewExe_Click()
 // setting it came from is only read, never written.
 void frmMain::cmdOpenExe_Click()
 {
-    const QFileInfo shown(baza_.Loaded() ? pathText(baza_.Path()) : QDir::fromNativeSeparators(lokalizacja_->text()));
+    const QFileInfo shown(baza_.Loaded() ? pathText(baza_.Path()) : QDir::fromNativeSeparators(storedLokalizacja_));
     const QString folder = shown.isAbsolute() && shown.dir().exists() ? shown.absolutePath() : QString();
     const QString file = fileDialogs_->openFile(this, tr("Open Exe"), folder,
                                                 {tr("Game executable (*.exe)"), tr("All files (*)")});

@@ -37,9 +37,9 @@ public:
                     std::uint8_t unnamed3);
 
     // The file a successful Wczytaj read, or a path given to setPath; the one
-    // Zapisz writes when it is given an empty path.
-    const std::filesystem::path& Path() const { return path_; }
-    void setPath(std::filesystem::path Str_Path) { path_ = std::move(Str_Path); }
+    // Zapisz writes when it is given an empty path. The session keeps it.
+    const std::filesystem::path& Path() const { return session_.path(); }
+    void setPath(std::filesystem::path Str_Path) { session_.setPath(std::move(Str_Path)); }
 
     // The slot properties store and return the byte as it is: no limit to 10,
     // no test of Loaded.
@@ -85,8 +85,13 @@ public:
     void setunnamed3(std::uint8_t NewValue) { slots_[19] = NewValue; }
 
     // Reads the block of the file under a shared lock and keeps the file's
-    // path as Path(); on failure the record stays exactly as it was.
-    bool Wczytaj(const std::filesystem::path& Str_Path) { return !Load(Str_Path); }
+    // path as Path(); on failure, and when the file does not open at the
+    // place settled (FileSession::load), the record stays exactly as it was.
+    bool Wczytaj(const std::filesystem::path& Str_Path)
+    {
+        const FileSession::Loaded loaded = Load(Str_Path);
+        return !loaded.failure && loaded.opened;
+    }
     // Writes the record into the block of an existing file, in place, through
     // one handle under an exclusive lock; an empty path means Path(). Refused
     // before a block was read, and refused when the file now holds the table
@@ -96,62 +101,40 @@ public:
     bool Zapisz(const std::filesystem::path& Str_Path) { return !Save(Str_Path).failure; }
     static bool File_Exists(const std::filesystem::path& Str_Path) { return !blockfile::exists(Str_Path); }
 
-    // Wczytaj, waiting for another program's lock as `wait` says, and saying
-    // why it failed. `inspect` looks at the open file before the table is read.
-    blockfile::Failure Load(const std::filesystem::path& Str_Path,
-                            blockfile::LockWait wait = blockfile::DefaultLockWait, const Inspect& inspect = {});
+    // Wczytaj, at the place `where` says, waiting for another program's lock
+    // as `wait` says, and saying what it found: why it failed, where the file
+    // opened, and which known places hold a table the record can take.
+    FileSession::Loaded Load(const std::filesystem::path& Str_Path, const LoadAt& where = {},
+                             blockfile::LockWait wait = blockfile::DefaultLockWait);
     // Zapisz, saying why it failed; with `expected`, written only while the
-    // file still is exactly that (FileSession::save).
+    // file still is that file with that table (FileSession::save).
     FileSession::Saved Save(const std::filesystem::path& Str_Path, const std::optional<OnDisk>& expected = {},
-                            blockfile::LockWait wait = blockfile::DefaultLockWait, const Inspect& inspect = {});
-    // Reads the block and writes it back through one handle held under an
-    // exclusive lock from the read to the write. The record takes the bytes
-    // read (as Wczytaj does); edit then changes the record, or answers false
-    // to write nothing (no failure then).
-    blockfile::Failure Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit,
-                               blockfile::LockWait wait = blockfile::DefaultLockWait, const Inspect& inspect = {});
+                            blockfile::LockWait wait = blockfile::DefaultLockWait);
+    // Reads the block at the place settled as Load does and writes it back
+    // through one handle held under an exclusive lock from the read to the
+    // write. The record takes the bytes read (as Wczytaj does); edit then
+    // changes the record, or answers false to write nothing (no failure then).
+    FileSession::Loaded Rewrite(const std::filesystem::path& Str_Path, const std::function<bool(Baza&)>& edit,
+                                const LoadAt& where = {}, blockfile::LockWait wait = blockfile::DefaultLockWait);
 
     // Slot access by index, for callers that walk the slot table.
     std::uint8_t slot(int index) const { return slots_.at(static_cast<std::size_t>(index)); }
     void setSlot(int index, std::uint8_t value) { slots_.at(static_cast<std::size_t>(index)) = value; }
     const Bytes& bytes() const { return slots_; }
 
-    bool Loaded() const { return loaded_; }
+    bool Loaded() const { return session_.hasRead(); }
 
-    // The file as the record last read or wrote it.
+    // The file as the record last read or wrote it, and the place in force:
+    // where the block the record holds was read, which Zapisz writes back.
     const FileSession& session() const { return session_; }
-
-    // The 1-based position of the table that Wczytaj and Rewrite read from
-    // now on: BlockPosition at first, a known version's position once that
-    // version is chosen.
-    std::uint64_t TablePosition() const { return tablePosition_; }
-    void setTablePosition(std::uint64_t position) { tablePosition_ = position; }
-    // Where the block the record holds was read: Zapisz writes it back there,
-    // whatever position is in force since.
-    std::uint64_t LoadedPosition() const { return session_.tableOffset() + 1; }
-
-    // After a Wczytaj whose table holds a byte above 10: the versions (indices
-    // into GameVersions) whose own table position, another than the one read,
-    // holds a table of 20 bytes from 0 to 10 inside the program's sections.
-    // Empty otherwise.
-    const std::vector<int>& FoundVersions() const { return foundVersions_; }
-
-    // Every version whose known table position holds a table of 20 bytes from
-    // 0 to 10 inside the sections of the file, read only; a failure when the
-    // file cannot be read or is no Windows executable.
-    blockfile::Failure VersionsWithTable(const std::filesystem::path& Str_Path, std::vector<int>& versions) const;
+    std::uint64_t TableOffset() const { return session_.tableOffset(); }
 
 private:
     const std::filesystem::path& target(const std::filesystem::path& Str_Path) const
     {
-        return Str_Path.empty() ? path_ : Str_Path;
+        return Str_Path.empty() ? session_.path() : Str_Path;
     }
-    void take(const std::filesystem::path& Str_Path, const Bytes& bytes);
 
-    std::filesystem::path path_;
-    bool loaded_ = false;
     Bytes slots_{};
     FileSession session_;
-    std::uint64_t tablePosition_ = BlockPosition;
-    std::vector<int> foundVersions_;
 };

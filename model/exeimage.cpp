@@ -13,6 +13,17 @@ constexpr std::uint64_t SignatureAndCoffSize = 4 + 20;
 constexpr std::uint64_t SectionHeaderSize = 40;
 // The loader of Windows refuses more sections than this.
 constexpr std::uint32_t MaxSections = 96;
+// COFF characteristics.
+constexpr std::uint16_t ExecutableImage = 0x0002;
+constexpr std::uint16_t DynamicLibrary = 0x2000;
+// The optional header's magic, and the least size of the header of each:
+// the standard and the Windows-specific fields up to NumberOfRvaAndSizes.
+constexpr std::uint16_t Pe32Magic = 0x10B;
+constexpr std::uint16_t Pe32PlusMagic = 0x20B;
+constexpr std::uint64_t Pe32OptionalSize = 96;
+constexpr std::uint64_t Pe32PlusOptionalSize = 112;
+// Section characteristics: the loader may drop the section (debug data).
+constexpr std::uint32_t MemDiscardable = 0x02000000;
 
 std::uint16_t le16(std::span<const std::uint8_t> bytes, std::size_t at)
 {
@@ -26,12 +37,17 @@ std::uint32_t le32(std::span<const std::uint8_t> bytes, std::size_t at)
 
 } // namespace
 
-bool Sections::hold(std::uint64_t offset, std::uint64_t size) const
+blockfile::Reason Sections::place(std::uint64_t offset, std::uint64_t size) const
 {
-    for (const Range& range : rawData)
-        if (range.holds(offset, size))
-            return true;
-    return false;
+    blockfile::Reason reason = blockfile::Reason::TableOutsideSections;
+    for (const Range& range : rawData) {
+        if (!range.holds(offset, size))
+            continue;
+        if (!range.discardable)
+            return blockfile::Reason::None;
+        reason = blockfile::Reason::TableInDiscardableSection;
+    }
+    return reason;
 }
 
 std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize, blockfile::Failure& failure)
@@ -40,7 +56,8 @@ std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize,
     // executable; a header beyond them is read where it stands.
     std::array<std::uint8_t, HeadSize> headBytes{};
     const std::span<std::uint8_t> head = std::span(headBytes).first(std::min<std::uint64_t>(fileSize, HeadSize));
-    if (head.size() < 2) {
+    // Shorter than a DOS header: no program, whatever its first bytes.
+    if (fileSize < DosHeaderSize) {
         failure = {blockfile::Reason::NotAnExecutable};
         return std::nullopt;
     }
@@ -55,10 +72,6 @@ std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize,
     const std::span<const std::uint8_t> dos = head;
     if (dos[0] != 'M' || dos[1] != 'Z') {
         failure = {blockfile::Reason::NotAnExecutable};
-        return std::nullopt;
-    }
-    if (head.size() < DosHeaderSize) {
-        failure = {blockfile::Reason::HeaderCutShort};
         return std::nullopt;
     }
     // Where the PE header stands: inside the file, after the DOS header.
@@ -81,6 +94,7 @@ std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize,
     }
     const std::uint32_t sectionCount = le16(coff, 4 + 2);
     const std::uint64_t optionalHeaderSize = le16(coff, 4 + 16);
+    const std::uint16_t characteristics = le16(coff, 4 + 18);
     if (sectionCount == 0 || sectionCount > MaxSections) {
         failure = {blockfile::Reason::NotAnExecutable};
         return std::nullopt;
@@ -91,6 +105,28 @@ std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize,
         failure = {blockfile::Reason::HeaderCutShort};
         return std::nullopt;
     }
+    if (characteristics & DynamicLibrary) {
+        failure = {blockfile::Reason::Library};
+        return std::nullopt;
+    }
+    if (!(characteristics & ExecutableImage)) {
+        failure = {blockfile::Reason::NotAProgramImage};
+        return std::nullopt;
+    }
+    if (optionalHeaderSize < 2) {
+        failure = {blockfile::Reason::BadOptionalHeader};
+        return std::nullopt;
+    }
+    std::array<std::uint8_t, 2> magicBytes{};
+    if ((failure = fetch(peAt + SignatureAndCoffSize, magicBytes)))
+        return std::nullopt;
+    const std::uint16_t magic = le16(magicBytes, 0);
+    const bool fitsMagic = (magic == Pe32Magic && optionalHeaderSize >= Pe32OptionalSize)
+                           || (magic == Pe32PlusMagic && optionalHeaderSize >= Pe32PlusOptionalSize);
+    if (!fitsMagic) {
+        failure = {blockfile::Reason::BadOptionalHeader};
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> table(tableSize);
     if ((failure = fetch(tableAt, table)))
         return std::nullopt;
@@ -99,10 +135,19 @@ std::optional<Sections> readSections(const ReadAt& read, std::uint64_t fileSize,
         const std::span<const std::uint8_t> header = std::span(table).subspan(i * SectionHeaderSize, SectionHeaderSize);
         const std::uint64_t rawSize = le32(header, 16);
         const std::uint64_t rawAt = le32(header, 20);
-        // Raw data inside the headers is no section's own.
-        if (rawSize == 0 || rawAt < tableAt + tableSize || rawAt >= fileSize)
+        const std::uint32_t flags = le32(header, 36);
+        if (rawSize == 0)
             continue;
-        sections.rawData.push_back(Range{rawAt, std::min(rawAt + rawSize, fileSize)});
+        // A section whose data the file does not hold in full: the file was
+        // cut short (a broken download or copy), and is no program to edit.
+        if (rawAt + rawSize > fileSize) {
+            failure = {blockfile::Reason::ExecutableCutShort};
+            return std::nullopt;
+        }
+        // Raw data inside the headers is no section's own.
+        if (rawAt < tableAt + tableSize)
+            continue;
+        sections.rawData.push_back(Range{rawAt, rawAt + rawSize, (flags & MemDiscardable) != 0});
     }
     return sections;
 }

@@ -55,6 +55,14 @@ constexpr std::array<Phrase, ReasonCount> Phrases{{
     {Reason::HeaderCutShort, FAILURE_PHRASE("blockfile::reason", "the Windows executable's header is cut short")},
     {Reason::TableOutsideSections,
      FAILURE_PHRASE("blockfile::reason", "the table's place lies outside the program's sections")},
+    {Reason::Library, FAILURE_PHRASE("blockfile::reason", "it is a library (DLL), not a program")},
+    {Reason::NotAProgramImage,
+     FAILURE_PHRASE("blockfile::reason", "the Windows executable is not marked as a program that can run")},
+    {Reason::BadOptionalHeader,
+     FAILURE_PHRASE("blockfile::reason", "the Windows executable's optional header is not valid")},
+    {Reason::ExecutableCutShort, FAILURE_PHRASE("blockfile::reason", "the Windows executable is cut short")},
+    {Reason::TableInDiscardableSection,
+     FAILURE_PHRASE("blockfile::reason", "the table's place lies in a section the program discards")},
     {Reason::System, FAILURE_PHRASE("blockfile::reason", "system error %1")},
 }};
 

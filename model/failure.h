@@ -48,6 +48,11 @@ enum class Reason {
     NotAnExecutable,
     HeaderCutShort,
     TableOutsideSections,
+    Library,
+    NotAProgramImage,
+    BadOptionalHeader,
+    ExecutableCutShort,
+    TableInDiscardableSection,
     // A system error without a phrase of its own: systemCode says which.
     System,
 };

@@ -2,6 +2,8 @@
 
 #include "leagueslot.h"
 
+#include <algorithm>
+
 using blockfile::Failure;
 using blockfile::OpenFile;
 using blockfile::Reason;
@@ -14,53 +16,101 @@ std::optional<int> firstForeignSlot(const TableBytes& bytes)
     return std::nullopt;
 }
 
-namespace {
-
-// The sections of the open file, when it is a Windows executable.
-std::optional<exeimage::Sections> sectionsOf(OpenFile& file, Failure& failure)
+const std::vector<std::uint64_t>& knownTableOffsets()
 {
-    return exeimage::readSections([&file](std::uint64_t at, std::span<std::uint8_t> out) { return file.read(at, out); },
-                                  file.stamp().size, failure);
+    static const std::vector<std::uint64_t> offsets = [] {
+        std::vector<std::uint64_t> found;
+        for (const std::uint64_t position : knownTablePositions())
+            found.push_back(position - 1);
+        return found;
+    }();
+    return offsets;
 }
 
-// Those of the offsets at which the sections hold a table of 0 to 10. An
-// offset that cannot be read counts as holding none.
-std::vector<std::uint64_t> editableTables(OpenFile& file, const exeimage::Sections& sections,
-                                          const std::vector<std::uint64_t>& offsets)
+std::vector<int> versionsAtOffsets(const std::vector<std::uint64_t>& offsets)
 {
-    std::vector<std::uint64_t> found;
-    for (const std::uint64_t offset : offsets) {
+    std::vector<int> versions;
+    for (const GameVersion& version : GameVersions)
+        if (version.knowsTable() && std::ranges::count(offsets, version.tablePosition - 1) != 0)
+            versions.push_back(version.index);
+    return versions;
+}
+
+// Reads every known place once, all through the one handle and its lock, and
+// settles where the table is from what they hold.
+FileSession::Loaded FileSession::openAndSettle(OpenFile& file, const std::filesystem::path& path, OpenFile::Mode mode,
+                                               const LoadAt& where, blockfile::LockWait wait)
+{
+    Loaded result;
+    if ((result.failure = file.open(path, mode, 0, wait)))
+        return result;
+    const blockfile::Stamp stamp = file.stamp();
+    std::optional<exeimage::Sections> sections = exeimage::readSections(
+        [&file](std::uint64_t at, std::span<std::uint8_t> out) { return file.read(at, out); }, stamp.size,
+        result.failure);
+    if (!sections)
+        return result;
+    // What each known place holds, read once: the place settled below is
+    // one of them (or the place in force, which is one too) and is not read again.
+    const std::vector<std::uint64_t>& known = knownTableOffsets();
+    std::vector<std::optional<TableBytes>> held(known.size());
+    for (std::size_t i = 0; i < known.size(); ++i) {
         TableBytes bytes{};
-        if (sections.hold(offset, TableSize) && !file.read(offset, bytes) && !firstForeignSlot(bytes))
-            found.push_back(offset);
+        if (!sections->hold(known[i], TableSize) || file.read(known[i], bytes))
+            continue;
+        held[i] = bytes;
+        if (!firstForeignSlot(bytes))
+            result.fitting.push_back(known[i]);
     }
-    return found;
+    const auto fits = [&result](std::uint64_t offset) { return std::ranges::count(result.fitting, offset) != 0; };
+
+    std::uint64_t at = tableOffset_;
+    if (where.named) {
+        at = *where.named;
+        if (where.editableOnly && !fits(at))
+            return result;
+    } else if (result.fitting.size() == 1) {
+        if (result.fitting.front() != tableOffset_)
+            return result;
+    } else if (result.fitting.size() > 1) {
+        const auto chosen = std::ranges::find_if(choices_, [&](const Choice& choice) {
+            return choice.path == path && choice.stamp.sameFileAs(stamp) && fits(choice.offset);
+        });
+        if (chosen == choices_.end())
+            return result;
+        at = chosen->offset;
+    }
+    // A program cut before the table's end (its sections end with it).
+    if (at + TableSize > stamp.size) {
+        result.failure = {Reason::TooShort};
+        return result;
+    }
+    if (const Reason reason = sections->place(at, TableSize); reason != Reason::None) {
+        result.failure = {reason};
+        return result;
+    }
+    const auto place = std::ranges::find(known, at);
+    if (place != known.end() && held[std::size_t(place - known.begin())])
+        result.bytes = *held[std::size_t(place - known.begin())];
+    else if ((result.failure = file.read(at, result.bytes)))
+        return result;
+    result.opened = true;
+    result.offset = at;
+    result.foreignSlot = firstForeignSlot(result.bytes);
+    // A place named for a file whose places are in doubt holds for it.
+    if (where.named && result.fitting.size() > 1 && fits(at)) {
+        std::erase_if(choices_, [&](const Choice& choice) { return choice.path == path; });
+        choices_.push_back(Choice{path, stamp, at});
+    }
+    return result;
 }
 
-} // namespace
-
-Failure FileSession::openAndRead(OpenFile& file, const std::filesystem::path& path, OpenFile::Mode mode,
-                                 blockfile::LockWait wait, OnDisk& now, const Inspect& inspect,
-                                 exeimage::Sections* sections) const
+void FileSession::take(const std::filesystem::path& path, const Loaded& loaded, const blockfile::Stamp& stamp)
 {
-    if (Failure failure = file.open(path, mode, tableEnd(), wait))
-        return failure;
-    Failure failure;
-    std::optional<exeimage::Sections> found = sectionsOf(file, failure);
-    if (!found)
-        return failure;
-    if (!found->hold(tableOffset_, TableSize))
-        return {Reason::TableOutsideSections};
-    if (sections)
-        *sections = std::move(*found);
-    if (inspect) {
-        if (Failure failure = inspect(file))
-            return failure;
-    }
-    if (Failure failure = file.read(tableOffset_, now.bytes))
-        return failure;
-    now.stamp = file.stamp();
-    return {};
+    tableOffset_ = loaded.offset;
+    path_ = path;
+    seen_ = OnDisk{stamp, loaded.bytes};
+    hasRead_ = true;
 }
 
 // A write that failed is undone as far as the file lets it be: when the table
@@ -80,75 +130,44 @@ Failure FileSession::writeAndClose(OpenFile& file, const TableBytes& table, cons
     return {};
 }
 
-FileSession::Loaded FileSession::load(const std::filesystem::path& path, blockfile::LockWait wait,
-                                      const Inspect& inspect, const std::vector<std::uint64_t>& otherOffsets)
+FileSession::Loaded FileSession::load(const std::filesystem::path& path, const LoadAt& where, blockfile::LockWait wait)
 {
-    Loaded result;
-    if ((result.failure = blockfile::exists(path)))
-        return result;
     OpenFile file;
-    OnDisk now;
-    exeimage::Sections sections;
-    if ((result.failure = openAndRead(file, path, OpenFile::Mode::Read, wait, now, inspect, &sections)))
-        return result;
-    if (firstForeignSlot(now.bytes))
-        result.tablesElsewhere = editableTables(file, sections, otherOffsets);
-    file.close();
-    path_ = path;
-    seen_ = now;
-    hasRead_ = true;
-    result.bytes = now.bytes;
+    Loaded result = openAndSettle(file, path, OpenFile::Mode::Read, where, wait);
+    if (result.opened)
+        take(path, result, file.stamp());
     return result;
-}
-
-Failure FileSession::tablesAt(const std::filesystem::path& path, const std::vector<std::uint64_t>& offsets,
-                              std::vector<std::uint64_t>& found, blockfile::LockWait wait) const
-{
-    if (Failure failure = blockfile::exists(path))
-        return failure;
-    OpenFile file;
-    if (Failure failure = file.open(path, OpenFile::Mode::Read, 0, wait))
-        return failure;
-    Failure failure;
-    const std::optional<exeimage::Sections> sections = sectionsOf(file, failure);
-    if (!sections)
-        return failure;
-    found = editableTables(file, *sections, offsets);
-    return {};
-}
-
-FileSession::Looked FileSession::look(const std::filesystem::path& path, blockfile::LockWait wait) const
-{
-    Looked result;
-    OpenFile file;
-    result.failure = openAndRead(file, path, OpenFile::Mode::Read, wait, result.now);
-    return result;
-}
-
-bool FileSession::changedOnDisk(const OnDisk& now) const
-{
-    return hasRead_ && !(now == seen_);
-}
-
-bool FileSession::foreignOnDisk(const OnDisk& now) const
-{
-    return firstForeignSlot(now.bytes) && !(hasRead_ && now.bytes == seen_.bytes);
 }
 
 FileSession::Saved FileSession::save(const std::filesystem::path& path, const TableBytes& table,
-                                     const std::optional<OnDisk>& expected, blockfile::LockWait wait,
-                                     const Inspect& inspect)
+                                     const std::optional<OnDisk>& expected, blockfile::LockWait wait)
 {
     Saved result;
     OpenFile file;
-    OnDisk now;
-    if ((result.failure = openAndRead(file, path, OpenFile::Mode::ReadWrite, wait, now, inspect)))
+    if ((result.failure = file.open(path, OpenFile::Mode::ReadWrite, 0, wait)))
         return result;
-    if (foreignOnDisk(now)) {
+    std::optional<exeimage::Sections> sections = exeimage::readSections(
+        [&file](std::uint64_t at, std::span<std::uint8_t> out) { return file.read(at, out); }, file.stamp().size,
+        result.failure);
+    if (!sections)
+        return result;
+    if (tableOffset_ + TableSize > file.stamp().size) {
+        result.failure = {Reason::TooShort};
+        return result;
+    }
+    if (const Reason reason = sections->place(tableOffset_, TableSize); reason != Reason::None) {
+        result.failure = {reason};
+        return result;
+    }
+    OnDisk now{file.stamp(), {}};
+    if ((result.failure = file.read(tableOffset_, now.bytes)))
+        return result;
+    if (firstForeignSlot(now.bytes) && !(hasRead_ && now.bytes == seen_.bytes)) {
         result.failure = {Reason::OtherVersion};
         return result;
     }
-    if (expected && !(now == *expected)) {
+    // Only what the user would care about: another file, or another table.
+    if (expected && (now.bytes != expected->bytes || !now.stamp.sameFileAs(expected->stamp))) {
         result.changed = now;
         return result;
     }
@@ -156,20 +175,17 @@ FileSession::Saved FileSession::save(const std::filesystem::path& path, const Ta
     return result;
 }
 
-Failure FileSession::rewrite(const std::filesystem::path& path, const std::function<bool(TableBytes&)>& edit,
-                             blockfile::LockWait wait, const Inspect& inspect)
+FileSession::Loaded FileSession::rewrite(const std::filesystem::path& path,
+                                         const std::function<bool(TableBytes&)>& edit, const LoadAt& where,
+                                         blockfile::LockWait wait)
 {
-    if (Failure failure = blockfile::exists(path))
-        return failure;
     OpenFile file;
-    OnDisk now;
-    if (Failure failure = openAndRead(file, path, OpenFile::Mode::ReadWrite, wait, now, inspect))
-        return failure;
-    path_ = path;
-    seen_ = now;
-    hasRead_ = true;
-    TableBytes table = now.bytes;
-    if (!edit(table))
-        return {};
-    return writeAndClose(file, table, now.bytes);
+    Loaded result = openAndSettle(file, path, OpenFile::Mode::ReadWrite, where, wait);
+    if (!result.opened)
+        return result;
+    take(path, result, file.stamp());
+    TableBytes table = result.bytes;
+    if (edit(table))
+        result.failure = writeAndClose(file, table, result.bytes);
+    return result;
 }

@@ -41,14 +41,3 @@ std::vector<std::uint64_t> knownTablePositions()
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     return positions;
 }
-
-std::string versionCaptions(const std::vector<int>& versions)
-{
-    std::string text;
-    for (const int index : versions) {
-        if (!text.empty())
-            text += ", ";
-        text += GameVersions.at(static_cast<std::size_t>(index)).caption;
-    }
-    return text;
-}

@@ -48,7 +48,3 @@ std::vector<int> gameVersionsAt(std::uint64_t tablePosition);
 
 // The distinct known table positions, in ascending order.
 std::vector<std::uint64_t> knownTablePositions();
-
-// "1.0.2 (NonDvd)" or "1.0.2 (NonDvd), 1.0.3 (NonDvd)": the captions of the
-// versions, in the order given, joined by ", ".
-std::string versionCaptions(const std::vector<int>& versions);

@@ -21,16 +21,22 @@ constexpr qint64 BlockOffset = qint64(Baza::BlockPosition) - 1;
 constexpr qint64 GameFileSize = qint64(Baza::BlockEnd) + 4096;
 
 // The minimal Windows executable the game files are: a DOS header whose
-// e_lfanew points at the PE signature, a COFF header without an optional
-// header, and one section whose raw data run from RawDataAt to the end of
-// the file. A test that needs a broken header overwrites one of these fields.
+// e_lfanew points at the PE signature, a COFF header of an executable image,
+// a PE32 optional header, and one section whose raw data run from RawDataAt
+// to the end of the file. A test that needs a broken header overwrites one of
+// these fields.
 namespace pe {
 constexpr qint64 NewHeaderPointer = 0x3C; // e_lfanew, 32 bits
 constexpr qint64 SignatureAt = 0x80;
 constexpr qint64 SectionCountAt = SignatureAt + 4 + 2;        // 16 bits
 constexpr qint64 OptionalHeaderSizeAt = SignatureAt + 4 + 16; // 16 bits
-constexpr qint64 SectionTableAt = SignatureAt + 4 + 20;
-constexpr qint64 RawDataSizeAt = SectionTableAt + 16; // of the first section, 32 bits
+constexpr qint64 CharacteristicsAt = SignatureAt + 4 + 18;    // 16 bits
+constexpr qint64 OptionalHeaderAt = SignatureAt + 4 + 20;     // its magic, 16 bits
+constexpr qint64 OptionalHeaderSize = 224;                    // PE32 with 16 data directories
+constexpr quint16 Characteristics = 0x0102;                   // executable image, 32-bit machine
+constexpr qint64 SectionTableAt = OptionalHeaderAt + OptionalHeaderSize;
+constexpr qint64 SectionFlagsAt = SectionTableAt + 36; // of the first section, 32 bits
+constexpr qint64 RawDataSizeAt = SectionTableAt + 16;  // of the first section, 32 bits
 constexpr qint64 RawDataPointerAt = SectionTableAt + 20;
 constexpr qint64 RawDataAt = 0x200;
 } // namespace pe
@@ -94,9 +100,12 @@ inline QString writeGameFile(const QString& path, const Baza::Bytes& block, qint
     put(pe::NewHeaderPointer, le32(pe::SignatureAt));
     put(pe::SignatureAt, QByteArray("PE\0\0", 4));
     put(pe::SignatureAt + 4, QByteArray("\x4c\x01\x01\x00", 4)); // i386, one section
+    put(pe::OptionalHeaderSizeAt, le32(quint32(pe::OptionalHeaderSize) | quint32(pe::Characteristics) << 16));
+    put(pe::OptionalHeaderAt, QByteArray("\x0b\x01", 2)); // PE32
     put(pe::SectionTableAt, ".data");
     put(pe::RawDataSizeAt, le32(quint32(std::max<qint64>(size - pe::RawDataAt, 0))));
     put(pe::RawDataPointerAt, le32(quint32(pe::RawDataAt)));
+    put(pe::SectionFlagsAt, le32(0xC0000040)); // initialised data, read and write
     const std::vector<std::uint64_t> known = knownTablePositions();
     const qint64 fillFrom = qint64(known.front()) - 1 - 64;
     put(fillFrom, QByteArray(qsizetype(qint64(known.back()) + 64 - fillFrom), Filler));

@@ -33,14 +33,13 @@ QString said(const blockfile::Failure& failure)
     return QString::fromStdString(blockfile::describe(failure));
 }
 
-// Whether the file differs from what the record last read or wrote; a file
-// that cannot be read counts as unchanged.
-bool changedOnDisk(const Baza& b, const QString& path)
+// Whether a save of the record's own table over what it last read or wrote
+// would be held back for the user's word; when not, it is written.
+bool heldBack(const Baza& b, const QString& path)
 {
-    const FileSession::Looked now = b.session().look(fs(path));
-    return !now.failure && b.session().changedOnDisk(now.now);
+    Baza probe = b;
+    return probe.Save(fs(path), b.session().seen()).changed.has_value();
 }
-
 
 } // namespace
 
@@ -68,8 +67,8 @@ private slots:
     void fileInUseByAnotherProgram_data();
     void fileInUseByAnotherProgram();
     void nonAsciiPathRoundTrip();
-    void changedOnDiskNoticesOtherWriters();
-    void changedOnDiskNoticesAReplacedFile();
+    void saveIsHeldBackForAnotherTableOrFileOnly_data();
+    void saveIsHeldBackForAnotherTableOrFileOnly();
     void pathWithNulIsRefused();
     void existenceCheckSaysWhy_data();
     void existenceCheckSaysWhy();
@@ -83,7 +82,6 @@ private slots:
     void fileShortenedUnderTheLockIsNotExtended();
     void lockHeldByAnotherIsToldAtOnce();
     void unknownSystemErrorSaysItsNumber();
-    void inspectLooksThroughTheLockedHandle();
     void failedWriteCanPutTheTimeBack();
 
 private:
@@ -176,7 +174,7 @@ void TestBaza::failingWczytajLeavesRecordUnchanged_data()
     QTest::newRow("empty path") << "" << "no such file";
     QTest::newRow("folder") << "folder" << "it is a folder, not a file";
     QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
-    QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
+    QTest::newRow("empty file") << "empty.exe" << "not a Windows executable";
 #ifndef Q_OS_WIN
     QTest::newRow("named pipe, no writer") << "pipe" << "it is a pipe, not a file";
 #endif
@@ -200,7 +198,7 @@ void TestBaza::failingWczytajLeavesRecordUnchanged()
     b.setCL(3);
     const Baza::Bytes before = b.bytes();
 
-    const blockfile::Failure failure = b.Load(name.isEmpty() ? std::filesystem::path() : fs(file(name)));
+    const blockfile::Failure failure = b.Load(name.isEmpty() ? std::filesystem::path() : fs(file(name))).failure;
     QVERIFY(b.bytes() == before);
     QVERIFY(b.Loaded());
     QTEST(said(failure), "reason");
@@ -222,7 +220,7 @@ void TestBaza::unreadableFileDoesNotLoad()
     const int rc = runUnprivileged([&] {
         Baza b;
         b.setAsia(9);
-        const blockfile::Failure failure = b.Load(fs(path));
+        const blockfile::Failure failure = b.Load(fs(path)).failure;
         if (!failure)
             return 1;
         if (b.Asia() != 9 || b.Loaded())
@@ -280,7 +278,7 @@ void TestBaza::zapiszNeverCreatesOrExtends_data()
     QTest::newRow("missing") << "missing.exe" << "no such file";
     QTest::newRow("folder") << "folder" << "it is a folder, not a file";
     QTest::newRow("one byte short") << "short.exe" << "the file is too short to hold the table";
-    QTest::newRow("empty file") << "empty.exe" << "the file is too short to hold the table";
+    QTest::newRow("empty file") << "empty.exe" << "not a Windows executable";
 }
 // clang-format on
 
@@ -346,7 +344,7 @@ void TestBaza::fileInUseByAnotherProgram()
     {
         const HeldByAnotherProgram game(path, sharing);
         QVERIFY(game.isOpen());
-        blockfile::Failure failure = b.Load(fs(path));
+        blockfile::Failure failure = b.Load(fs(path)).failure;
         QCOMPARE(!failure, loads);
         if (loads) {
             QVERIFY(b.bytes() == factoryBytes());
@@ -379,52 +377,51 @@ void TestBaza::nonAsciiPathRoundTrip()
     QCOMPARE(again.D2(), 3);
 }
 
-void TestBaza::changedOnDiskNoticesOtherWriters()
+using Change = std::function<bool(const QString& path, const QString& spare)>;
+Q_DECLARE_METATYPE(Change)
+
+void TestBaza::saveIsHeldBackForAnotherTableOrFileOnly_data()
 {
-    const QString path = writeGameFile(file("game.exe"), factoryBytes());
-    Baza b;
-    QVERIFY(!changedOnDisk(b, path));
-    QVERIFY(b.Wczytaj(fs(path)));
-    QVERIFY(!changedOnDisk(b, path));
-
-    b.setAsia(9);
-    QVERIFY(b.Zapisz(fs(path)));
-    QVERIFY(!changedOnDisk(b, path));
-
-    {
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("heldBack");
+    QTest::newRow("nothing changed") << Change([](const QString&, const QString&) { return true; }) << false;
+    QTest::newRow("another program wrote a table byte")
+        << Change([](const QString& path, const QString&) { return patchFile(path, BlockOffset + 1, "\x07"); }) << true;
+    QTest::newRow("only the time changed") << Change([](const QString& path, const QString&) {
+        std::filesystem::last_write_time(fs(path),
+                                         std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+        return true;
+    }) << false;
+    QTest::newRow("a byte outside the table changed, the file grew") << Change([](const QString& path, const QString&) {
         QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        f.seek(BlockOffset + 1);
-        f.write("\x07", 1);
-    }
-    QVERIFY(changedOnDisk(b, path));
-
-    QVERIFY(b.Wczytaj(fs(path)));
-    QVERIFY(!changedOnDisk(b, path));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.resize(f.size() + 1));
-    }
-    QVERIFY(changedOnDisk(b, path));
+        return patchFile(path, 0x300, "\x01") && f.open(QIODevice::ReadWrite) && f.resize(f.size() + 1);
+    }) << false;
+    // The same size, time and table: only the identity tells it.
+    QTest::newRow("another file moved in") << Change([](const QString& path, const QString& spare) {
+        std::filesystem::last_write_time(fs(spare), std::filesystem::last_write_time(fs(path)));
+        std::filesystem::rename(fs(spare), fs(path));
+        return true;
+    }) << true;
 }
 
-// Another file with the same size, time and table moved over the loaded one.
-void TestBaza::changedOnDiskNoticesAReplacedFile()
+// Save's question is asked only when what the user saw is gone: the table
+// bytes differ, or another file stands at the path. Held back, nothing is
+// written; otherwise the record's table is.
+void TestBaza::saveIsHeldBackForAnotherTableOrFileOnly()
 {
+    QFETCH(Change, change);
+    QFETCH(bool, heldBack);
     const QString path = writeGameFile(file("game.exe"), factoryBytes());
-    const QString copy = writeGameFile(file("copy.exe"), factoryBytes());
-    std::filesystem::last_write_time(fs(copy), std::filesystem::last_write_time(fs(path)));
-    const auto time = std::filesystem::last_write_time(fs(path));
-    const QByteArray original = contents(path);
+    const QString spare = writeGameFile(file("spare.exe"), factoryBytes());
     Baza b;
     QVERIFY(b.Wczytaj(fs(path)));
-    QVERIFY(!changedOnDisk(b, path));
-
-    std::filesystem::rename(fs(copy), fs(path));
-    QCOMPARE(contents(path), original);
-    QVERIFY(std::filesystem::last_write_time(fs(path)) == time);
-    QVERIFY(changedOnDisk(b, path));
+    b.setAsia(9);
+    QVERIFY(change(path, spare));
+    const QByteArray before = contents(path);
+    const FileSession::Saved saved = b.Save(fs(path), b.session().seen());
+    QVERIFY(!saved.failure);
+    QCOMPARE(saved.changed.has_value(), heldBack);
+    QCOMPARE(contents(path), heldBack ? before : withBlock(before, withSlot(factoryBytes(), 3, 9)));
 }
 
 // The system calls would cut the path at the NUL and reach "game.exe".
@@ -481,7 +478,7 @@ void TestBaza::existenceCheckSaysWhy()
     const std::filesystem::path path = fs(file(name));
     const auto check = [&] {
         Baza b;
-        const blockfile::Failure failure = b.Load(path);
+        const blockfile::Failure failure = b.Load(path).failure;
         if (!failure || Baza::File_Exists(path))
             return 1;
         return said(failure) == reason ? 0 : 2;
@@ -546,11 +543,8 @@ void TestBaza::zapiszIntoTheSameFileOnly()
     QVERIFY(!refused.failure && refused.changed);
     QCOMPARE(contents(path), before);
 
-    const FileSession::Looked now = b.session().look(fs(path));
-    QVERIFY(!now.failure);
-    QVERIFY(refused.changed == now.now);
-    QVERIFY(b.session().changedOnDisk(now.now));
-    const FileSession::Saved again = b.Save(fs(path), now.now);
+    QVERIFY(!refused.changed->stamp.sameFileAs(b.session().seen().stamp));
+    const FileSession::Saved again = b.Save(fs(path), refused.changed);
     QVERIFY(!again.failure && !again.changed);
     QCOMPARE(int(contents(path).at(BlockOffset + 3)), 2);
 }
@@ -573,17 +567,17 @@ void TestBaza::rewriteWritesWhatEditLeaves()
     Baza b;
     Baza::Bytes seen{};
     QVERIFY(!b.Rewrite(fs(path), [&](Baza& record) {
-        seen = record.bytes();
-        record.setSlot(0, 9);
-        return accept;
-    }));
+                  seen = record.bytes();
+                  record.setSlot(0, 9);
+                  return accept;
+              }).failure);
     QVERIFY(seen == onDisk);
     QVERIFY(b.Loaded());
     QCOMPARE(contents(path), accept ? withBlock(before, withSlot(onDisk, 0, 9)) : before);
-    QVERIFY(!changedOnDisk(b, path));
+    QVERIFY(!heldBack(b, path));
 
     Baza missing;
-    QCOMPARE(said(missing.Rewrite(fs(file("missing.exe")), [](Baza&) { return true; })), "no such file");
+    QCOMPARE(said(missing.Rewrite(fs(file("missing.exe")), [](Baza&) { return true; }).failure), "no such file");
 }
 
 // clang-format off
@@ -623,7 +617,7 @@ void TestBaza::notARegularFileIsRefused()
     const auto closeSocket = qScopeGuard([listening] { ::close(listening); });
 #endif
     Baza b;
-    QTEST(said(b.Load(fs(file(name)))), "reason");
+    QTEST(said(b.Load(fs(file(name))).failure), "reason");
     QVERIFY(!b.Loaded());
     QVERIFY(b.Wczytaj(fs(writeGameFile(file("game.exe"), factoryBytes()))));
     QTEST(said(b.Save(fs(file(name))).failure), "reason");
@@ -656,7 +650,7 @@ void TestBaza::lockHeldByAnotherIsToldAtOnce()
     QVERIFY(!holder.open(fs(path), blockfile::OpenFile::Mode::ReadWrite, Baza::BlockEnd, blockfile::TryOnce));
 
     Baza other;
-    QCOMPARE(other.Load(fs(path), blockfile::TryOnce).reason, blockfile::Reason::Locked);
+    QCOMPARE(other.Load(fs(path), {}, blockfile::TryOnce).failure.reason, blockfile::Reason::Locked);
     QVERIFY(!other.Loaded());
     const FileSession::Saved saved = b.Save(fs(path), b.session().seen(), blockfile::TryOnce);
     QCOMPARE(saved.failure.reason, blockfile::Reason::Locked);
@@ -678,34 +672,6 @@ void TestBaza::unknownSystemErrorSaysItsNumber()
     QVERIFY2(text == "system error 9999" || (text.starts_with("system error 9999: ") && text.size() > 19),
              text.c_str());
     QCOMPARE(blockfile::describe({blockfile::Reason::Locked}), std::string("another program keeps the file locked"));
-}
-
-// A caller can look at other bytes of the file (a header) through the same
-// locked handle before the table is read or written; its refusal stops both.
-void TestBaza::inspectLooksThroughTheLockedHandle()
-{
-    const QString path = writeGameFile(file("game.exe"), factoryBytes());
-    const QByteArray before = contents(path);
-    QByteArray header;
-    bool refuse = false;
-    const Inspect inspect = [&](blockfile::OpenFile& open) -> blockfile::Failure {
-        std::array<std::uint8_t, 2> bytes{};
-        if (const blockfile::Failure failure = open.read(0, bytes))
-            return failure;
-        header = QByteArray(reinterpret_cast<const char*>(bytes.data()), 2);
-        return refuse ? blockfile::Failure{blockfile::Reason::OtherVersion} : blockfile::Failure{};
-    };
-    Baza b;
-    QVERIFY(!b.Load(fs(path), blockfile::TryOnce, inspect));
-    QCOMPARE(header, QByteArray("MZ"));
-    b.setEurope(9);
-    refuse = true;
-    QCOMPARE(b.Save(fs(path), b.session().seen(), blockfile::TryOnce, inspect).failure.reason,
-             blockfile::Reason::OtherVersion);
-    QCOMPARE(contents(path), before);
-    Baza other;
-    QCOMPARE(other.Load(fs(path), blockfile::TryOnce, inspect).reason, blockfile::Reason::OtherVersion);
-    QVERIFY(!other.Loaded());
 }
 
 // After a write that failed and left the table as it was, the time the

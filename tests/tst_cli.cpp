@@ -1,5 +1,6 @@
 #include "baza.h"
 #include "gamefile.h"
+#include "placecases.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,10 @@ const Baza::Bytes ForeignTable = withSlot(withSlot(factoryBytes(), 4, 11), 19, 2
 // at the other versions' places. TwoPlaces: the factory table there and at
 // the default position. NotAnExecutable: zeros, as a disk image holds them.
 // OutsideSections: a Windows executable whose one section ends before the
-// table.
+// table. Padded100: a 1.0.0 (NonDvd) file whose 16 bytes before the table are
+// zeros, so that the 1.0.2/1.0.3 (NonDvd) place, which overlaps it, holds a
+// table too. Library: a DLL. CutShort: an executable whose section runs past
+// the end of the file. ShortText: a few bytes of text.
 enum class Content {
     Factory,
     Custom,
@@ -52,7 +56,11 @@ enum class Content {
     NonDvd101,
     TwoPlaces,
     NotAnExecutable,
-    OutsideSections
+    OutsideSections,
+    Padded100,
+    Library,
+    CutShort,
+    ShortText
 };
 
 const std::uint64_t NonDvd101Position = GameVersions.at(5).tablePosition;
@@ -81,6 +89,18 @@ bool writeContent(const QString& path, Content content)
     case Content::OutsideSections:
         return !writeGameFile(path, factoryBytes()).isEmpty()
                && patchFile(path, pe::RawDataSizeAt, le32(quint32(BlockOffset - pe::RawDataAt)));
+    case Content::Padded100:
+        return !placecase::writeCaseFile(path, {"", {placecase::NonDvd100}, true, 0, 0, {}}).isEmpty();
+    case Content::Library:
+        return !writeGameFile(path, factoryBytes()).isEmpty()
+               && patchFile(path, pe::CharacteristicsAt, QByteArray("\x02\x21", 2));
+    case Content::CutShort:
+        return !writeGameFile(path, factoryBytes()).isEmpty()
+               && patchFile(path, pe::RawDataSizeAt, le32(quint32(GameFileSize + 1 - pe::RawDataAt)));
+    case Content::ShortText: {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("MZ\n", 3) == 3;
+    }
     default: return false;
     }
 }
@@ -120,6 +140,7 @@ const QString ForeignJson = QStringLiteral(
     "  \"editable\": false,\n"
     "  \"position\": 15613073,\n"
     "  \"versions\": [\"1.0.2-nondvd\", \"1.0.3-nondvd\"],\n"
+    "  \"versionsWithTable\": [],\n"
     "  \"slots\": [\n"
     "    {\"number\": 1, \"name\": \"Europe\", \"value\": 0, \"map\": \"Europe\"},\n"
     "    {\"number\": 2, \"name\": \"Africa\", \"value\": 1, \"map\": \"Africa\"},\n"
@@ -253,9 +274,16 @@ void TestCli::invocation_data()
     row("check another version", {"check", "FILE"}, Content::Foreign, 3, places + "none\n",
         "FILE: slot 5 (PrimerLeague) holds 11", unchanged);
     row("check names the version whose place holds the table", {"check", "FILE"}, Content::NonDvd101, 3,
-        places + "1.0.1-nondvd\n", "FILE: slot 1 (Europe) holds 204", unchanged);
-    row("check names every version whose place holds a table", {"check", "FILE"}, Content::TwoPlaces, 0,
-        "FILE: a table Torvane can edit\n" + places + "1.0.1-nondvd, 1.0.2-nondvd, 1.0.3-nondvd\n", quiet, unchanged);
+        places + "1.0.1-nondvd\n",
+        "FILE: the table Torvane can edit stands where 1.0.1-nondvd keeps it, not at 15613073: this is that version "
+        "(--game-version 1.0.1-nondvd); no table was read\n",
+        unchanged);
+    row("check names every version whose place holds a table", {"check", "FILE"}, Content::TwoPlaces, 3,
+        places + "1.0.1-nondvd, 1.0.2-nondvd, 1.0.3-nondvd\n",
+        "FILE: tables Torvane can edit stand at 2 places, where these versions keep theirs: 1.0.1-nondvd at 15609489; "
+        "1.0.2-nondvd, 1.0.3-nondvd at 15613073: name the file's version (--game-version 1.0.1-nondvd or "
+        "--game-version 1.0.2-nondvd or --game-version 1.0.3-nondvd); no table was read\n",
+        unchanged);
     row("check --game-version", {"check", "--game-version", "1.0.1-nondvd", "FILE"}, Content::NonDvd101, 0,
         "FILE: a table Torvane can edit\n" + places + "1.0.1-nondvd\n", quiet, unchanged);
     row("check short file", {"check", "FILE"}, Content::Short, 2, quiet,
@@ -271,10 +299,33 @@ void TestCli::invocation_data()
         Content::NonDvd101, 0, quiet, quiet, table({6, 1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 10}),
         Where::Plain, NonDvd101Position);
     row("set without the version names the one whose table fits", {"set", "FILE", "1=6"}, Content::NonDvd101, 3, quiet,
-        "FILE: slot 1 (Europe) holds 204, above the last map 10: this is not a version of the game Torvane can edit; "
-        "nothing was written (--force writes anyway); a table Torvane can edit stands where 1.0.1-nondvd keeps it "
-        "(--game-version 1.0.1-nondvd)\n",
+        "FILE: the table Torvane can edit stands where 1.0.1-nondvd keeps it, not at 15613073: this is that version "
+        "(--game-version 1.0.1-nondvd); nothing was written\n",
         unchanged);
+    row("set --force does not choose the version", {"set", "--force", "FILE", "1=6"}, Content::NonDvd101, 3, quiet,
+        "(--game-version 1.0.1-nondvd); nothing was written\n", unchanged);
+    // The 1.0.0 (NonDvd) table and the default place overlap by four bytes:
+    // a file whose default place holds small bytes is not taken for 1.0.2.
+    const QString padded = QStringLiteral(
+        "FILE: tables Torvane can edit stand at 2 places, where these versions keep theirs: 1.0.2-nondvd, "
+        "1.0.3-nondvd at 15613073; 1.0.0-nondvd at 15613089: name the file's version (--game-version 1.0.0-nondvd or "
+        "--game-version 1.0.2-nondvd or --game-version 1.0.3-nondvd); ");
+    row("factory of overlapping tables writes nothing", {"factory", "FILE"}, Content::Padded100, 3, quiet,
+        padded + "nothing was written\n", unchanged);
+    row("factory --force of overlapping tables chooses none", {"factory", "--force", "FILE"}, Content::Padded100, 3,
+        quiet, padded + "nothing was written\n", unchanged);
+    row("show of overlapping tables", {"show", "FILE"}, Content::Padded100, 3, quiet, padded + "no table was read\n",
+        unchanged);
+    row("set --game-version of overlapping tables writes at that place",
+        {"set", "--game-version", "1.0.0-nondvd", "FILE", "20=1"}, Content::Padded100, 0, quiet, quiet,
+        withSlot(factoryBytes(), 19, 1), Where::Plain, placecase::NonDvd100);
+    // Only a program's own executable.
+    row("set of a library", {"set", "FILE", "1=1"}, Content::Library, 3, quiet,
+        "FILE: it is a library (DLL), not a program\n", unchanged);
+    row("factory --force of a cut-short executable", {"factory", "--force", "FILE"}, Content::CutShort, 3, quiet,
+        "FILE: the Windows executable is cut short\n", unchanged);
+    row("show of three bytes starting with MZ", {"show", "FILE"}, Content::ShortText, 3, quiet,
+        "FILE: not a Windows executable\n", unchanged);
     QString filler; // every slot of the table where the file holds none: 204
     for (const LeagueSlot& slot : LeagueSlots)
         filler += QString::asprintf("%2d  %-18s 204  -\n", slot.index + 1, slot.property.data());
@@ -347,6 +398,12 @@ void TestCli::invocation_data()
     row("unexpected argument with a line break", {"show", "FILE", "x\nSave"}, c, 1, quiet,
         "show: unexpected argument 'x\\x0aSave'", unchanged);
     row("--wait that is not a number", {"show", "--wait=soon", "FILE"}, c, 1, quiet,
+        "--wait takes a number of seconds from 0 to 3600, not 'soon'", unchanged);
+    row("--wait SECONDS as the next argument", {"set", "--wait", "0", "FILE", "1=6"}, c, 0, quiet, quiet,
+        table({6, 1, 2, 3, 4, 5, 6, 7, 8, 0, 10, 0, 9, 10, 10, 10, 10, 0, 9, 10}));
+    row("--wait followed by no number", {"show", "FILE", "--wait"}, c, 1, quiet, "--wait: no number of seconds given",
+        unchanged);
+    row("--wait followed by a word", {"show", "--wait", "soon", "FILE"}, c, 1, quiet,
         "--wait takes a number of seconds from 0 to 3600, not 'soon'", unchanged);
 
     // usage
@@ -466,7 +523,7 @@ void TestCli::showJsonNamesTheVersionAndPosition()
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
     const QString file = tmp.filePath(QStringLiteral("game.exe"));
-    QVERIFY(writeContent(file, Content::NonDvd101));
+    QVERIFY(writeContent(file, Content::TwoPlaces));
     QProcess cli;
     cli.start(cliProgram(), {QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("--game-version"),
                              QStringLiteral("1.0.1-NONDVD"), file});
@@ -475,6 +532,10 @@ void TestCli::showJsonNamesTheVersionAndPosition()
     const QJsonObject json = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
     QCOMPARE(json.value(QStringLiteral("position")).toInteger(), qint64(NonDvd101Position));
     QCOMPARE(json.value(QStringLiteral("versions")).toArray(), QJsonArray{QStringLiteral("1.0.1-nondvd")});
+    // Apart from the place read: every version whose place holds a table.
+    const QJsonArray withTable{QStringLiteral("1.0.1-nondvd"), QStringLiteral("1.0.2-nondvd"),
+                               QStringLiteral("1.0.3-nondvd")};
+    QCOMPARE(json.value(QStringLiteral("versionsWithTable")).toArray(), withTable);
     QCOMPARE(json.value(QStringLiteral("editable")).toBool(), true);
     QCOMPARE(json.value(QStringLiteral("slots")).toArray().at(4).toObject().value(QStringLiteral("value")).toInt(), 4);
 }

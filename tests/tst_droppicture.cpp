@@ -1,5 +1,6 @@
 #include "droppicture.h"
 
+#include <QDir>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -16,28 +17,42 @@ void tst_DropPicture::singleLocalFile_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("file"); // the path, UTF-8 (on POSIX its bytes)
     const QUrl exe = QUrl::fromLocalFile(QStringLiteral("/tmp/game.exe"));
-    QTest::newRow("one local file") << QList<QUrl>{exe} << QString() << QStringLiteral("/tmp/game.exe");
+    QTest::newRow("one local file") << QList<QUrl>{exe} << QString() << QByteArray("/tmp/game.exe");
     QTest::newRow("two files") << QList<QUrl>{exe, QUrl::fromLocalFile(QStringLiteral("/tmp/b.exe"))} << QString()
-                               << QString();
-    QTest::newRow("no file") << QList<QUrl>{} << QString() << QString();
-    QTest::newRow("text payload") << QList<QUrl>{} << QStringLiteral("/tmp/game.exe") << QString();
+                               << QByteArray();
+    QTest::newRow("no file") << QList<QUrl>{} << QString() << QByteArray();
+    QTest::newRow("text payload") << QList<QUrl>{} << QStringLiteral("/tmp/game.exe") << QByteArray();
     QTest::newRow("remote address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/game.exe"))} << QString()
-                                    << QString();
+                                    << QByteArray();
+    QTest::newRow("a name in UTF-8") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/gra \u00f3.exe"))}
+                                     << QString() << QByteArray("/tmp/gra \xc3\xb3.exe");
+    QTest::newRow("a name with a percent sign and a hash")
+        << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/50%25 #1.exe"))} << QString()
+        << QByteArray("/tmp/50%25 #1.exe");
+#ifndef Q_OS_WIN
+    QTest::newRow("a name that is not UTF-8") << QList<QUrl>{QUrl(QStringLiteral("file:///tmp/gra%FF%20x.exe"))}
+                                              << QString() << QByteArray("/tmp/gra\xff x.exe");
+#endif
 }
 
 void tst_DropPicture::singleLocalFile()
 {
     QFETCH(QList<QUrl>, urls);
     QFETCH(QString, text);
-    QFETCH(QString, file);
+    QFETCH(QByteArray, file);
     QMimeData data;
     if (!urls.isEmpty())
         data.setUrls(urls);
     if (!text.isEmpty())
         data.setText(text);
-    QCOMPARE(DropPicture::singleLocalFile(&data), file);
+    const std::filesystem::path path = DropPicture::singleLocalFile(&data);
+#ifdef Q_OS_WIN
+    QCOMPARE(QString::fromStdWString(path.native()), QDir::toNativeSeparators(QString::fromUtf8(file)));
+#else
+    QCOMPARE(QByteArray::fromStdString(path.native()), file);
+#endif
 }
 
 QTEST_MAIN(tst_DropPicture)

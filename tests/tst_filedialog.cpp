@@ -72,7 +72,8 @@ private slots:
     void qtsOwnDialogWritesItsSettings();
     void leavesNoSettingsBehind_data();
     void leavesNoSettingsBehind();
-    void leavesAloneWhatItCannotRead();
+    void leavesLinksAlone_data();
+    void leavesLinksAlone();
 };
 
 // Without the program's care a dialog leaves QtProject.conf in the test's
@@ -136,24 +137,51 @@ void tst_FileDialog::leavesNoSettingsBehind()
 #endif
 }
 
-// Settings that are there but cannot be read (here a link to a file that is
-// gone) are neither removed nor rewritten.
-void tst_FileDialog::leavesAloneWhatItCannotRead()
+// A link stays a link: one to settings that are there keeps them as they
+// were; one that cannot be read through (to a file that is gone, to itself)
+// is neither replaced nor rewritten, and the missing file it names is not
+// created.
+void tst_FileDialog::leavesLinksAlone_data()
+{
+    QTest::addColumn<QString>("target");      // what QtProject.conf links to, in the configuration folder
+    QTest::addColumn<QByteArray>("contents"); // the target's; empty: there is none
+    QTest::newRow("a link to another program's settings")
+        << QStringLiteral("shared.conf") << QByteArray("[FileDialog]\nviewMode=Detail\n");
+    QTest::newRow("a link to a file that is gone") << QStringLiteral("gone.conf") << QByteArray();
+    QTest::newRow("a link to itself") << QStringLiteral("QtProject.conf") << QByteArray();
+    QTest::newRow("a link into a folder that is gone") << QStringLiteral("gone/QtProject.conf") << QByteArray();
+}
+
+void tst_FileDialog::leavesLinksAlone()
 {
 #ifdef Q_OS_WIN
-    QSKIP("A registry key the user may not read needs an access list");
+    QSKIP("The registry has no links to follow");
 #else
+    QFETCH(QString, target);
+    QFETCH(QByteArray, contents);
     QFile::remove(qtProjectFile());
     QVERIFY(QDir().mkpath(configFolder));
-    const QString target = QDir(configFolder).filePath(QStringLiteral("gone.conf"));
-    QVERIFY(QFile::link(target, qtProjectFile()));
+    const QString targetPath = QDir(configFolder).filePath(target);
+    if (!contents.isEmpty()) {
+        QFile f(targetPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+    }
+    QVERIFY(QFile::link(targetPath, qtProjectFile()));
+    const QStringList entries =
+        QDir(configFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     QTemporaryDir given;
     DialogCloser closer;
     QtFileDialog dialogs;
     dialogs.openFile(nullptr, QStringLiteral("Open Exe"), given.path(), {QStringLiteral("All files (*)")});
-    QCOMPARE(QFileInfo(qtProjectFile()).symLinkTarget(), target);
+    QVERIFY(QFileInfo(qtProjectFile()).isSymLink());
+    QCOMPARE(QFileInfo(qtProjectFile()).symLinkTarget(), targetPath);
+    QCOMPARE(QDir(configFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+             entries);
+    if (!contents.isEmpty())
+        QCOMPARE(::contents(targetPath), contents);
     QFile::remove(qtProjectFile());
-    QFile::remove(target);
+    QFile::remove(targetPath);
 #endif
 }
 

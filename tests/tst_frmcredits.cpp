@@ -3,6 +3,7 @@
 #include "scopedservice.h"
 #include "twips.h"
 #include "usersettings.h"
+#include "windowenabling.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,6 +15,10 @@
 
 #include <memory>
 #include <optional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -68,6 +73,8 @@ private slots:
     void closingEnablesMainWindow_data();
     void closingEnablesMainWindow();
     void deletingWithoutClosingEnablesMainWindow();
+    void ownedByTheMainWindow_data();
+    void ownedByTheMainWindow();
     void reopenedWindowShowsSameContent();
 
 private:
@@ -299,7 +306,9 @@ void tst_frmCredits::closingEnablesMainWindow()
     mainWindow.show();
     QPointer<frmCredits> window = new frmCredits(withMainWindow ? &mainWindow : nullptr);
     window->show();
+    // As the main window does it: disabling it disables its child window too.
     mainWindow.setEnabled(false);
+    window->setEnabled(true);
     QVERIFY(QTest::qWaitForWindowExposed(window.data()));
     QVERIFY(window->isEnabled());
 
@@ -317,6 +326,56 @@ void tst_frmCredits::deletingWithoutClosingEnablesMainWindow()
     delete new frmCredits(&mainWindow);
 
     QVERIFY(mainWindow.isEnabled());
+}
+
+// clang-format off
+void tst_frmCredits::ownedByTheMainWindow_data()
+{
+    QTest::addColumn<bool>("withMainWindow");
+
+    QTest::newRow("main window") << true;
+    QTest::newRow("no main window") << false;
+}
+// clang-format on
+
+// Owned by the main window, the credits window stays above it and gets no
+// taskbar button of its own; the main window, disabled as its Credits menu
+// item does it, cannot be activated until the credits window closes. Windows
+// itself is asked where the test runs with its windows platform.
+void tst_frmCredits::ownedByTheMainWindow()
+{
+    QFETCH(bool, withMainWindow);
+
+    QWidget mainWindow;
+    mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
+    QPointer<frmCredits> window = new frmCredits(withMainWindow ? &mainWindow : nullptr);
+    const std::unique_ptr<frmCredits> ownWindow(withMainWindow ? nullptr : window.data());
+    window->show();
+    setWindowEnabled(&mainWindow, false);
+    window->setEnabled(true);
+    QVERIFY(QTest::qWaitForWindowExposed(window.data()));
+
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->windowHandle()->transientParent(), withMainWindow ? mainWindow.windowHandle() : nullptr);
+#ifdef Q_OS_WIN
+    const bool native = QGuiApplication::platformName() == QLatin1String("windows");
+    const auto mainHwnd = reinterpret_cast<HWND>(mainWindow.winId());
+    if (native) {
+        const auto hwnd = reinterpret_cast<HWND>(window->winId());
+        QCOMPARE(GetWindow(hwnd, GW_OWNER), withMainWindow ? mainHwnd : HWND(nullptr));
+        QCOMPARE(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_APPWINDOW, LONG_PTR(0));
+        QVERIFY(!IsWindowEnabled(mainHwnd));
+        QVERIFY(IsWindowEnabled(hwnd));
+    }
+#endif
+
+    QVERIFY(window->close());
+    QCOMPARE(mainWindow.isEnabled(), withMainWindow);
+#ifdef Q_OS_WIN
+    if (native)
+        QCOMPARE(bool(IsWindowEnabled(mainHwnd)), withMainWindow);
+#endif
 }
 
 void tst_frmCredits::reopenedWindowShowsSameContent()

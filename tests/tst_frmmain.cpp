@@ -71,6 +71,7 @@ class tst_frmMain : public QObject {
     Q_OBJECT
 private slots:
     void startsCoveredAndLean();
+    void startShowsTheStoredPath_data();
     void startShowsTheStoredPath();
     void controlsStandInPlace_data();
     void controlsStandInPlace();
@@ -110,13 +111,27 @@ private slots:
     void closingTheChooserEndsTheProgram();
 };
 
+// The stored path is shown as every file name is: its control and direction
+// characters escaped.
+void tst_frmMain::startShowsTheStoredPath_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a Windows path") << QStringLiteral("C:\\Games\\game.exe") << QStringLiteral("C:\\Games\\game.exe");
+    QTest::newRow("an escape sequence and a direction override")
+        << QStringLiteral("C:\\Games\\\x1b]0;t\x07\u202Eexe.game")
+        << QStringLiteral("C:\\Games\\\\x1B]0;t\\x07\\u202Eexe.game");
+}
+
 void tst_frmMain::startShowsTheStoredPath()
 {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
     MainWindowFixture fx;
     openUserSettings(LokalizacjaOrganization, LokalizacjaApplication)
-        ->setValue(QStringLiteral("Options/Lokalizacja"), QStringLiteral("C:\\Games\\game.exe"));
+        ->setValue(QStringLiteral("Options/Lokalizacja"), stored);
     auto window = fx.makeWindow();
-    QCOMPARE(window->Lokalizacja()->text(), QStringLiteral("C:\\Games\\game.exe"));
+    QCOMPARE(window->Lokalizacja()->text(), shown);
 }
 
 void tst_frmMain::startsCoveredAndLean()
@@ -778,23 +793,28 @@ void tst_frmMain::chooserAcceptBringsTheWindowBack_data()
 {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("recorded");
-    QTest::addColumn<bool>("reopened"); // the file is read again at the option's position
-    QTest::newRow("no option") << 0 << QString() << false;
-    QTest::newRow("Option2 records nothing") << 2 << QString() << false;
-    QTest::newRow("Option5") << 5 << QStringLiteral("15613089") << true;
-    QTest::newRow("Option6") << 6 << QStringLiteral("15609489") << true;
-    QTest::newRow("Option7") << 7 << QStringLiteral("15613073") << true;
-    QTest::newRow("Option8") << 8 << QStringLiteral("15613073") << true;
+    QTest::addColumn<QString>("told"); // the words after Accept; empty: none
+    const QString noTable = QStringLiteral("There is no map texture table Torvane can edit where version %1 keeps it "
+                                           "in this file.");
+    QTest::newRow("no option") << 0 << QString() << QString();
+    QTest::newRow("Option2 records nothing") << 2 << QString()
+        << QStringLiteral("Torvane does not know where version 1.0.1 keeps its map texture table, so it cannot open "
+                          "files of that version.");
+    QTest::newRow("Option5") << 5 << QStringLiteral("15613089") << noTable.arg(QStringLiteral("1.0.0\u00a0(NonDvd)"));
+    QTest::newRow("Option6") << 6 << QStringLiteral("15609489") << noTable.arg(QStringLiteral("1.0.1\u00a0(NonDvd)"));
+    QTest::newRow("Option7") << 7 << QStringLiteral("15613073") << noTable.arg(QStringLiteral("1.0.2\u00a0(NonDvd)"));
+    QTest::newRow("Option8") << 8 << QStringLiteral("15613073") << noTable.arg(QStringLiteral("1.0.3\u00a0(NonDvd)"));
 }
 // clang-format on
 
-// The file holds no table that fits at any version's place: an option with a
-// position reads it again there, and finds another version's table again.
+// The file holds no table that fits at any version's place: whatever the
+// option, Accept brings the main window back to its drop target, reads
+// nothing and brings no second chooser; the user is told why in words.
 void tst_frmMain::chooserAcceptBringsTheWindowBack()
 {
     QFETCH(int, option);
     QFETCH(QString, recorded);
-    QFETCH(bool, reopened);
+    QFETCH(QString, told);
     MainWindowFixture fx;
     auto window = fx.makeWindow();
     window->show();
@@ -807,11 +827,12 @@ void tst_frmMain::chooserAcceptBringsTheWindowBack()
     QCOMPARE(chooser->txt()->text(), recorded);
     QTest::mouseClick(chooser->cmd_Accept(), Qt::LeftButton);
 
-    QCOMPARE(window->isVisible(), !reopened);
-    QCOMPARE(chooser->isVisible(), reopened);
-    QCOMPARE(fx.messages.informations.size(), option == 0 ? 1 : 2);
-    if (reopened)
-        QVERIFY(fx.messages.informations.back().endsWith(QStringLiteral("\tCHOOSE THE CORRECT VERSION")));
+    QVERIFY(window->isVisible());
+    QVERIFY(!chooser->isVisible());
+    QCOMPARE(fx.messages.informations.size(), told.isEmpty() ? 1 : 2);
+    if (!told.isEmpty())
+        QCOMPARE(fx.messages.informations.back(), told);
+    QCOMPARE(window->baza().TableOffset(), DefaultTableOffset);
     QVERIFY(!window->Picture1()->isHidden());
     QVERIFY(window->Filling());
     QCOMPARE(fx.endCalls, 0);

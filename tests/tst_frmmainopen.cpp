@@ -7,13 +7,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
 
 // The ways into the editor besides a drop on the drop target: the command
 // line, the menu with its file dialog, a drop anywhere on the window and the
@@ -68,6 +73,7 @@ private slots:
     void messageWaitsUntilTheDropIsAnswered_data();
     void messageWaitsUntilTheDropIsAnswered();
     void droppedPathWithNulIsRefused();
+    void droppedNameThatIsNotUtf8Opens();
     void lockedFileOpensFromTheEventLoop_data();
     void lockedFileOpensFromTheEventLoop();
     void wholeTaskByKeyboard();
@@ -348,7 +354,8 @@ void tst_frmMainOpen::droppedPathWithNulIsRefused()
     QMimeData data;
     data.setUrls({QUrl(QUrl::fromLocalFile(fx.dir.filePath(QStringLiteral("game.exe"))).toString()
                        + QStringLiteral("%00.txt"))});
-    QVERIFY(DropPicture::singleLocalFile(&data).contains(QChar(0)));
+    QVERIFY(DropPicture::singleLocalFile(&data).native().find(std::filesystem::path::value_type(0))
+            != std::filesystem::path::string_type::npos);
 
     fx.drop(*window, data);
 
@@ -356,6 +363,31 @@ void tst_frmMainOpen::droppedPathWithNulIsRefused()
     QCOMPARE(window->List1()->model()->rowCount(), 0);
     QCOMPARE(window->Lokalizacja()->text(), QStringLiteral("Lokalizacja..."));
     QVERIFY(fx.messages.informations.isEmpty());
+}
+
+// A name whose bytes are not UTF-8 (byte 0xFF) opens when dropped, as it
+// does from the command line.
+void tst_frmMainOpen::droppedNameThatIsNotUtf8Opens()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16");
+#else
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    const QByteArray folder = QFile::encodeName(fx.dir.path());
+    std::filesystem::rename(
+        QFile::encodeName(fx.makeExe(QStringLiteral("plain.exe"), withSlot(factoryBytes(), 4, 2))).toStdString(),
+        (folder + "/gra\xff.exe").toStdString());
+    QMimeData data;
+    data.setUrls(
+        {QUrl(QStringLiteral("file://") + QString::fromLatin1(folder.toPercentEncoding("/")) + "/gra%FF.exe")});
+
+    fx.drop(*window, data);
+
+    QVERIFY(window->baza().Loaded());
+    QCOMPARE(window->txt(4)->text(), QStringLiteral("2"));
+    QVERIFY(fx.messages.informations.isEmpty());
+#endif
 }
 
 // Open through the menu, step every slot in focus order, Save, Original
@@ -421,6 +453,11 @@ void tst_frmMainOpen::wholeTaskByKeyboard()
     QCOMPARE(window->baza().bytes(), edited);
 
     key(Qt::Key_Space); // Save
+    // Save runs once the click is over, as a posted call. Only posted events
+    // are delivered here: a whole event loop pass would also deliver the
+    // offscreen platform's late activation of the menu shown before.
+    QVERIFY(fx.messages.informations.isEmpty());
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(fx.messages.informations, QStringList{QStringLiteral("Save Successfully")});
     QCOMPARE(contents(path), withBlock(before, edited));
 

@@ -10,7 +10,9 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -53,11 +55,17 @@ public:
 
 } // namespace
 
+// What another program did to the file after it was loaded.
+enum class Change { TableByte, Replaced, TimeOnly, OtherByte };
+Q_DECLARE_METATYPE(Change)
+
 class tst_frmMainSave : public QObject {
     Q_OBJECT
 private slots:
     void saveWritesTheBlock_data();
     void saveWritesTheBlock();
+    void clickInsidePointerEventSavesAfterIt_data();
+    void clickInsidePointerEventSavesAfterIt();
     void saveAfterLoadNewExe();
     void saveAfterWrongVersion();
     void saveBeforeAnyLoadWritesNothing();
@@ -107,10 +115,58 @@ void tst_frmMainSave::saveWritesTheBlock()
     else
         trigger(*window, "Cmd_Zapisz");
 
+    QTRY_COMPARE(fx.messages.informations, QStringList{Saved});
     const Baza::Bytes edited = withSlot(withSlot(factoryBytes(), 4, 5), 17, 2);
     QCOMPARE(contents(path), withBlock(before, edited));
-    QCOMPARE(fx.messages.informations, QStringList{Saved});
     QVERIFY(fx.messages.questions.isEmpty());
+}
+
+// The Save button's hover entry handles the presses and releases already
+// waiting before it reports the move, so its Click, and with it Save's modal
+// box, can come from inside a pointer event. Save waits for the event loop:
+// the button's own events keep their order, the box opens once the pointer
+// event is over, and it opens every time.
+void tst_frmMainSave::clickInsidePointerEventSavesAfterIt_data()
+{
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("loaded file") << true << Saved;
+    QTest::newRow("nothing loaded") << false << QStringLiteral("No executable is loaded");
+}
+
+void tst_frmMainSave::clickInsidePointerEventSavesAfterIt()
+{
+    QFETCH(bool, loaded);
+    QFETCH(QString, message);
+    MainWindowFixture fx;
+    auto window = loaded ? fx.loadedWindow() : fx.makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QByteArray before = loaded ? contents(fx.gameExe()) : QByteArray();
+    if (loaded)
+        window->UpDown(4)->stepBy(1);
+    Button_XP* button = window->Zapisz();
+    QStringList events;
+    connect(button, &Button_XP::MouseUp, this, [&] { events << QStringLiteral("MouseUp"); });
+    connect(button, &Button_XP::Click, this, [&] { events << QStringLiteral("Click"); });
+    fx.messages.onInformation = [&] { events << QStringLiteral("box"); };
+
+    const QPointF inside(10, 10);
+    const QPointF global = button->mapToGlobal(inside);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QCoreApplication::postEvent(button,
+                                    new QMouseEvent(type, inside, global, Qt::LeftButton, held, Qt::NoModifier));
+    }
+    QMouseEvent move(QEvent::MouseMove, inside, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &move);
+
+    QCOMPARE(events, (QStringList{"Click", "MouseUp"}));
+    QTRY_COMPARE(events, (QStringList{"Click", "MouseUp", "box"}));
+    QCOMPARE(fx.messages.informations.size(), 1);
+    QVERIFY2(fx.messages.informations.front().startsWith(message), qPrintable(fx.messages.informations.front()));
+    if (loaded)
+        QCOMPARE(contents(fx.gameExe()), withBlock(before, withSlot(factoryBytes(), 4, 5)));
 }
 
 void tst_frmMainSave::saveAfterLoadNewExe()
@@ -258,40 +314,50 @@ void tst_frmMainSave::gameRunningSaveFails()
 void tst_frmMainSave::changedOnDiskAsksFirst_data()
 {
     QTest::addColumn<bool>("answer");
-    QTest::addColumn<bool>("replaced");
-    QTest::newRow("No keeps the other tool's bytes") << false << false;
-    QTest::newRow("Yes overwrites them") << true << false;
-    QTest::newRow("No keeps a copy moved over the file") << false << true;
-    QTest::newRow("Yes writes into the copy moved over the file") << true << true;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("No keeps the other tool's bytes") << false << Change::TableByte << true;
+    QTest::newRow("Yes overwrites them") << true << Change::TableByte << true;
+    QTest::newRow("No keeps a copy moved over the file") << false << Change::Replaced << true;
+    QTest::newRow("Yes writes into the copy moved over the file") << true << Change::Replaced << true;
+    // What the user saw is still there: saved without a question.
+    QTest::newRow("only the time changed (touch)") << false << Change::TimeOnly << false;
+    QTest::newRow("a byte outside the table changed") << false << Change::OtherByte << false;
 }
 
 void tst_frmMainSave::changedOnDiskAsksFirst()
 {
     QFETCH(bool, answer);
-    QFETCH(bool, replaced);
+    QFETCH(Change, change);
+    QFETCH(bool, asked);
     MainWindowFixture fx;
     auto window = fx.loadedWindow();
     const QString path = fx.gameExe();
     window->UpDown(1)->stepBy(1);
-    if (replaced) {
+    const auto native = [](const QString& p) { return std::filesystem::path(p.toStdU16String()); };
+    switch (change) {
+    case Change::Replaced: {
         // Same bytes, same time: only which file it is tells them apart.
         const QString copy = fx.makeExe(QStringLiteral("copy.exe"), factoryBytes());
-        const auto native = [](const QString& p) { return std::filesystem::path(p.toStdU16String()); };
         std::filesystem::last_write_time(native(copy), std::filesystem::last_write_time(native(path)));
         std::filesystem::rename(native(copy), native(path));
-    } else {
-        QFile other(path);
-        QVERIFY(other.open(QIODevice::ReadWrite));
-        QVERIFY(other.seek(qint64(Baza::BlockPosition) - 1 + 8));
-        QVERIFY(other.write("\x03", 1) == 1);
+        break;
+    }
+    case Change::TableByte: QVERIFY(patchFile(path, qint64(Baza::BlockPosition) - 1 + 8, "\x03")); break;
+    case Change::TimeOnly:
+        std::filesystem::last_write_time(native(path),
+                                         std::filesystem::last_write_time(native(path)) + std::chrono::hours(1));
+        break;
+    case Change::OtherByte: QVERIFY(patchFile(path, pe::RawDataAt + 16, "\x05")); break;
     }
     const QByteArray changed = contents(path);
     fx.messages.answer = answer;
     trigger(*window, "Cmd_Zapisz");
 
-    QCOMPARE(fx.messages.questions.size(), 1);
-    QVERIFY(fx.messages.questions.front().contains(path));
-    if (answer) {
+    QCOMPARE(fx.messages.questions.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY(fx.messages.questions.front().contains(path));
+    if (answer || !asked) {
         QCOMPARE(contents(path), withBlock(changed, withSlot(factoryBytes(), 1, 2)));
         QCOMPARE(fx.messages.informations, QStringList{Saved});
     } else {
@@ -600,8 +666,12 @@ void tst_frmMainSave::creditsDisableTheMainWindow()
         QPointer<QWidget> credits = window->creditsWindow();
         QVERIFY(credits);
         QVERIFY(credits->isVisible());
-        QVERIFY(!credits->parent());
+        // Owned by the main window, and the only window that takes input.
+        QCOMPARE(credits->parentWidget(), window.get());
+        QVERIFY(credits->isWindow());
+        QCOMPARE(credits->windowHandle()->transientParent(), window->windowHandle());
         QVERIFY(!window->isEnabled());
+        QVERIFY(credits->isEnabled());
         QVERIFY(credits->close());
         QVERIFY(window->isEnabled());
         QTRY_VERIFY(!credits);

@@ -1,6 +1,7 @@
 #include "frmmainfixture.h"
 #include "frmversion.h"
 #include "gameversion.h"
+#include "placecases.h"
 #include "spinbutton.h"
 
 #include <QAccessible>
@@ -43,6 +44,27 @@ void trigger(frmMain& window, const char* action)
     window.findChild<QAction*>(QLatin1String(action))->trigger();
 }
 
+// The place in force becomes `position` as it does in use: a file of that
+// version is dropped and, when the window asks, its version accepted.
+bool putInForce(MainWindowFixture& fx, frmMain& window, std::uint64_t position)
+{
+    const QString prior = QDir::toNativeSeparators(
+        writeGameFile(fx.dir.filePath(QStringLiteral("prior.exe")), factoryBytes(), GameFileSize, position));
+    fx.dropFiles(window, {prior});
+    if (window.versionWindow() && window.versionWindow()->isVisible())
+        QTest::mouseClick(window.versionWindow()->cmd_Accept(), Qt::LeftButton);
+    fx.messages.informations.clear();
+    return window.baza().TableOffset() + 1 == position && window.Lokalizacja()->text() == prior;
+}
+
+int checkedOption(frmVersion* chooser)
+{
+    for (int number = 1; number <= GameVersionCount; ++number)
+        if (chooser->Option(number)->isChecked())
+            return number;
+    return 0;
+}
+
 } // namespace
 
 class tst_frmMainVersion : public QObject {
@@ -53,6 +75,10 @@ private slots:
     void foundVersionIsChosenAndAcceptOpensIt();
     void severalVersionsFoundNoneIsChosen();
     void versionWithoutPositionIsNotGuessed();
+    void everyKnownPlaceSettlesTheWindowsLoad_data();
+    void everyKnownPlaceSettlesTheWindowsLoad();
+    void acceptEndsWhereTheChoiceSays_data();
+    void acceptEndsWhereTheChoiceSays();
     void notTheGameIsRefusedLikeAnUnreadableFile_data();
     void notTheGameIsRefusedLikeAnUnreadableFile();
 };
@@ -68,7 +94,7 @@ void tst_frmMainVersion::theVersionInForceIsShown()
     fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
     QLabel* label = window->versionLabel();
     QVERIFY(label->isVisible());
-    QCOMPARE(label->text(), QStringLiteral("Game version: 1.0.2\u00a0(NonDvd), 1.0.3\u00a0(NonDvd)"));
+    QCOMPARE(label->text(), QStringLiteral("Game version: 1.0.2 or 1.0.3\u00a0(NonDvd)"));
     QCOMPARE(accessibleName(label), label->text());
     QVERIFY(window->centralWidget()->rect().contains(label->geometry()));
 }
@@ -151,7 +177,7 @@ void tst_frmMainVersion::severalVersionsFoundNoneIsChosen()
     QVERIFY2(message.contains(caption(4) + QStringLiteral(", ") + caption(5)), qPrintable(message));
     for (int number = 1; number <= GameVersionCount; ++number)
         QVERIFY2(!window->versionWindow()->Option(number)->isChecked(), qPrintable(QString::number(number)));
-    QCOMPARE(window->baza().TablePosition(), Baza::BlockPosition);
+    QCOMPARE(window->baza().TableOffset(), DefaultTableOffset);
 }
 
 // Accept with a version whose position is unknown says so and changes
@@ -175,9 +201,134 @@ void tst_frmMainVersion::versionWithoutPositionIsNotGuessed()
     QVERIFY(window->isVisible());
     QVERIFY(!window->Picture1()->isHidden());
     QVERIFY(window->Filling());
-    QCOMPARE(window->baza().TablePosition(), Baza::BlockPosition);
+    QCOMPARE(window->baza().TableOffset(), DefaultTableOffset);
     trigger(*window, "Cmd_Zapisz");
     QCOMPARE(contents(path), before);
+}
+
+void tst_frmMainVersion::everyKnownPlaceSettlesTheWindowsLoad_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < placecase::cases().size(); ++row)
+        QTest::newRow(placecase::cases()[row].tag) << row;
+}
+
+// The window's load settles as the record does: a file opens only at the
+// place in force when it alone holds a table (or no place does, and the
+// wrong-version path follows); otherwise the message names where tables
+// stand, the chooser has the one place's first version chosen or none, and
+// the record, the path shown and the place in force stay. Nothing is written.
+void tst_frmMainVersion::everyKnownPlaceSettlesTheWindowsLoad()
+{
+    QFETCH(int, row);
+    const placecase::Case& c = placecase::cases()[row];
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    window->show();
+    QVERIFY(putInForce(fx, *window, c.inForce));
+    const QString prior = window->Lokalizacja()->text();
+    const QString path = QDir::toNativeSeparators(
+        placecase::writeCaseFile(fx.dir.filePath(QStringLiteral("game.exe")), c));
+    const QByteArray before = contents(path);
+    fx.dropFiles(*window, {path});
+
+    const bool foreign = c.fitting.isEmpty();
+    QCOMPARE(window->Lokalizacja()->text(), c.opensAt != 0 ? path : prior);
+    QCOMPARE(window->baza().TableOffset() + 1, c.opensAt != 0 ? c.opensAt : c.inForce);
+    const bool asked = c.opensAt == 0 || foreign;
+    QCOMPARE(fx.messages.informations.size(), asked ? 1 : 0);
+    if (asked) {
+        const QString message = fx.messages.informations.front();
+        QVERIFY2(message.startsWith(path + Choose), qPrintable(message));
+        QCOMPARE(message.contains(QStringLiteral("\n\n")), !foreign);
+        frmVersion* chooser = window->versionWindow();
+        QVERIFY(chooser && chooser->isVisible());
+        QVERIFY(!window->isVisible());
+        if (c.fitting.size() == 1) {
+            QCOMPARE(checkedOption(chooser), gameVersionsAt(c.fitting.front()).front() + 1);
+            // The versions of a shared place are named as one.
+            const QString named = c.fitting.front() == placecase::NonDvd102
+                                      ? QStringLiteral("version 1.0.2 or 1.0.3\u00a0(NonDvd) in this file")
+                                      : QStringLiteral("version ") + caption(gameVersionsAt(c.fitting.front()).front())
+                                            + QStringLiteral(" in this file");
+            QVERIFY2(message.contains(named), qPrintable(message));
+        } else if (c.fitting.size() > 1)
+            QCOMPARE(checkedOption(chooser), 0);
+    } else {
+        QVERIFY(window->Picture1()->isHidden());
+    }
+    QCOMPARE(contents(path), before);
+}
+
+// clang-format off
+void tst_frmMainVersion::acceptEndsWhereTheChoiceSays_data()
+{
+    QTest::addColumn<bool>("padded");   // tables at the 1.0.0 and the default place; else at the 1.0.0 place only
+    QTest::addColumn<int>("option");    // chosen before Accept; 0: none
+    QTest::addColumn<qint64>("opensAt"); // 0: back at the drop target
+    QTest::addColumn<QString>("told");  // said after Accept; empty: nothing
+    const QString noTable = QStringLiteral("There is no map texture table Torvane can edit where version %1 keeps it "
+                                           "in this file.");
+    const qint64 at100 = qint64(placecase::NonDvd100);
+    QTest::newRow("one place, its version") << false << 5 << at100 << QString();
+    QTest::newRow("one place, a version whose place holds none") << false << 6 << qint64(0) << noTable.arg(caption(5));
+    QTest::newRow("one place, none chosen") << false << 0 << qint64(0) << QString();
+    QTest::newRow("several places, one of them") << true << 5 << at100 << QString();
+    QTest::newRow("several places, the other one") << true << 7 << qint64(placecase::NonDvd102) << QString();
+    QTest::newRow("several places, another version") << true << 6 << qint64(0) << noTable.arg(caption(5));
+    QTest::newRow("several places, none chosen") << true << 0 << qint64(0) << QString();
+}
+// clang-format on
+
+// Accept opens the same file only at a place that holds a table; every other
+// answer ends at the drop target, with no second wrong-version message and
+// no chooser. A choice among several places holds for that file: dropped
+// again it opens there at once, while a copy of it is asked about afresh.
+void tst_frmMainVersion::acceptEndsWhereTheChoiceSays()
+{
+    QFETCH(bool, padded);
+    QFETCH(int, option);
+    QFETCH(qint64, opensAt);
+    QFETCH(QString, told);
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    window->show();
+    const placecase::Case c{"", {placecase::NonDvd100}, padded, placecase::NonDvd102, 0, {}};
+    const QString path = QDir::toNativeSeparators(
+        placecase::writeCaseFile(fx.dir.filePath(QStringLiteral("game.exe")), c));
+    const QByteArray before = contents(path);
+    fx.dropFiles(*window, {path});
+    frmVersion* chooser = window->versionWindow();
+    QVERIFY(chooser && chooser->isVisible());
+    if (option > 0)
+        QTest::mouseClick(chooser->Option(option), Qt::LeftButton);
+    else
+        chooser->clearChoice();
+    fx.messages.informations.clear();
+    QTest::mouseClick(chooser->cmd_Accept(), Qt::LeftButton);
+
+    QVERIFY(!chooser->isVisible());
+    QVERIFY(window->isVisible());
+    QCOMPARE(fx.messages.informations, told.isEmpty() ? QStringList() : QStringList{told});
+    QCOMPARE(window->Picture1()->isHidden(), opensAt != 0);
+    QCOMPARE(window->baza().Loaded(), opensAt != 0);
+    QCOMPARE(qint64(window->baza().TableOffset()) + 1, opensAt != 0 ? opensAt : qint64(placecase::NonDvd102));
+    QCOMPARE(contents(path), before);
+    if (opensAt == 0 || !padded)
+        return;
+    window->UpDown(0)->stepBy(1);
+    trigger(*window, "Cmd_Zapisz");
+    const QByteArray saved = contents(path);
+    QCOMPARE(window->baza().Europe(), 1);
+    QCOMPARE(saved, withBlock(before, window->baza().bytes(), std::uint64_t(opensAt)));
+    fx.dropFiles(*window, {path});
+    QVERIFY(!chooser->isVisible());
+    QCOMPARE(qint64(window->baza().TableOffset()) + 1, opensAt);
+    const QString copy = QDir::toNativeSeparators(
+        placecase::writeCaseFile(fx.dir.filePath(QStringLiteral("copy.exe")), c));
+    fx.dropFiles(*window, {copy});
+    QVERIFY(chooser->isVisible());
+    QCOMPARE(checkedOption(chooser), 0);
 }
 
 void tst_frmMainVersion::notTheGameIsRefusedLikeAnUnreadableFile_data()
@@ -187,6 +338,8 @@ void tst_frmMainVersion::notTheGameIsRefusedLikeAnUnreadableFile_data()
     QTest::newRow("zeros") << qint64(0) << QStringLiteral("not a Windows executable");
     QTest::newRow("table past the section")
         << BlockOffset << QStringLiteral("the table's place lies outside the program's sections");
+    QTest::newRow("section past the end of the file")
+        << GameFileSize + 1 << QStringLiteral("the Windows executable is cut short");
 }
 
 // A drop stays silent and the drop target stays; the file dialog's choice

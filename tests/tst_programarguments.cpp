@@ -51,6 +51,8 @@ private slots:
     void helpAndVersionAreFound();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
+    void usageErrorsAreEscaped_data();
+    void usageErrorsAreEscaped();
 };
 
 // clang-format off
@@ -149,6 +151,12 @@ void tst_ProgramArguments::helpAndVersionNeedNoDisplay_data()
     QTest::newRow("--help") << QStringList{"--help"} << "" << "Usage: ";
     QTest::newRow("--help names its argument") << QStringList{"--help"} << "" << " [file]";
     QTest::newRow("--help in German names its argument in German") << QStringList{"--help"} << "de" << " [Datei]";
+    // Qt's own catalogues lack these lines in some languages; the program's carry them.
+    QTest::newRow("--help in Spanish describes -h in Spanish") << QStringList{"--help"} << "es" << "Muestra la ayuda sobre las opciones";
+    QTest::newRow("--help in French describes -h in French") << QStringList{"--help"} << "fr" << "Afficher l'aide sur les options";
+    QTest::newRow("--help in Italian describes -h in Italian") << QStringList{"--help"} << "it" << "Mostra la guida alle opzioni";
+    QTest::newRow("--help in Polish describes -h in Polish") << QStringList{"--help"} << "pl" << "Wy\u015bwietla pomoc dotycz\u0105c\u0105 opcji";
+    QTest::newRow("--help in French describes --help-all in French") << QStringList{"--help"} << "fr" << "options propres \u00e0 Qt";
     QTest::newRow("--version") << QStringList{"--version"} << "" << " " TORVANE_VERSION;
     QTest::newRow("--help-all lists the window options") << QStringList{"--help-all"} << "" << "--qwindowtitle <title>";
     QTest::newRow("--help-all after a window option") << QStringList{"-reverse", "--help-all"} << "" << "--platform <";
@@ -183,6 +191,44 @@ void tst_ProgramArguments::helpAndVersionNeedNoDisplay()
     QVERIFY2(stdOut.contains(out), qPrintable(stdOut));
     const QString stdErr = QString::fromLocal8Bit(app.readAllStandardError());
     QVERIFY2(!stdErr.contains(QStringLiteral("Unknown option")), qPrintable(stdErr));
+}
+
+// clang-format off
+void tst_ProgramArguments::usageErrorsAreEscaped_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("err"); // a part of standard error
+    QTest::newRow("unknown option") << QStringList{"--all"} << "Unknown option 'all'.";
+    QTest::newRow("unknown option with an escape sequence") << QStringList{"--x\x1b]0;t\x07"} << "Unknown option 'x\\x1B]0;t\\x07'.";
+    QTest::newRow("unknown option with a line break and a direction override") << QStringList{"--a\nb\u202ec"} << "Unknown option 'a\\x0Ab\\u202Ec'.";
+    QTest::newRow("unknown short options with an escape") << QStringList{"-\x1b"} << "Unknown options: \\, x, 1, B.";
+    QTest::newRow("--help-all with an unknown option") << QStringList{"--help-all", "--\x1b[2J"} << "Unknown option '\\x1B[2J'.";
+}
+// clang-format on
+
+// The window program's usage errors reach the terminal with control and
+// direction characters escaped, as torvane-cli's do.
+void tst_ProgramArguments::usageErrorsAreEscaped()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, err);
+#ifdef Q_OS_WIN
+    QSKIP("The window program shows its usage errors in a message box on Windows");
+#endif
+    QProcess app;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    app.setProcessEnvironment(env);
+    app.start(appProgram(), options);
+    QVERIFY(app.waitForFinished(60000));
+    QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(app.exitCode(), 1);
+    const QByteArray stdErr = app.readAllStandardError();
+    QVERIFY2(stdErr.contains(err.toUtf8()), stdErr.constData());
+    for (const char c : stdErr)
+        QVERIFY2(c == '\n' || static_cast<unsigned char>(c) >= 0x20, stdErr.constData());
+    QVERIFY2(!stdErr.contains("\u202e"), stdErr.constData());
 }
 
 // The test makes its application objects itself, one a row. A run under

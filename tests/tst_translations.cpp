@@ -353,6 +353,14 @@ void tst_translations::translationIsCompleteAndKeepsItsSource()
         QCOMPARE(leadingSpace(m.translation), leadingSpace(m.source));
         QCOMPARE(trailingSpace(m.translation), trailingSpace(m.source));
     }
+    // Polish typesetting keeps a one-letter word (w, z, i, o, u, a) off the
+    // end of a line: a no-break space follows it.
+    if (file.endsWith(QLatin1String("_pl.ts"))) {
+        static const QRegularExpression oneLetterAtABreak(QStringLiteral("(?<![\\w%])[wziouaWZIOUA][ \\n]"),
+                                                          QRegularExpression::UseUnicodePropertiesOption);
+        for (const TsMessage& m : messages)
+            QVERIFY2(!oneLetterAtABreak.match(m.translation).hasMatch(), qPrintable(m.translation));
+    }
 }
 
 // With every text marked, the three windows, their messages and the file
@@ -390,7 +398,7 @@ void tst_translations::noShownTextEscapesTranslation()
     MainWindowFixture::dropFiles(*window, {fixture.makeExe(QStringLiteral("game.exe"), factoryBytes())});
     window->UpDown(4)->setValue(5); // an edit caption and a preview
     texts += shownTexts(window.get());
-    QFile::resize(fixture.gameExe(), QFileInfo(fixture.gameExe()).size() + 1); // changed on disk
+    QVERIFY(patchFile(fixture.gameExe(), BlockOffset + 2, "\x07")); // changed on disk
     window->findChild<QAction*>(QStringLiteral("Cmd_Zapisz"))->trigger();
     fixture.messages.answer = true;
     window->findChild<QAction*>(QStringLiteral("Cmd_Zapisz"))->trigger();

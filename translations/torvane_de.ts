@@ -7,11 +7,11 @@
         <source>Map texture editor for the
 football game&apos;s league slots</source>
         <translation>Kartentextur-Editor für die
-Wettbewerbe des Fußballspiels</translation>
+Liga-Slots des Fußballspiels</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 Wettbewerbe  •  11 Karten</translation>
+        <translation>20 Slots  •  11 Karten</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -26,6 +26,53 @@ hierher ziehen</translation>
     <message>
         <source>drop one file</source>
         <translation>nur eine Datei ablegen</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe einschließlich der Qt-eigenen Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
     </message>
 </context>
 <context>
@@ -185,6 +232,26 @@ hierher ziehen</translation>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
         <translation>die Stelle der Tabelle liegt außerhalb der Abschnitte des Programms</translation>
     </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>sie ist eine Bibliothek (DLL), kein Programm</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>die Windows-EXE-Datei ist nicht als ausführbares Programm gekennzeichnet</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>der optionale Header der Windows-EXE-Datei ist ungültig</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>die Windows-EXE-Datei ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>die Stelle der Tabelle liegt in einem Abschnitt, den das Programm verwirft</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -194,7 +261,7 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>Thanks to testers and artists</source>
-        <translation>Dank an Tester und Künstler</translation>
+        <translation>Dank an alle Tester und Künstler</translation>
     </message>
     <message>
         <source>Made by the Torvane team</source>
@@ -237,7 +304,7 @@ hierher ziehen</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Wettbewerbe</translation>
+        <translation>Slots</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
@@ -323,11 +390,19 @@ Diese Datei wurde seit dem Laden auf dem Datenträger geändert. Die Tabelle der
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Diese Datei enthält an der Stelle jeder dieser Versionen eine Tabelle, die Torvane bearbeiten kann: %1. Wählen Sie im Versionsfenster die richtige Version und klicken Sie auf Übernehmen.</translation>
+        <translation>Diese Datei enthält eine Tabelle, die Torvane bearbeiten kann, an der Stelle, an der jede dieser Versionen sie ablegt: %1. Wählen Sie im Versionsfenster die richtige Version und klicken Sie auf Übernehmen.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
-        <translation>Torvane weiß nicht, wo die Version %1 ihre Tabelle der Kartentexturen hat, und kann daher keine Dateien dieser Version öffnen.</translation>
+        <translation>Torvane weiß nicht, wo Version %1 ihre Tabelle der Kartentexturen ablegt, und kann daher keine Dateien dieser Version öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>An der Stelle, an der die Version %1 ihre Tabelle der Kartentexturen hat, enthält diese Datei keine Tabelle, die Torvane bearbeiten kann.</translation>
     </message>
 </context>
 <context>

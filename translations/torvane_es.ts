@@ -6,12 +6,12 @@
     <message>
         <source>Map texture editor for the
 football game&apos;s league slots</source>
-        <translation>Editor de texturas de mapas para
-las competiciones del juego</translation>
+        <translation>Editor de texturas de mapa para
+los slots de liga del juego</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 competiciones  •  11 mapas</translation>
+        <translation>20 slots  •  11 mapas</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -26,6 +26,53 @@ el ejecutable</translation>
     <message>
         <source>drop one file</source>
         <translation>suelte un solo archivo</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de comandos.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda con las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor tras «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado tras «%1».</translation>
     </message>
 </context>
 <context>
@@ -123,7 +170,7 @@ el ejecutable</translation>
     </message>
     <message>
         <source>the drive is not ready</source>
-        <translation>la unidad no está preparada</translation>
+        <translation>la unidad no está lista</translation>
     </message>
     <message>
         <source>no executable has been loaded</source>
@@ -183,7 +230,27 @@ el ejecutable</translation>
     </message>
     <message>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
-        <translation>el lugar de la tabla queda fuera de las secciones del programa</translation>
+        <translation>la posición de la tabla queda fuera de las secciones del programa</translation>
+    </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>es una biblioteca (DLL), no un programa</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>el ejecutable de Windows no está marcado como un programa que se pueda ejecutar</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>la cabecera opcional del ejecutable de Windows no es válida</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>el ejecutable de Windows está cortado</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>el lugar de la tabla está en una sección que el programa descarta</translation>
     </message>
 </context>
 <context>
@@ -237,7 +304,7 @@ el ejecutable</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Competiciones</translation>
+        <translation>Slots</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
@@ -311,7 +378,7 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     </message>
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
-        <translation>La imagen del mapa %1 falta o no se puede leer.</translation>
+        <translation>Falta la imagen del mapa %1 o no se puede leer.</translation>
     </message>
     <message>
         <source>Game version: %1</source>
@@ -319,15 +386,23 @@ Este archivo ha cambiado en el disco desde que se cargó. ¿Sobrescribir de todo
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane ha encontrado en este archivo la tabla de la versión %1. Esa versión ya está elegida en la ventana de versiones: haga clic en Aceptar para abrir el archivo con esa versión.</translation>
+        <translation>Torvane ha encontrado en este archivo la tabla de la versión %1. Esa versión ya está seleccionada en la ventana de versiones: haga clic en Aceptar para abrir el archivo con esa versión.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Este archivo contiene una tabla que Torvane puede editar en el lugar de cada una de estas versiones: %1. Elija la versión correcta en la ventana de versiones y haga clic en Aceptar.</translation>
+        <translation>Este archivo contiene una tabla que Torvane puede editar en la posición donde la guarda cada una de estas versiones: %1. Elija la versión correcta en la ventana de versiones y haga clic en Aceptar.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
         <translation>Torvane no sabe dónde guarda la versión %1 su tabla de texturas de mapa, así que no puede abrir archivos de esa versión.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>En el lugar donde la versión %1 guarda la tabla de texturas de mapa, este archivo no contiene ninguna tabla que Torvane pueda editar.</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,12 @@
     <message>
         <source>Map texture editor for the
 football game&apos;s league slots</source>
-        <translation>Éditeur de textures de cartes
-pour les compétitions du jeu</translation>
+        <translation>Éditeur de textures de carte
+pour les emplacements du jeu</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 compétitions  •  11 cartes</translation>
+        <translation>20 emplacements  •  11 cartes</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -26,6 +26,53 @@ l&apos;exécutable</translation>
     <message>
         <source>drop one file</source>
         <translation>déposez un seul fichier</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Afficher l&apos;aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Afficher les informations de version.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -48,7 +95,7 @@ l&apos;exécutable</translation>
     <message>
         <source>Lokalizacja...</source>
         <extracomment>Shown in the path box until a game executable is loaded (&quot;Location...&quot;).</extracomment>
-        <translation>Emplacement...</translation>
+        <translation>Chemin...</translation>
     </message>
 </context>
 <context>
@@ -183,7 +230,27 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
-        <translation>l&apos;emplacement de la table se trouve hors des sections du programme</translation>
+        <translation>la position de la table se trouve hors des sections du programme</translation>
+    </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>c&apos;est une bibliothèque (DLL), pas un programme</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>l&apos;exécutable Windows n&apos;est pas marqué comme un programme exécutable</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>l&apos;en-tête optionnel de l&apos;exécutable Windows n&apos;est pas valide</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>l&apos;exécutable Windows est tronqué</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>la position de la table se trouve dans une section que le programme abandonne</translation>
     </message>
 </context>
 <context>
@@ -194,7 +261,7 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>Thanks to testers and artists</source>
-        <translation>Merci aux testeurs et artistes</translation>
+        <translation>Merci aux testeurs et aux artistes</translation>
     </message>
     <message>
         <source>Made by the Torvane team</source>
@@ -237,7 +304,7 @@ l&apos;exécutable</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Compétitions</translation>
+        <translation>Emplacements</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
@@ -311,7 +378,7 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     </message>
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
-        <translation>L&apos;image de carte %1 est manquante ou illisible.</translation>
+        <translation>L&apos;image de la carte %1 est manquante ou illisible.</translation>
     </message>
     <message>
         <source>Game version: %1</source>
@@ -323,11 +390,19 @@ Ce fichier a été modifié sur le disque depuis son chargement. Écraser quand 
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Ce fichier contient une table que Torvane peut modifier à l&apos;emplacement de chacune de ces versions&#xa0;: %1. Choisissez la bonne version dans la fenêtre des versions et cliquez sur Accepter.</translation>
+        <translation>Ce fichier contient une table que Torvane peut modifier à la position où chacune de ces versions la garde&#xa0;: %1. Choisissez la bonne version dans la fenêtre des versions et cliquez sur Accepter.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
         <translation>Torvane ne sait pas où la version %1 garde sa table des textures de carte et ne peut donc pas ouvrir les fichiers de cette version.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>À la position où la version %1 garde la table des textures de carte, ce fichier ne contient aucune table que Torvane puisse modifier.</translation>
     </message>
 </context>
 <context>

@@ -7,11 +7,11 @@
         <source>Map texture editor for the
 football game&apos;s league slots</source>
         <translation>Editor delle texture delle mappe
-per le competizioni del gioco</translation>
+per gli slot del gioco di calcio</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 competizioni  •  11 mappe</translation>
+        <translation>20 slot  •  11 mappe</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -26,6 +26,53 @@ l&apos;eseguibile</translation>
     <message>
         <source>drop one file</source>
         <translation>rilascia un solo file</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra la guida, comprese le opzioni specifiche di Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilizzo: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argomenti:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valore mancante dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valore inatteso dopo «%1».</translation>
     </message>
 </context>
 <context>
@@ -185,6 +232,26 @@ l&apos;eseguibile</translation>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
         <translation>la posizione della tabella è fuori dalle sezioni del programma</translation>
     </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>è una libreria (DLL), non un programma</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>l&apos;eseguibile di Windows non è contrassegnato come un programma avviabile</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>l&apos;intestazione opzionale dell&apos;eseguibile di Windows non è valida</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>l&apos;eseguibile di Windows è troncato</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>la posizione della tabella si trova in una sezione che il programma scarta</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -194,7 +261,7 @@ l&apos;eseguibile</translation>
     </message>
     <message>
         <source>Thanks to testers and artists</source>
-        <translation>Grazie a tester e artisti</translation>
+        <translation>Grazie ai tester e agli artisti</translation>
     </message>
     <message>
         <source>Made by the Torvane team</source>
@@ -237,7 +304,7 @@ l&apos;eseguibile</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Competizioni</translation>
+        <translation>Slot</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
@@ -258,7 +325,7 @@ l&apos;eseguibile</translation>
     <message>
         <source>No executable is loaded, so there is nothing to save.
 Drag the game executable onto the Torvane window, or choose Menu, Open Exe..., to load it.</source>
-        <translation>Nessun eseguibile è caricato, quindi non c&apos;è nulla da salvare.
+        <translation>Nessun eseguibile caricato, quindi non c&apos;è nulla da salvare.
 Trascina l&apos;eseguibile del gioco sulla finestra di Torvane, oppure scegli Menu, Apri eseguibile..., per caricarlo.</translation>
     </message>
     <message>
@@ -311,7 +378,7 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     </message>
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
-        <translation>L&apos;immagine della mappa %1 manca o non può essere letta.</translation>
+        <translation>L&apos;immagine della mappa %1 manca o non è leggibile.</translation>
     </message>
     <message>
         <source>Game version: %1</source>
@@ -319,15 +386,23 @@ Questo file è stato modificato sul disco dopo il caricamento. Sovrascrivere com
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane ha trovato in questo file la tabella della versione %1. Questa versione è già scelta nella finestra delle versioni: fai clic su Accetta per aprire il file con questa versione.</translation>
+        <translation>Torvane ha trovato in questo file la tabella della versione %1. Questa versione è già selezionata nella finestra delle versioni: fai clic su Accetta per aprire il file con questa versione.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Questo file contiene una tabella che Torvane può modificare nella posizione di ciascuna di queste versioni: %1. Scegli la versione giusta nella finestra delle versioni e fai clic su Accetta.</translation>
+        <translation>Questo file contiene una tabella che Torvane può modificare nella posizione in cui la conserva ciascuna di queste versioni: %1. Scegli la versione giusta nella finestra delle versioni e fai clic su Accetta.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
-        <translation>Torvane non sa dove la versione %1 tiene la sua tabella delle texture delle mappe, quindi non può aprire file di quella versione.</translation>
+        <translation>Torvane non sa dove la versione %1 conserva la tabella delle texture delle mappe, quindi non può aprire file di quella versione.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>Nel punto in cui la versione %1 tiene la tabella delle texture delle mappe, questo file non contiene nessuna tabella che Torvane possa modificare.</translation>
     </message>
 </context>
 <context>

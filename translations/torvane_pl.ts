@@ -7,11 +7,11 @@
         <source>Map texture editor for the
 football game&apos;s league slots</source>
         <translation>Edytor tekstur map dla
-rozgrywek w grze piłkarskiej</translation>
+slotów lig w&#xa0;grze piłkarskiej</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 rozgrywek  •  11 map</translation>
+        <translation>20 slotów  •  11 map</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -29,6 +29,53 @@ plik exe gry</translation>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Wyświetla pomoc wraz z&#xa0;opcjami właściwymi dla Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Wyświetla informacje o&#xa0;wersji.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Użycie: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opcje]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Nieznane opcje: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
+    </message>
+</context>
+<context>
     <name>StoredButtons</name>
     <message>
         <source>Save</source>
@@ -36,7 +83,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>Original Settings </source>
-        <translation>Przywróć oryginał </translation>
+        <translation>Wartości domyślne </translation>
     </message>
     <message>
         <source>Accept</source>
@@ -87,7 +134,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>it is a folder, not a file</source>
-        <translation>to jest folder, a nie plik</translation>
+        <translation>to jest folder, a&#xa0;nie plik</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -143,15 +190,15 @@ plik exe gry</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation>to jest urządzenie, a nie plik</translation>
+        <translation>to jest urządzenie, a&#xa0;nie plik</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation>to jest gniazdo, a nie plik</translation>
+        <translation>to jest gniazdo, a&#xa0;nie plik</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation>to jest potok, a nie plik</translation>
+        <translation>to jest potok, a&#xa0;nie plik</translation>
     </message>
     <message>
         <source>the file is protected against changes</source>
@@ -185,6 +232,26 @@ plik exe gry</translation>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
         <translation>miejsce tabeli leży poza sekcjami programu</translation>
     </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>to biblioteka (DLL), a&#xa0;nie program</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>plik exe systemu Windows nie jest oznaczony jako program, który można uruchomić</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>opcjonalny nagłówek pliku exe systemu Windows jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>plik exe systemu Windows jest ucięty</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>miejsce tabeli leży w&#xa0;sekcji, którą program odrzuca</translation>
+    </message>
 </context>
 <context>
     <name>frmCredits</name>
@@ -194,7 +261,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>Thanks to testers and artists</source>
-        <translation>Dzięki testerom i grafikom</translation>
+        <translation>Podziękowania dla testerów i&#xa0;grafików</translation>
     </message>
     <message>
         <source>Made by the Torvane team</source>
@@ -202,7 +269,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>Torvane version %1</source>
-        <translation>Torvane wersja %1</translation>
+        <translation>Torvane w&#xa0;wersji %1</translation>
     </message>
 </context>
 <context>
@@ -229,7 +296,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>O programie</translation>
+        <translation>O&#xa0;programie</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -237,7 +304,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Rozgrywki</translation>
+        <translation>Sloty</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
@@ -267,7 +334,7 @@ Przeciągnij plik exe gry na okno Torvane albo wybierz Menu, Otwórz plik exe...
 This file has changed on disk since it was loaded. Overwrite its map texture table anyway?</source>
         <translation>%1
 
-Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego tabelę tekstur map?</translation>
+Ten plik zmienił się na dysku od chwili wczytania. Czy mimo to nadpisać jego tabelę tekstur map?</translation>
     </message>
     <message>
         <source>Could not save %1:
@@ -319,15 +386,23 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>Torvane znalazł w tym pliku tabelę wersji %1. Ta wersja jest już wybrana w oknie wersji: kliknij Akceptuj, aby otworzyć plik w tej wersji.</translation>
+        <translation>Torvane znalazł w&#xa0;tym pliku tabelę wersji %1. Ta wersja jest już wybrana w&#xa0;oknie wersji: kliknij Akceptuj, aby otworzyć plik w&#xa0;tej wersji.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Ten plik zawiera tabelę, którą Torvane może edytować, w miejscu tabeli każdej z tych wersji: %1. Wybierz właściwą wersję w oknie wersji i kliknij Akceptuj.</translation>
+        <translation>Ten plik zawiera tabelę, którą Torvane może edytować, w&#xa0;miejscu, w&#xa0;którym trzyma ją każda z&#xa0;tych wersji: %1. Wybierz właściwą wersję w&#xa0;oknie wersji i&#xa0;kliknij Akceptuj.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
         <translation>Torvane nie wie, gdzie wersja %1 przechowuje tabelę tekstur map, więc nie może otwierać plików tej wersji.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>W&#xa0;miejscu, w&#xa0;którym wersja %1 przechowuje tabelę tekstur map, ten plik nie zawiera tabeli, którą Torvane może edytować.</translation>
     </message>
 </context>
 <context>
@@ -341,7 +416,7 @@ Ten plik zmienił się na dysku od czasu wczytania. Czy mimo to nadpisać jego t
     <name>main</name>
     <message>
         <source>Edits the map-texture table of the game&apos;s executable.</source>
-        <translation>Edytuje tabelę tekstur map w pliku exe gry.</translation>
+        <translation>Edytuje tabelę tekstur map w&#xa0;pliku exe gry.</translation>
     </message>
     <message>
         <source>The game executable to open.</source>

@@ -6,12 +6,12 @@
     <message>
         <source>Map texture editor for the
 football game&apos;s league slots</source>
-        <translation>Editor de texturas de mapas para
-as competições do jogo de futebol</translation>
+        <translation>Editor de texturas de mapa para
+os slots do jogo de futebol</translation>
     </message>
     <message>
         <source>20 slots  •  11 maps</source>
-        <translation>20 competições  •  11 mapas</translation>
+        <translation>20 slots  •  11 mapas</translation>
     </message>
     <message>
         <source>Drop → pick maps → save</source>
@@ -26,6 +26,53 @@ o executável</translation>
     <message>
         <source>drop one file</source>
         <translation>solte apenas um arquivo</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda, incluindo as opções próprias do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra informações sobre a versão.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta um valor após “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado após “%1”.</translation>
     </message>
 </context>
 <context>
@@ -183,7 +230,27 @@ o executável</translation>
     </message>
     <message>
         <source>the table&apos;s place lies outside the program&apos;s sections</source>
-        <translation>o lugar da tabela fica fora das seções do programa</translation>
+        <translation>a posição da tabela fica fora das seções do programa</translation>
+    </message>
+    <message>
+        <source>it is a library (DLL), not a program</source>
+        <translation>é uma biblioteca (DLL), não um programa</translation>
+    </message>
+    <message>
+        <source>the Windows executable is not marked as a program that can run</source>
+        <translation>o executável do Windows não está marcado como um programa que pode ser executado</translation>
+    </message>
+    <message>
+        <source>the Windows executable&apos;s optional header is not valid</source>
+        <translation>o cabeçalho opcional do executável do Windows não é válido</translation>
+    </message>
+    <message>
+        <source>the Windows executable is cut short</source>
+        <translation>o executável do Windows está cortado</translation>
+    </message>
+    <message>
+        <source>the table&apos;s place lies in a section the program discards</source>
+        <translation>o lugar da tabela fica em uma seção que o programa descarta</translation>
     </message>
 </context>
 <context>
@@ -237,11 +304,11 @@ o executável</translation>
     </message>
     <message>
         <source>Slots</source>
-        <translation>Competições</translation>
+        <translation>Slots</translation>
     </message>
     <message>
         <source>MAP TEXTURE</source>
-        <translation>TEXTURA DO MAPA</translation>
+        <translation>TEXTURA DE MAPA</translation>
     </message>
     <message>
         <source>Executable</source>
@@ -311,7 +378,7 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     </message>
     <message>
         <source>The map picture %1 is missing or cannot be read.</source>
-        <translation>A imagem do mapa %1 está faltando ou não pode ser lida.</translation>
+        <translation>A imagem do mapa %1 não foi encontrada ou não pode ser lida.</translation>
     </message>
     <message>
         <source>Game version: %1</source>
@@ -319,15 +386,23 @@ Este arquivo foi alterado no disco desde que foi carregado. Sobrescrever a tabel
     </message>
     <message>
         <source>Torvane found the table of version %1 in this file. It is chosen for you in the version window: press Accept to open the file as that version.</source>
-        <translation>O Torvane encontrou neste arquivo a tabela da versão %1. Essa versão já está escolhida na janela de versões: clique em Aceitar para abrir o arquivo nessa versão.</translation>
+        <translation>O Torvane encontrou neste arquivo a tabela da versão %1. Essa versão já está selecionada na janela de versões: clique em Aceitar para abrir o arquivo nessa versão.</translation>
     </message>
     <message>
         <source>This file holds a table Torvane can edit where each of these versions keeps it: %1. Choose the right version in the version window and press Accept.</source>
-        <translation>Este arquivo contém uma tabela que o Torvane pode editar no lugar de cada uma destas versões: %1. Escolha a versão correta na janela de versões e clique em Aceitar.</translation>
+        <translation>Este arquivo contém uma tabela que o Torvane pode editar na posição em que cada uma destas versões a guarda: %1. Escolha a versão correta na janela de versões e clique em Aceitar.</translation>
     </message>
     <message>
         <source>Torvane does not know where version %1 keeps its map texture table, so it cannot open files of that version.</source>
         <translation>O Torvane não sabe onde a versão %1 guarda sua tabela de texturas de mapa, então não pode abrir arquivos dessa versão.</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
+        <translation>No lugar onde a versão %1 guarda a tabela de texturas de mapa, este arquivo não contém nenhuma tabela que o Torvane possa editar.</translation>
     </message>
 </context>
 <context>
