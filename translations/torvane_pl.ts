@@ -234,7 +234,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>it is a library (DLL), not a program</source>
-        <translation>to biblioteka (DLL), a nie program</translation>
+        <translation>to biblioteka (DLL), a&#xa0;nie program</translation>
     </message>
     <message>
         <source>the Windows executable is not marked as a program that can run</source>
@@ -250,7 +250,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>the table&apos;s place lies in a section the program discards</source>
-        <translation>miejsce tabeli leży w sekcji, którą program odrzuca</translation>
+        <translation>miejsce tabeli leży w&#xa0;sekcji, którą program odrzuca</translation>
     </message>
 </context>
 <context>
@@ -402,7 +402,7 @@ Ten plik zmienił się na dysku od chwili wczytania. Czy mimo to nadpisać jego 
     </message>
     <message>
         <source>There is no map texture table Torvane can edit where version %1 keeps it in this file.</source>
-        <translation>W miejscu, w którym wersja %1 przechowuje tabelę tekstur map, ten plik nie zawiera tabeli, którą Torvane może edytować.</translation>
+        <translation>W&#xa0;miejscu, w&#xa0;którym wersja %1 przechowuje tabelę tekstur map, ten plik nie zawiera tabeli, którą Torvane może edytować.</translation>
     </message>
 </context>
 <context>
