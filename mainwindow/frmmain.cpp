@@ -299,7 +299,9 @@ void frmMain::setFocusOrder()
 void frmMain::Form_Load()
 {
     lokalizacja_->setText(readLokalizacja());
-    showPreview(0);
+    // Texture 0's preview lies under the drop target until a file uncovers
+    // the editor: it is read then, not ahead of the first frame.
+    pendingPreview_ = 0;
     setCovered(true);
 }
 
@@ -307,6 +309,8 @@ void frmMain::Form_Load()
 // so the keyboard cannot change values that are not shown.
 void frmMain::setCovered(bool covered)
 {
+    if (!covered && pendingPreview_)
+        showPreview(*pendingPreview_);
     picture1_->setVisible(covered);
     if (covered)
         picture1_->raise();

@@ -139,6 +139,9 @@ private:
     bool saveWaiting_ = false;
     bool filling_ = false;
     PreviewPictures pictures_;
+    // The texture whose preview Image1 shows once the editor is uncovered,
+    // while it has not been read yet.
+    std::optional<int> pendingPreview_;
     std::unique_ptr<MessageBoxes> ownMessages_;
     MessageBoxes* messages_ = nullptr;
     std::unique_ptr<FileDialogs> ownFileDialogs_;

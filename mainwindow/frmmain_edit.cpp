@@ -66,6 +66,7 @@ void frmMain::showPreview(int texture)
     const MapTexture* map = mapTexture(texture);
     if (!map)
         return;
+    pendingPreview_.reset();
     QString file;
     const QPixmap picture = pictures_.load(
         QString::fromUtf8(map->previewPicture.data(), qsizetype(map->previewPicture.size())), &file);
