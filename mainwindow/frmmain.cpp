@@ -91,10 +91,12 @@ frmMain::frmMain(frmMainSeams seams)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Torvane v " TORVANE_VERSION));
     // The start-up pictures are stored as pixels: nothing to decode. The
-    // icon's 256 x 256 pixels go to the window system once the window is on
-    // its way to the screen, not ahead of it.
-    QTimer::singleShot(0, this,
-                       [this] { setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(ArtPaths::iconPixels())))); });
+    // icon goes to the window system once the window is on its way to the
+    // screen, not ahead of it, in the one size the screen's scale needs:
+    // every pixel of it is copied on the way.
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(ArtPaths::windowIconPixels(devicePixelRatioF())))));
+    });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(classicFont(QStringLiteral("MS Sans Serif"), 8));
@@ -302,6 +304,7 @@ void frmMain::Form_Load()
     // Texture 0's preview lies under the drop target until a file uncovers
     // the editor: it is read then, not ahead of the first frame.
     pendingPreview_ = 0;
+    image1_->setAccessibleName(previewName(0));
     setCovered(true);
 }
 

@@ -121,6 +121,7 @@ private:
     QString fieldText(int index) const;
     void ShowSlot(short Index);
     void showPreview(int texture);
+    static QString previewName(int texture);
     bool txt_KeyPress(int index, const QKeyEvent* event) const;
 
     // Saving and the other commands (frmmain_file.cpp).
