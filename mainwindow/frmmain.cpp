@@ -174,7 +174,7 @@ void frmMain::createControls(QWidget* client)
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(twipsRect(8040, 240, 1935, 3015));
     setWhiteBackground(frame2);
-    createLegend(frame2);
+    legend_ = createLegend(frame2);
 
     auto* frame1 = new ClassicFrame(tr("Save"), client);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -202,7 +202,6 @@ void frmMain::createControls(QWidget* client)
     red.setColor(QPalette::WindowText, QColor(0xFF, 0, 0));
     label18_->setPalette(red);
     label18_->move(twips(10080), twips(5280));
-    label18_->adjustSize();
 
     image1_ = new PictureBox(client);
     image1_->setObjectName(QStringLiteral("Image1"));
@@ -235,7 +234,6 @@ QLabel* frmMain::createLegend(QGroupBox* frame)
     darkRed.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
     legend->setPalette(darkRed);
     legend->move(twips(120), twips(240));
-    legend->adjustSize();
     return legend;
 }
 
@@ -312,8 +310,15 @@ void frmMain::Form_Load()
 // so the keyboard cannot change values that are not shown.
 void frmMain::setCovered(bool covered)
 {
-    if (!covered && pendingPreview_)
-        showPreview(*pendingPreview_);
+    if (!covered) {
+        // The legend and the edit caption are the only texts in their bold
+        // face: they take the size of it here, so that a start screen that
+        // is never left does not load the face.
+        legend_->adjustSize();
+        label18_->adjustSize();
+        if (pendingPreview_)
+            showPreview(*pendingPreview_);
+    }
     picture1_->setVisible(covered);
     if (covered)
         picture1_->raise();

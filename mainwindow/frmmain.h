@@ -154,6 +154,7 @@ private:
     SlotList* list1_ = nullptr;
     QLineEdit* lokalizacja_ = nullptr;
     QLabel* label18_ = nullptr;
+    QLabel* legend_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     // The version chosen in the chooser whose table position is in force;
     // nothing until one is.

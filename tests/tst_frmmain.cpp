@@ -255,6 +255,7 @@ void tst_frmMain::legendAndEditCaptionLook()
     QCOMPARE(legend->font().family(), QStringLiteral("Arial"));
     QCOMPARE(legend->font().pointSizeF(), 9.75);
     QVERIFY(legend->font().bold());
+    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
     QCOMPARE(legend->size(), legend->sizeHint());
 
     QLabel* caption = window->Label18();
