@@ -46,12 +46,15 @@ void setWhiteBackground(QWidget* widget)
     widget->setAutoFillBackground(true);
 }
 
-QLabel* autoSizedLabel(QWidget* parent, const QString& name, const QString& text)
+// A label on the white panel, sized to its text only when `sized`: a label
+// that takes a font of its own is sized once it has it.
+QLabel* panelLabel(QWidget* parent, const QString& name, const QString& text, bool sized = true)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->adjustSize();
+    if (sized)
+        label->adjustSize();
     return label;
 }
 
@@ -194,7 +197,7 @@ void frmMain::createControls(QWidget* client)
                                      twipsRect(5640, 3600, 1695, 375));
     connect(cmdOrginal_, &Button_XP::Click, this, &frmMain::Cmd_Orginal_Click);
 
-    label18_ = autoSizedLabel(client, QStringLiteral("Label18"), QStringLiteral("..."));
+    label18_ = panelLabel(client, QStringLiteral("Label18"), QStringLiteral("..."), false);
     QFont captionFont = classicFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     captionFont.setUnderline(true);
     label18_->setFont(captionFont);
@@ -228,7 +231,7 @@ QLabel* frmMain::createLegend(QGroupBox* frame)
     QStringList lines;
     for (const MapTexture& texture : MapTextures)
         lines.append(QString::number(texture.index) + QStringLiteral(" = ") + fromView(texture.regionLabel));
-    auto* legend = autoSizedLabel(frame, QStringLiteral("Label15"), lines.join(QStringLiteral("\r\n")) + u' ');
+    auto* legend = panelLabel(frame, QStringLiteral("Label15"), lines.join(QStringLiteral("\r\n")) + u' ', false);
     legend->setFont(classicFont(QStringLiteral("Arial"), 9.75, true));
     QPalette darkRed = legend->palette();
     darkRed.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
@@ -245,7 +248,7 @@ void frmMain::createSlotRows(QWidget* client)
         const int top = 120 + 360 * (left ? i : i - 11);
 
         const QString caption = fromView(slot.label);
-        QLabel* label = autoSizedLabel(client, QStringLiteral("Label%1").arg(LabelNumbers.at(std::size_t(i))), caption);
+        QLabel* label = panelLabel(client, QStringLiteral("Label%1").arg(LabelNumbers.at(std::size_t(i))), caption);
         label->move(twips(i == 16 ? 5310 : left ? 3000 : 5280), twips(top));
         if (i == 16)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
