@@ -47,7 +47,8 @@ void setWhiteBackground(QWidget* widget)
 }
 
 // A label on the white panel, sized to its text only when `sized`: a label
-// that takes a font of its own is sized once it has it.
+// that takes a font of its own is sized once it has it. Until then it has no
+// size at all, so that showing the window does not measure it either.
 QLabel* panelLabel(QWidget* parent, const QString& name, const QString& text, bool sized = true)
 {
     auto* label = new QLabel(text, parent);
@@ -55,6 +56,8 @@ QLabel* panelLabel(QWidget* parent, const QString& name, const QString& text, bo
     label->setAttribute(Qt::WA_TranslucentBackground);
     if (sized)
         label->adjustSize();
+    else
+        label->resize(0, 0);
     return label;
 }
 
