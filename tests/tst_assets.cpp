@@ -136,7 +136,7 @@ void tst_Assets::windowIconFitsTheScale()
     QCOMPARE(resource.compressionAlgorithm() == QResource::NoCompression, inPlace);
     if (inPlace)
         QCOMPARE(icon.constBits(), resource.data() + 16);
-    const QString drawn = QStringLiteral(TORVANE_ICONS_DIR "/%1x%1/apps/org.example.torvane.png").arg(size);
+    const QString drawn = QStringLiteral(":/hicolor/%1x%1/apps/org.example.torvane.png").arg(size);
     QVERIFY(icon == QImage(drawn).convertToFormat(icon.format()));
 }
 
