@@ -34,3 +34,12 @@ QString ArtPaths::iconPixels()
 {
     return QStringLiteral(":/art/torvane.tvpx");
 }
+
+QString ArtPaths::windowIconPixels(qreal deviceRatio)
+{
+    if (deviceRatio <= 1)
+        return QStringLiteral(":/art/torvane-64.tvpx");
+    if (deviceRatio <= 2)
+        return QStringLiteral(":/art/torvane-128.tvpx");
+    return iconPixels();
+}

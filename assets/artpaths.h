@@ -9,7 +9,7 @@ class ArtPaths {
 public:
     // The drop target picture, 977 x 377, and the main window's panel,
     // 990 x 382: the program shows splashPixels and draws the panel; the
-    // tests check both against these.
+    // tests check both against these, which only they compile in.
     static QString splash();
     static QString background();
     static QString icon(); // program icon, 256 x 256
@@ -21,4 +21,7 @@ public:
     // The same pictures in forms shown without decoding, for start-up.
     static QString splashPixels(); // SparsePicture
     static QString iconPixels();   // loadPixelFile()
+    // The window's icon in the same form, at the smallest stored size (64,
+    // 128 or 256 pixels) that serves a screen of this device pixel ratio.
+    static QString windowIconPixels(qreal deviceRatio);
 };

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace {
 
@@ -39,8 +38,21 @@ int gapFor(const QFontMetrics& metrics)
 
 QStringList TabStopDelegate::fields(const QString& text)
 {
-    static const QRegularExpression tabs(QStringLiteral("\t+"));
-    return text.split(tabs);
+    // A run of tabs ends a field, as a split at "\t+" would; done by hand,
+    // since the first regular expression of a run costs the program a
+    // library's worth of memory and its compilation.
+    QStringList parts;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\t')
+            continue;
+        parts.append(text.mid(start, i - start));
+        while (i + 1 < text.size() && text[i + 1] == u'\t')
+            ++i;
+        start = i + 1;
+    }
+    parts.append(text.mid(start));
+    return parts;
 }
 
 QList<int> TabStopDelegate::columnOffsets(const QList<QStringList>& rows,

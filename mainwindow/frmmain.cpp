@@ -47,12 +47,18 @@ void setWhiteBackground(QWidget* widget)
     widget->setAutoFillBackground(true);
 }
 
-QLabel* autoSizedLabel(QWidget* parent, const QString& name, const QString& text)
+// A label on the white panel, sized to its text only when `sized`: a label
+// that takes a font of its own is sized once it has it. Until then it has no
+// size at all, so that showing the window does not measure it either.
+QLabel* panelLabel(QWidget* parent, const QString& name, const QString& text, bool sized = true)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->adjustSize();
+    if (sized)
+        label->adjustSize();
+    else
+        label->resize(0, 0);
     return label;
 }
 
@@ -93,10 +99,12 @@ frmMain::frmMain(frmMainSeams seams)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Torvane v " TORVANE_VERSION));
     // The start-up pictures are stored as pixels: nothing to decode. The
-    // icon's 256 x 256 pixels go to the window system once the window is on
-    // its way to the screen, not ahead of it.
-    QTimer::singleShot(0, this,
-                       [this] { setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(ArtPaths::iconPixels())))); });
+    // icon goes to the window system once the window is on its way to the
+    // screen, not ahead of it, in the one size the screen's scale needs:
+    // every pixel of it is copied on the way.
+    QTimer::singleShot(0, this, [this] {
+        setWindowIcon(QIcon(QPixmap::fromImage(loadPixelFile(ArtPaths::windowIconPixels(devicePixelRatioF())))));
+    });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(classicFont(QStringLiteral("MS Sans Serif"), 8));
@@ -175,7 +183,7 @@ void frmMain::createControls(QWidget* client)
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(twipsRect(8040, 240, 1935, 3015));
     setWhiteBackground(frame2);
-    createLegend(frame2);
+    legend_ = createLegend(frame2);
 
     auto* frame1 = new ClassicFrame(tr("Save"), client);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -199,7 +207,7 @@ void frmMain::createControls(QWidget* client)
                                      twipsRect(5640, 3600, 1695, 375));
     connect(cmdOrginal_, &Button_XP::Click, this, &frmMain::Cmd_Orginal_Click);
 
-    label18_ = autoSizedLabel(client, QStringLiteral("Label18"), QStringLiteral("..."));
+    label18_ = panelLabel(client, QStringLiteral("Label18"), QStringLiteral("..."), false);
     QFont captionFont = classicFont(QStringLiteral("MS Sans Serif"), 9.75, true);
     captionFont.setUnderline(true);
     label18_->setFont(captionFont);
@@ -207,7 +215,6 @@ void frmMain::createControls(QWidget* client)
     red.setColor(QPalette::WindowText, QColor(0xFF, 0, 0));
     label18_->setPalette(red);
     label18_->move(twips(10080), twips(5280));
-    label18_->adjustSize();
 
     image1_ = new PictureBox(client);
     image1_->setObjectName(QStringLiteral("Image1"));
@@ -234,13 +241,12 @@ QLabel* frmMain::createLegend(QGroupBox* frame)
     QStringList lines;
     for (const MapTexture& texture : MapTextures)
         lines.append(QString::number(texture.index) + QStringLiteral(" = ") + fromView(texture.regionLabel));
-    auto* legend = autoSizedLabel(frame, QStringLiteral("Label15"), lines.join(QStringLiteral("\r\n")) + u' ');
+    auto* legend = panelLabel(frame, QStringLiteral("Label15"), lines.join(QStringLiteral("\r\n")) + u' ', false);
     legend->setFont(classicFont(QStringLiteral("Arial"), 9.75, true));
     QPalette darkRed = legend->palette();
     darkRed.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
     legend->setPalette(darkRed);
     legend->move(twips(120), twips(240));
-    legend->adjustSize();
     return legend;
 }
 
@@ -252,7 +258,7 @@ void frmMain::createSlotRows(QWidget* client)
         const int top = 120 + 360 * (left ? i : i - 11);
 
         const QString caption = fromView(slot.label);
-        QLabel* label = autoSizedLabel(client, QStringLiteral("Label%1").arg(LabelNumbers.at(std::size_t(i))), caption);
+        QLabel* label = panelLabel(client, QStringLiteral("Label%1").arg(LabelNumbers.at(std::size_t(i))), caption);
         label->move(twips(i == 16 ? 5310 : left ? 3000 : 5280), twips(top));
         if (i == 16)
             label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -307,7 +313,10 @@ void frmMain::Form_Load()
 {
     storedLokalizacja_ = readLokalizacja();
     lokalizacja_->setText(shownName(storedLokalizacja_));
-    showPreview(0);
+    // Texture 0's preview lies under the drop target until a file uncovers
+    // the editor: it is read then, not ahead of the first frame.
+    pendingPreview_ = 0;
+    image1_->setAccessibleName(previewName(0));
     setCovered(true);
 }
 
@@ -315,6 +324,15 @@ void frmMain::Form_Load()
 // so the keyboard cannot change values that are not shown.
 void frmMain::setCovered(bool covered)
 {
+    if (!covered) {
+        // The legend and the edit caption are the only texts in their bold
+        // face: they take the size of it here, so that a start screen that
+        // is never left does not load the face.
+        legend_->adjustSize();
+        label18_->adjustSize();
+        if (pendingPreview_)
+            showPreview(*pendingPreview_);
+    }
     picture1_->setVisible(covered);
     if (covered)
         picture1_->raise();

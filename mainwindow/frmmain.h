@@ -121,6 +121,7 @@ private:
     QString fieldText(int index) const;
     void ShowSlot(short Index);
     void showPreview(int texture);
+    static QString previewName(int texture);
     bool txt_KeyPress(int index, const QKeyEvent* event) const;
 
     // Saving and the other commands (frmmain_file.cpp).
@@ -135,6 +136,9 @@ private:
     SlotTable table_{baza_};
     bool filling_ = false;
     PreviewPictures pictures_;
+    // The texture whose preview Image1 shows once the editor is uncovered,
+    // while it has not been read yet.
+    std::optional<int> pendingPreview_;
     std::unique_ptr<MessageBoxes> ownMessages_;
     MessageBoxes* messages_ = nullptr;
     std::unique_ptr<FileDialogs> ownFileDialogs_;
@@ -152,6 +156,7 @@ private:
     // escaped.
     QString storedLokalizacja_;
     QLabel* label18_ = nullptr;
+    QLabel* legend_ = nullptr;
     QLabel* versionLabel_ = nullptr;
     // The version chosen in the chooser whose table position is in force;
     // nothing until one is.

@@ -85,10 +85,10 @@ void frmMain::showPreview(int texture)
     const MapTexture* map = mapTexture(texture);
     if (!map)
         return;
+    pendingPreview_.reset();
     QString file;
     const QPixmap picture = pictures_.load(
         QString::fromUtf8(map->previewPicture.data(), qsizetype(map->previewPicture.size())), &file);
-    const QString region = QString::fromUtf8(map->regionLabel.data(), qsizetype(map->regionLabel.size()));
     if (picture.isNull()) {
         const QString missing =
             tr("The map picture %1 is missing or cannot be read.").arg(shownName(QDir::toNativeSeparators(file)));
@@ -99,12 +99,19 @@ void frmMain::showPreview(int texture)
         shown.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
         image1_->setText(shown);
         image1_->resize(twips(PreviewWidthTwips), twips(PreviewHeightTwips));
-        image1_->setAccessibleName(tr("Map preview: %1").arg(region) + QStringLiteral(". ") + missing);
+        image1_->setAccessibleName(previewName(texture) + QStringLiteral(". ") + missing);
         return;
     }
     image1_->setPicture(picture, file);
     image1_->resize(picture.size());
-    image1_->setAccessibleName(tr("Map preview: %1").arg(region));
+    image1_->setAccessibleName(previewName(texture));
+}
+
+// The texture must have a row in the table.
+QString frmMain::previewName(int texture)
+{
+    const std::string_view region = mapTexture(texture)->regionLabel;
+    return tr("Map preview: %1").arg(QString::fromUtf8(region.data(), qsizetype(region.size())));
 }
 
 // Field 0 lets every character through; the others only the digits 1 to 5

@@ -34,6 +34,8 @@ private slots:
     void compiledPictures();
     void iconHasTransparentCorners();
     void startUpPicturesMatchTheirPictures();
+    void windowIconFitsTheScale_data();
+    void windowIconFitsTheScale();
     void splashNamesTheProgramsVersion_data();
     void splashNamesTheProgramsVersion();
     void startScreenWordsStayClearOfTheArt();
@@ -97,9 +99,6 @@ void tst_Assets::startUpPicturesMatchTheirPictures()
     const QImage icon = loadPixelFile(ArtPaths::iconPixels());
     QVERIFY(!icon.isNull());
     QVERIFY(icon == QImage(ArtPaths::icon()).convertToFormat(icon.format()));
-    const QResource iconResource(ArtPaths::iconPixels());
-    QCOMPARE(iconResource.compressionAlgorithm(), QResource::NoCompression);
-    QCOMPARE(icon.constBits(), iconResource.data() + 16);
 
     const SparsePicture splash = SparsePicture::load(ArtPaths::splashPixels());
     QCOMPARE(splash.size(), QSize(977, 377));
@@ -109,6 +108,36 @@ void tst_Assets::startUpPicturesMatchTheirPictures()
     const SparsePicture splash2x = SparsePicture::load(QStringLiteral(":/art/splash@2x.tvsp"));
     QCOMPARE(splash2x.size(), QSize(1954, 754));
     QVERIFY(splash2x.toImage() == QImage(QStringLiteral(":/art/splash@2x.png")).convertToFormat(QImage::Format_RGB32));
+}
+
+// The window's icon is read in the one size the screen's scale needs, and is
+// the desktop's icon of that size. The sizes for screens up to 200% are used
+// in place; the largest one is stored compressed.
+void tst_Assets::windowIconFitsTheScale_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("100%") << 1.0 << 64 << true;
+    QTest::newRow("125%") << 1.25 << 128 << true;
+    QTest::newRow("200%") << 2.0 << 128 << true;
+    QTest::newRow("300%") << 3.0 << 256 << false;
+}
+
+void tst_Assets::windowIconFitsTheScale()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, size);
+    QFETCH(bool, inPlace);
+    const QString path = ArtPaths::windowIconPixels(ratio);
+    const QImage icon = loadPixelFile(path);
+    QCOMPARE(icon.size(), QSize(size, size));
+    const QResource resource(path);
+    QCOMPARE(resource.compressionAlgorithm() == QResource::NoCompression, inPlace);
+    if (inPlace)
+        QCOMPARE(icon.constBits(), resource.data() + 16);
+    const QString drawn = QStringLiteral(":/hicolor/%1x%1/apps/org.example.torvane.png").arg(size);
+    QVERIFY(icon == QImage(drawn).convertToFormat(icon.format()));
 }
 
 void tst_Assets::splashNamesTheProgramsVersion_data()

@@ -147,13 +147,17 @@ void tst_frmMain::startsCoveredAndLean()
     QCOMPARE(window->Label18()->text(), QStringLiteral("..."));
     QCOMPARE(window->Lokalizacja()->text(), QStringLiteral("Lokalizacja..."));
     QVERIFY(!window->Lokalizacja()->isEnabled());
-    // Only Europe's preview is read at start.
-    QCOMPARE(window->previewPictures().loadCount(), 1);
-    QCOMPARE(window->Image1()->pixmap().size(), previewSize(0));
+    // No preview is read while the drop target hides it; Europe's is read
+    // once a file uncovers the editor.
+    QCOMPARE(window->previewPictures().loadCount(), 0);
     // Nothing under the drop target takes the keyboard focus.
     for (QWidget* editor : {static_cast<QWidget*>(window->List1()), static_cast<QWidget*>(window->UpDown(2)),
                             static_cast<QWidget*>(window->txt(2)), static_cast<QWidget*>(window->Cmd_Orginal())})
         QCOMPARE(editor->focusPolicy(), Qt::NoFocus);
+
+    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
+    QCOMPARE(window->previewPictures().loadCount(), 1);
+    QCOMPARE(window->Image1()->pixmap().size(), previewSize(0));
 }
 
 // clang-format off
@@ -266,6 +270,7 @@ void tst_frmMain::legendAndEditCaptionLook()
     QCOMPARE(legend->font().family(), QStringLiteral("Arial"));
     QCOMPARE(legend->font().pointSizeF(), 9.75);
     QVERIFY(legend->font().bold());
+    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
     QCOMPARE(legend->size(), legend->sizeHint());
 
     QLabel* caption = window->Label18();
@@ -662,13 +667,13 @@ void tst_frmMain::missingPreviewIsNamed()
     QVERIFY(QFile::remove(fx.dir.filePath(QStringLiteral("Maps/Europe.jpg"))));
     QVERIFY(QFile::remove(fx.dir.filePath(QStringLiteral("Maps/France.jpg"))));
     auto window = fx.makeWindow();
+    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
     const auto shown = [&] { return window->Image1()->text().remove(QChar(0x200B)); };
     QVERIFY(window->Image1()->pixmap().isNull());
     QVERIFY2(shown().contains(QDir::toNativeSeparators(fx.dir.filePath(QStringLiteral("Maps/Europe.jpg")))),
              qPrintable(shown()));
     QVERIFY(window->Image1()->width() > 200);
 
-    fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
     window->UpDown(4)->stepBy(1); // England to France, which is missing
     QVERIFY2(shown().contains(QStringLiteral("France.jpg")), qPrintable(shown()));
     window->UpDown(4)->stepBy(1); // Italy is there

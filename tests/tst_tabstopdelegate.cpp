@@ -24,6 +24,8 @@ private slots:
     void cleanup();
     void selectedRowIsReadable_data();
     void selectedRowIsReadable();
+    void fieldsEndAtRunsOfTabs_data();
+    void fieldsEndAtRunsOfTabs();
     void columnsFollowTheWidestField_data();
     void columnsFollowTheWidestField();
     void columnsFollowTheRowsAsTheyChange();
@@ -182,6 +184,25 @@ void tst_TabStopDelegate::selectedRowIsReadable()
     QVERIFY2(textPixels >= 20,
              qPrintable(
                  QStringLiteral("%1 text pixels stand out from the fill %2").arg(textPixels).arg(QColor(fill).name())));
+}
+
+// A run of tabs ends one field; a tab at either end leaves an empty field there.
+void tst_TabStopDelegate::fieldsEndAtRunsOfTabs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("empty") << "" << QStringList{""};
+    QTest::newRow("no tab") << "abc" << QStringList{"abc"};
+    QTest::newRow("a run of three tabs") << "a\t\t\tb\tc" << QStringList{"a", "b", "c"};
+    QTest::newRow("tab first") << "\ta" << QStringList{"", "a"};
+    QTest::newRow("tabs last") << "a\t\t" << QStringList{"a", ""};
+}
+
+void tst_TabStopDelegate::fieldsEndAtRunsOfTabs()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, fields);
+    QCOMPARE(TabStopDelegate::fields(text), fields);
 }
 
 void tst_TabStopDelegate::columnsFollowTheWidestField_data()

@@ -70,10 +70,14 @@ QString chooseTranslation(const QStringList& uiLanguages, const QStringList& ava
 
 QStringList builtInTranslations()
 {
+    // Filtered by hand: a name filter is a regular expression, whose library
+    // and compilation would be the only ones of the program's start.
     QStringList names;
-    const QStringList files = QDir(ResourceFolder).entryList({Prefix + u'*' + Suffix}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        names.append(file.mid(Prefix.size(), file.size() - Prefix.size() - Suffix.size()));
+    const QStringList files = QDir(ResourceFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (file.startsWith(Prefix) && file.endsWith(Suffix))
+            names.append(file.mid(Prefix.size(), file.size() - Prefix.size() - Suffix.size()));
+    }
     return names;
 }
 

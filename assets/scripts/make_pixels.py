@@ -11,6 +11,9 @@ that are not white ground (a run ends at 16 white pixels in a row):
 torvane.tvpx, the icon, keeps every pixel, premultiplied by its alpha:
   "TVPX", width u32, height u32, QImage format u32 (6, ARGB32 premultiplied),
   then the rows top to bottom, each pixel u32 0xAARRGGBB.
+torvane-64.tvpx and torvane-128.tvpx are the window's icon in the same form,
+from the hicolor theme's 64 and 128 pixel icons (make_icons.py): the window
+takes the one its screen's scale needs.
 
 Needs ImageMagick's convert to read the PNGs."""
 import os
@@ -18,12 +21,13 @@ import struct
 import subprocess
 
 ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art")
+HICOLOR = os.path.join(ART, "..", "linux", "icons", "hicolor")
 GROUND_GAP = 16
 
 
-def pixels(name):
-    """(width, height, list of rows of 0xAARRGGBB) of art/NAME.png."""
-    path = os.path.join(ART, name + ".png")
+def pixels(name, path=None):
+    """(width, height, list of rows of 0xAARRGGBB) of art/NAME.png, or of PATH."""
+    path = path or os.path.join(ART, name + ".png")
     w, h = map(int, subprocess.check_output(["identify", "-format", "%w %h", path]).split())
     raw = subprocess.check_output(["convert", path, "-depth", "8", "-alpha", "on", "BGRA:-"])
     words = struct.unpack("<%dI" % (w * h), raw)
@@ -70,8 +74,8 @@ def sparse(name, ground):
         f.write(b"".join(bytes((p >> 16 & 255, p >> 8 & 255, p & 255)) for p in data))
 
 
-def plain(name):
-    w, h, rows = pixels(name)
+def plain(name, path=None):
+    w, h, rows = pixels(name, path)
     with open(os.path.join(ART, name + ".tvpx"), "wb") as f:
         f.write(b"TVPX" + struct.pack("<III", w, h, 6))
         for row in rows:
@@ -82,3 +86,5 @@ if __name__ == "__main__":
     sparse("splash", 0xFFFFFFFF)
     sparse("splash@2x", 0xFFFFFFFF)
     plain("torvane")
+    for n in (64, 128):
+        plain("torvane-%d" % n, os.path.join(HICOLOR, "%dx%d" % (n, n), "apps", "org.example.torvane.png"))
