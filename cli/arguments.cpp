@@ -89,6 +89,20 @@ std::variant<int, UsageError> gameVersionNamed(std::string_view name)
     return UsageError{"unknown game version " + quoted(name) + ": give one of " + known};
 }
 
+// The value of an option that takes one: what follows its "=", or else the
+// next argument, which it then uses up (i moves past it). Nothing when the
+// option ends the command line.
+std::optional<std::string_view> optionValue(const std::vector<std::string>& args, std::size_t& i,
+                                            std::string_view option)
+{
+    const std::string& arg = args[i];
+    if (arg.size() > option.size())
+        return std::string_view(arg).substr(option.size() + 1);
+    if (i + 1 < args.size())
+        return args[++i];
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<Assignment, UsageError> parseAssignment(std::string_view text)
@@ -130,14 +144,10 @@ std::variant<Invocation, UsageError> parseArguments(const std::vector<std::strin
         const std::string& arg = args[i];
         if (!optionsEnded && arg.starts_with(GameVersionOption)
             && (arg.size() == GameVersionOption.size() || arg[GameVersionOption.size()] == '=')) {
-            std::string_view name;
-            if (arg.size() > GameVersionOption.size())
-                name = std::string_view(arg).substr(GameVersionOption.size() + 1);
-            else if (i + 1 < args.size())
-                name = args[++i];
-            else
+            const std::optional<std::string_view> name = optionValue(args, i, GameVersionOption);
+            if (!name)
                 return UsageError{"--game-version: no version given"};
-            auto named = gameVersionNamed(name);
+            auto named = gameVersionNamed(*name);
             if (auto* error = std::get_if<UsageError>(&named))
                 return *error;
             if (inv.gameVersion && *inv.gameVersion != std::get<int>(named))
@@ -158,17 +168,12 @@ std::variant<Invocation, UsageError> parseArguments(const std::vector<std::strin
         } else if (arg == "--force") {
             inv.force = true;
         } else if (arg == WaitOption || arg.starts_with("--wait=")) {
-            // Like --game-version: the value after "=" or as the next argument.
-            std::string_view text;
-            if (arg.size() > WaitOption.size())
-                text = std::string_view(arg).substr(WaitOption.size() + 1);
-            else if (i + 1 < args.size())
-                text = args[++i];
-            else
+            const std::optional<std::string_view> text = optionValue(args, i, WaitOption);
+            if (!text)
                 return UsageError{"--wait: no number of seconds given"};
-            const std::optional<int> seconds = numberIn(text, 0, 3600);
+            const std::optional<int> seconds = numberIn(*text, 0, 3600);
             if (!seconds)
-                return UsageError{"--wait takes a number of seconds from 0 to 3600, not " + quoted(text)};
+                return UsageError{"--wait takes a number of seconds from 0 to 3600, not " + quoted(*text)};
             inv.lockWait = std::chrono::seconds(*seconds);
         } else {
             return UsageError{"unknown option " + quoted(arg)};
