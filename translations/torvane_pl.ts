@@ -261,7 +261,7 @@ plik exe gry</translation>
     </message>
     <message>
         <source>Thanks to testers and artists</source>
-        <translation>Podziękowania dla testerów i&#xa0;grafików</translation>
+        <translation>Dziękujemy testerom i&#xa0;grafikom</translation>
     </message>
     <message>
         <source>Made by the Torvane team</source>
