@@ -19,14 +19,16 @@ qreal deviceRatio(const QPainter& painter)
 void PictureBox::setPicture(const QPixmap& picture, const QString& file)
 {
     sparse_ = {};
+    sparseUnread_ = false;
     setPixmap(picture);
     pixmapKey_ = pixmap().cacheKey();
     forgetHighResolution(file);
 }
 
-void PictureBox::setSparsePicture(const SparsePicture& picture, const QString& file)
+void PictureBox::setSparsePicture(const QString& file)
 {
-    sparse_ = picture;
+    sparse_ = {};
+    sparseUnread_ = true;
     forgetHighResolution(file);
     update();
 }
@@ -98,6 +100,10 @@ void PictureBox::drawSparse(QPainter& painter, const QPoint& topLeft)
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
+    if (sparseUnread_) {
+        sparseUnread_ = false;
+        sparse_ = SparsePicture::load(file_);
+    }
     if (!sparse_.isNull()) {
         QPainter painter(this);
         drawSparse(painter, contentsRect().topLeft());

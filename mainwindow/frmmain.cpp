@@ -226,7 +226,7 @@ void frmMain::createControls(QWidget* client)
     picture1_->setGeometry(twipsRect(0, 0, 14895, 5775));
     setWhiteBackground(picture1_);
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture1_->setSparsePicture(SparsePicture::load(ArtPaths::splashPixels()), ArtPaths::splashPixels());
+    picture1_->setSparsePicture(ArtPaths::splashPixels());
     picture1_->setStartLayout(ArtPaths::startScreenLayout());
     picture1_->setStartWords(true);
     picture1_->setFocusPolicy(Qt::TabFocus);

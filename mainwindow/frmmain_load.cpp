@@ -196,7 +196,13 @@ void frmMain::showVersionInForce()
     else
         versions = gameVersionsAt(position);
     versionLabel_->setText(tr("Game version: %1").arg(versionCaptions(versions)));
+    // Showing a child posts it a repaint for the next turn of the event loop;
+    // when a file opens at start that turn comes after the window's first
+    // frame, which already holds the label, and would paint it a second
+    // time. Asked for at once, the repaint joins a frame still to come.
     versionLabel_->setVisible(true);
+    QCoreApplication::removePostedEvents(versionLabel_, QEvent::UpdateLater);
+    versionLabel_->update();
 }
 
 // Fields, then spin buttons, from the table, whenever it takes a new record.

@@ -18,6 +18,7 @@ private slots:
     void drawsTheDrawingForTheRatio_data();
     void drawsTheDrawingForTheRatio();
     void twoTimesFileIsReadOnlyWhenNeeded();
+    void sparseFileIsReadWhenFirstDrawn();
 };
 
 namespace {
@@ -84,7 +85,7 @@ bool writePicture(const QString& path, const QImage& image, bool sparse)
 void give(PictureBox& box, const QString& file, bool sparse)
 {
     if (sparse)
-        box.setSparsePicture(SparsePicture::load(file), file);
+        box.setSparsePicture(file);
     else
         box.setPicture(QPixmap(file), file);
 }
@@ -191,6 +192,19 @@ void tst_PictureBox::twoTimesFileIsReadOnlyWhenNeeded()
     QVERIFY(writePicture(PictureBox::highResolutionFile(file), picture2x(), false));
     give(box, file, false);
     QCOMPARE(paintAt(box, 2), picture2x());
+}
+
+// The sparse picture's file is read at the first paint, not when it is given:
+// written only after that, it is still drawn.
+void tst_PictureBox::sparseFileIsReadWhenFirstDrawn()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("picture.tvsp"));
+    PictureBox box;
+    box.resize(6, 4);
+    box.setSparsePicture(file);
+    QVERIFY(writePicture(file, picture1x(), true));
+    QCOMPARE(paintAt(box, 1).pixel(3, 2), OneX);
 }
 
 QTEST_MAIN(tst_PictureBox)
