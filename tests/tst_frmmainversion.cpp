@@ -301,9 +301,8 @@ void tst_frmMainVersion::acceptEndsWhereTheChoiceSays()
     const qint64 inForce = qint64(tables == 0 ? placecase::NonDvd101 : placecase::NonDvd102);
     if (tables == 0)
         QVERIFY(putInForce(fx, *window, placecase::NonDvd101));
-    const placecase::Case c{"",     tables == 0 ? QList<std::uint64_t>{} : QList<std::uint64_t>{placecase::NonDvd100},
-                            padded, placecase::NonDvd102,
-                            0,      {}};
+    const QList<std::uint64_t> tablesAt = tables == 0 ? QList<std::uint64_t>{} : QList{placecase::NonDvd100};
+    const placecase::Case c{"", tablesAt, padded, placecase::NonDvd102, 0, {}};
     const QString path = QDir::toNativeSeparators(
         placecase::writeCaseFile(fx.dir.filePath(QStringLiteral("game.exe")), c));
     const QByteArray before = contents(path);
