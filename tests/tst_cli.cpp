@@ -44,8 +44,11 @@ const Baza::Bytes ForeignTable = withSlot(withSlot(factoryBytes(), 4, 11), 19, 2
 // OutsideSections: a Windows executable whose one section ends before the
 // table. Padded100: a 1.0.0 (NonDvd) file whose 16 bytes before the table are
 // zeros, so that the 1.0.2/1.0.3 (NonDvd) place, which overlaps it, holds a
-// table too. Library: a DLL. CutShort: an executable whose section runs past
-// the end of the file. ShortText: a few bytes of text.
+// table too. Library: a DLL. NoProgramImage: a COFF header without the
+// executable-image flag. RomImage: an optional header with the ROM magic.
+// CutShort: an executable whose section runs past the end of the file.
+// Discardable: the table in a section the loader may drop (debug data).
+// ShortText: a few bytes of text.
 enum class Content {
     Factory,
     Custom,
@@ -59,7 +62,10 @@ enum class Content {
     OutsideSections,
     Padded100,
     Library,
+    NoProgramImage,
+    RomImage,
     CutShort,
+    Discardable,
     ShortText
 };
 
@@ -94,6 +100,14 @@ bool writeContent(const QString& path, Content content)
     case Content::Library:
         return !writeGameFile(path, factoryBytes()).isEmpty()
                && patchFile(path, pe::CharacteristicsAt, QByteArray("\x02\x21", 2));
+    case Content::NoProgramImage:
+        return !writeGameFile(path, factoryBytes()).isEmpty()
+               && patchFile(path, pe::CharacteristicsAt, QByteArray("\x00\x01", 2));
+    case Content::RomImage:
+        return !writeGameFile(path, factoryBytes()).isEmpty()
+               && patchFile(path, pe::OptionalHeaderAt, QByteArray("\x07\x01", 2));
+    case Content::Discardable:
+        return !writeGameFile(path, factoryBytes()).isEmpty() && patchFile(path, pe::SectionFlagsAt, le32(0x42000040));
     case Content::CutShort:
         return !writeGameFile(path, factoryBytes()).isEmpty()
                && patchFile(path, pe::RawDataSizeAt, le32(quint32(GameFileSize + 1 - pe::RawDataAt)));
@@ -324,6 +338,12 @@ void TestCli::invocation_data()
         "FILE: it is a library (DLL), not a program\n", unchanged);
     row("factory --force of a cut-short executable", {"factory", "--force", "FILE"}, Content::CutShort, 3, quiet,
         "FILE: the Windows executable is cut short\n", unchanged);
+    row("factory --force without the executable-image flag", {"factory", "--force", "FILE"}, Content::NoProgramImage, 3,
+        quiet, "FILE: the Windows executable is not marked as a program that can run\n", unchanged);
+    row("set of a ROM image", {"set", "FILE", "1=1"}, Content::RomImage, 3, quiet,
+        "FILE: the Windows executable's optional header is not valid\n", unchanged);
+    row("factory --force of a table in a discardable section", {"factory", "--force", "FILE"}, Content::Discardable, 3,
+        quiet, "FILE: the table's place lies in a section the program discards\n", unchanged);
     row("show of three bytes starting with MZ", {"show", "FILE"}, Content::ShortText, 3, quiet,
         "FILE: not a Windows executable\n", unchanged);
     QString filler; // every slot of the table where the file holds none: 204

@@ -263,20 +263,24 @@ void tst_frmMainVersion::everyKnownPlaceSettlesTheWindowsLoad()
 // clang-format off
 void tst_frmMainVersion::acceptEndsWhereTheChoiceSays_data()
 {
-    QTest::addColumn<bool>("padded");   // tables at the 1.0.0 and the default place; else at the 1.0.0 place only
+    // Where the file holds tables: 0 nowhere (dropped with 1.0.1 (NonDvd) accepted and
+    // in force before), 1 at the 1.0.0 place, 2 there and at the default place.
+    QTest::addColumn<int>("tables");
     QTest::addColumn<int>("option");    // chosen before Accept; 0: none
     QTest::addColumn<qint64>("opensAt"); // 0: back at the drop target
     QTest::addColumn<QString>("told");  // said after Accept; empty: nothing
     const QString noTable = QStringLiteral("There is no map texture table Torvane can edit where version %1 keeps it "
                                            "in this file.");
     const qint64 at100 = qint64(placecase::NonDvd100);
-    QTest::newRow("one place, its version") << false << 5 << at100 << QString();
-    QTest::newRow("one place, a version whose place holds none") << false << 6 << qint64(0) << noTable.arg(caption(5));
-    QTest::newRow("one place, none chosen") << false << 0 << qint64(0) << QString();
-    QTest::newRow("several places, one of them") << true << 5 << at100 << QString();
-    QTest::newRow("several places, the other one") << true << 7 << qint64(placecase::NonDvd102) << QString();
-    QTest::newRow("several places, another version") << true << 6 << qint64(0) << noTable.arg(caption(5));
-    QTest::newRow("several places, none chosen") << true << 0 << qint64(0) << QString();
+    QTest::newRow("no place, the version accepted before") << 0 << 6 << qint64(0) << noTable.arg(caption(5));
+    QTest::newRow("no place, none chosen") << 0 << 0 << qint64(0) << QString();
+    QTest::newRow("one place, its version") << 1 << 5 << at100 << QString();
+    QTest::newRow("one place, a version whose place holds none") << 1 << 6 << qint64(0) << noTable.arg(caption(5));
+    QTest::newRow("one place, none chosen") << 1 << 0 << qint64(0) << QString();
+    QTest::newRow("several places, one of them") << 2 << 5 << at100 << QString();
+    QTest::newRow("several places, the other one") << 2 << 7 << qint64(placecase::NonDvd102) << QString();
+    QTest::newRow("several places, another version") << 2 << 6 << qint64(0) << noTable.arg(caption(5));
+    QTest::newRow("several places, none chosen") << 2 << 0 << qint64(0) << QString();
 }
 // clang-format on
 
@@ -286,20 +290,28 @@ void tst_frmMainVersion::acceptEndsWhereTheChoiceSays_data()
 // again it opens there at once, while a copy of it is asked about afresh.
 void tst_frmMainVersion::acceptEndsWhereTheChoiceSays()
 {
-    QFETCH(bool, padded);
+    QFETCH(int, tables);
     QFETCH(int, option);
     QFETCH(qint64, opensAt);
     QFETCH(QString, told);
     MainWindowFixture fx;
     auto window = fx.makeWindow();
     window->show();
-    const placecase::Case c{"", {placecase::NonDvd100}, padded, placecase::NonDvd102, 0, {}};
+    const bool padded = tables == 2;
+    const qint64 inForce = qint64(tables == 0 ? placecase::NonDvd101 : placecase::NonDvd102);
+    if (tables == 0)
+        QVERIFY(putInForce(fx, *window, placecase::NonDvd101));
+    const QList<std::uint64_t> tablesAt = tables == 0 ? QList<std::uint64_t>{} : QList{placecase::NonDvd100};
+    const placecase::Case c{"", tablesAt, padded, placecase::NonDvd102, 0, {}};
     const QString path = QDir::toNativeSeparators(
         placecase::writeCaseFile(fx.dir.filePath(QStringLiteral("game.exe")), c));
     const QByteArray before = contents(path);
     fx.dropFiles(*window, {path});
     frmVersion* chooser = window->versionWindow();
     QVERIFY(chooser && chooser->isVisible());
+    // A file that fits nowhere finds the chooser as the user left it.
+    if (tables == 0)
+        QCOMPARE(checkedOption(chooser), 6);
     if (option > 0)
         QTest::mouseClick(chooser->Option(option), Qt::LeftButton);
     else
@@ -311,8 +323,10 @@ void tst_frmMainVersion::acceptEndsWhereTheChoiceSays()
     QVERIFY(window->isVisible());
     QCOMPARE(fx.messages.informations, told.isEmpty() ? QStringList() : QStringList{told});
     QCOMPARE(window->Picture1()->isHidden(), opensAt != 0);
-    QCOMPARE(window->baza().Loaded(), opensAt != 0);
-    QCOMPARE(qint64(window->baza().TableOffset()) + 1, opensAt != 0 ? opensAt : qint64(placecase::NonDvd102));
+    // A file that fits nowhere was read at the place in force, as another
+    // version's table; that place stays in force.
+    QCOMPARE(window->baza().Loaded(), opensAt != 0 || tables == 0);
+    QCOMPARE(qint64(window->baza().TableOffset()) + 1, opensAt != 0 ? opensAt : inForce);
     QCOMPARE(contents(path), before);
     if (opensAt == 0 || !padded)
         return;
