@@ -36,6 +36,27 @@ std::vector<int> versionsAtOffsets(const std::vector<std::uint64_t>& offsets)
     return versions;
 }
 
+namespace {
+
+// The sections of the open file, when it is a program's Windows executable.
+std::optional<exeimage::Sections> sectionsOf(OpenFile& file, Failure& failure)
+{
+    return exeimage::readSections([&file](std::uint64_t at, std::span<std::uint8_t> out) { return file.read(at, out); },
+                                  file.stamp().size, failure);
+}
+
+// Why the table cannot be read at `at` of a file of `size` bytes with these
+// sections; Reason::None when it can.
+Reason placeFault(const exeimage::Sections& sections, std::uint64_t at, std::uint64_t size)
+{
+    // A program cut before the table's end (its sections end with it).
+    if (at + TableSize > size)
+        return Reason::TooShort;
+    return sections.place(at, TableSize);
+}
+
+} // namespace
+
 // Reads every known place once, all through the one handle and its lock, and
 // settles where the table is from what they hold.
 FileSession::Loaded FileSession::openAndSettle(OpenFile& file, const std::filesystem::path& path, OpenFile::Mode mode,
@@ -45,9 +66,7 @@ FileSession::Loaded FileSession::openAndSettle(OpenFile& file, const std::filesy
     if ((result.failure = file.open(path, mode, 0, wait)))
         return result;
     const blockfile::Stamp stamp = file.stamp();
-    std::optional<exeimage::Sections> sections = exeimage::readSections(
-        [&file](std::uint64_t at, std::span<std::uint8_t> out) { return file.read(at, out); }, stamp.size,
-        result.failure);
+    const std::optional<exeimage::Sections> sections = sectionsOf(file, result.failure);
     if (!sections)
         return result;
     // What each known place holds, read once: the place settled below is
@@ -80,12 +99,7 @@ FileSession::Loaded FileSession::openAndSettle(OpenFile& file, const std::filesy
             return result;
         at = chosen->offset;
     }
-    // A program cut before the table's end (its sections end with it).
-    if (at + TableSize > stamp.size) {
-        result.failure = {Reason::TooShort};
-        return result;
-    }
-    if (const Reason reason = sections->place(at, TableSize); reason != Reason::None) {
+    if (const Reason reason = placeFault(*sections, at, stamp.size); reason != Reason::None) {
         result.failure = {reason};
         return result;
     }
@@ -146,16 +160,10 @@ FileSession::Saved FileSession::save(const std::filesystem::path& path, const Ta
     OpenFile file;
     if ((result.failure = file.open(path, OpenFile::Mode::ReadWrite, 0, wait)))
         return result;
-    std::optional<exeimage::Sections> sections = exeimage::readSections(
-        [&file](std::uint64_t at, std::span<std::uint8_t> out) { return file.read(at, out); }, file.stamp().size,
-        result.failure);
+    const std::optional<exeimage::Sections> sections = sectionsOf(file, result.failure);
     if (!sections)
         return result;
-    if (tableOffset_ + TableSize > file.stamp().size) {
-        result.failure = {Reason::TooShort};
-        return result;
-    }
-    if (const Reason reason = sections->place(tableOffset_, TableSize); reason != Reason::None) {
+    if (const Reason reason = placeFault(*sections, tableOffset_, file.stamp().size); reason != Reason::None) {
         result.failure = {reason};
         return result;
     }
