@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "frmmain.h"
 #include "programarguments.h"
 #include "shownname.h"
@@ -113,6 +114,7 @@ int main(int argc, char* argv[])
     // The windows end the program themselves (End, the close boxes); hiding
     // the main window for the version chooser must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
+    useClassicApplicationFont();
 
     QCommandLineParser parser;
     describeArguments(parser);

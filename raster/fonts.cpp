@@ -1,5 +1,8 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -12,6 +15,20 @@ namespace {
 const QStringList SansReplacements{QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
                                    QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"),
                                    QStringLiteral("Arimo")};
+
+// Qt tries a face's substitutes only when the face itself is not installed,
+// so they are registered without looking first: asking whether a face exists
+// makes the font system resolve its aliases, one of the dearer steps of
+// start-up.
+void registerFontSubstitutes()
+{
+    static const bool registered = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), SansReplacements);
+        QFont::insertSubstitutions(QStringLiteral("Arial"), SansReplacements);
+        return true;
+    }();
+    (void)registered;
+}
 #else
 // Liberation Sans has Arial's metrics; MS Sans Serif has no exact match, and
 // a Helvetica-like face of the same size comes closest. DejaVu Sans is wider
@@ -20,33 +37,65 @@ const QStringList SansReplacements{QStringLiteral("Liberation Sans"), QStringLit
                                    QStringLiteral("DejaVu Sans")};
 #endif
 
-// Qt tries a face's substitutes only when the face itself is not installed,
-// so they are registered without looking first: asking whether a face exists
-// makes fontconfig resolve its aliases, one of the dearer steps of start-up.
-void registerSubstitutes(const QString& family)
-{
-    QFont::insertSubstitutions(family, SansReplacements);
-}
-
 } // namespace
 
-void registerFontSubstitutes()
+QString classicFace(const QString& family)
 {
-    static const bool registered = [] {
-        registerSubstitutes(QStringLiteral("MS Sans Serif"));
-        registerSubstitutes(QStringLiteral("Arial"));
-        return true;
-    }();
-    (void)registered;
+#ifdef Q_OS_WIN
+    return family;
+#else
+    // A face Qt does not know costs a fontconfig search for its fallbacks
+    // (a sort of every installed font) each time it is asked for in another
+    // style, and substitutes do not spare that search: Qt makes it before it
+    // tries them. So the face is chosen here, once, from the list of
+    // installed families Qt already holds, and the fonts name it directly.
+    static QHash<QString, QString> chosen;
+    if (const auto found = chosen.constFind(family); found != chosen.constEnd())
+        return *found;
+    const QStringList installed = QFontDatabase::families();
+    QString face = family;
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
+        for (const QString& replacement : SansReplacements) {
+            if (installed.contains(replacement, Qt::CaseInsensitive)) {
+                face = replacement;
+                break;
+            }
+        }
+    }
+    chosen.insert(family, face);
+    return face;
+#endif
 }
 
 QFont classicFont(const QString& family, qreal pointSize, bool bold)
 {
+#ifdef Q_OS_WIN
     registerFontSubstitutes();
     QFont font(family);
+#else
+    QFont font(classicFace(family));
+    // Drawn as the classic desktop drew these faces: each glyph fitted to
+    // the pixel grid at a whole-pixel advance, and no kerning. The fixed
+    // layouts were measured that way, and small text stays crisp.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+#endif
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+void useClassicApplicationFont()
+{
+#ifndef Q_OS_WIN
+    // Menus that drop from the windows' menu bars and the message boxes over
+    // them are top-level windows of their own: without this they would speak
+    // the desktop's face while the windows speak the classic one. It also
+    // keeps a second face out of start-up: every text box lays out its text
+    // once in the application's font before it takes its own. On Windows the
+    // system's own face is the one its classic programs' boxes used.
+    QGuiApplication::setFont(classicFont(QStringLiteral("MS Sans Serif"), 8));
+#endif
 }
 
 QFont paintedWordsFont(int pixelSize, bool bold)

@@ -494,7 +494,9 @@ void fillArrowGlyph(QPainter& painter, const QRect& box, bool pointsUp, const QC
         return;
     const QTransform t = painter.deviceTransform();
     const qreal ratio = t.m11();
-    const bool wholeRatio = ratio == std::round(ratio) && t.m22() == ratio;
+    // A whole ratio, tested without the maths library: its rounding functions
+    // sit in pages nothing else at start-up reads, and a first call maps them.
+    const bool wholeRatio = ratio >= 1 && ratio <= 64 && ratio == qreal(int(ratio)) && t.m22() == ratio;
     if (t.type() > QTransform::TxScale || !t.isInvertible() || wholeRatio) {
         const int rows = box.height();
         const int cx = box.left() + box.width() / 2;

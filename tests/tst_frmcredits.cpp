@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "frmcredits.h"
 #include "linkopener.h"
 #include "scopedservice.h"
@@ -179,7 +180,7 @@ void tst_frmCredits::labels()
     QVERIFY(label->width() >= QFontMetrics(label->font()).horizontalAdvance(text));
     QVERIFY(label->parentWidget()->rect().contains(label->geometry()));
 
-    QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(label->font().family(), classicFace(QStringLiteral("MS Sans Serif")));
     QCOMPARE(label->font().pointSizeF(), 8.25);
     QVERIFY(label->font().bold());
 }

@@ -1,3 +1,4 @@
+#include "fonts.h"
 #include "frmmainfixture.h"
 #include "frmversion.h"
 #include "spinbutton.h"
@@ -267,7 +268,7 @@ void tst_frmMain::legendAndEditCaptionLook()
                                             "5 = France\r\n6 = Italy\r\n7 = Holland\r\n8 = Spain\r\n"
                                             "9 = Libertadores\r\n10 = World "));
     QCOMPARE(legend->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0));
-    QCOMPARE(legend->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(legend->font().family(), classicFace(QStringLiteral("Arial")));
     QCOMPARE(legend->font().pointSizeF(), 9.75);
     QVERIFY(legend->font().bold());
     fx.dropFiles(*window, {fx.makeExe(QStringLiteral("game.exe"), factoryBytes())});
@@ -275,7 +276,7 @@ void tst_frmMain::legendAndEditCaptionLook()
 
     QLabel* caption = window->Label18();
     QCOMPARE(caption->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
-    QCOMPARE(caption->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(caption->font().family(), classicFace(QStringLiteral("MS Sans Serif")));
     QCOMPARE(caption->font().pointSizeF(), 9.75);
     QVERIFY(caption->font().bold() && caption->font().underline());
     window->UpDown(12)->stepBy(1);

@@ -1,4 +1,5 @@
 #include "button_xp.h"
+#include "fonts.h"
 #include "frmversion.h"
 #include "twips.h"
 
@@ -31,7 +32,7 @@ void tst_frmVersion::windowLooksAsDesigned()
     QCOMPARE(chooser.windowFlags() & Qt::WindowType_Mask, Qt::Tool);
     QVERIFY(!(chooser.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!chooser.parent());
-    QCOMPARE(chooser.font().family(), QStringLiteral("Arial"));
+    QCOMPARE(chooser.font().family(), classicFace(QStringLiteral("Arial")));
     QCOMPARE(chooser.font().pointSizeF(), 9.75);
     QVERIFY(!chooser.font().bold());
 }

@@ -3,6 +3,8 @@
 #include <QPalette>
 #include <QtTest>
 
+#include <cmath>
+
 // The colour arithmetic every button face is built from.
 class tst_XPColor : public QObject {
     Q_OBJECT
@@ -15,6 +17,7 @@ private slots:
     void splitRGB();
     void gradientSteps_data();
     void gradientSteps();
+    void gradientStepsRoundAsNearbyint();
 };
 
 void tst_XPColor::shiftColor_data()
@@ -99,6 +102,19 @@ void tst_XPColor::gradientSteps()
     QFETCH(QList<int>, steps);
     for (int i = 1; i <= steps.size(); ++i)
         QCOMPARE(GradientStep(span, height, i), steps[i - 1]);
+}
+
+// Every step the buttons' heights and spans can ask for, halves included,
+// rounds as std::nearbyint does in the default rounding mode.
+void tst_XPColor::gradientStepsRoundAsNearbyint()
+{
+    for (int span = -64; span <= 64; ++span) {
+        for (int height = 1; height <= 96; ++height) {
+            const float f = float(span) / float(height);
+            for (int i = 0; i <= height; ++i)
+                QCOMPARE(GradientStep(span, height, i), int(std::nearbyint(-f * float(i))));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_XPColor)
