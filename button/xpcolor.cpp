@@ -9,6 +9,23 @@ int clampChannel(int value)
     return std::clamp(value, 0, 255);
 }
 
+// What std::nearbyint gives in the default rounding mode (to nearest, halves
+// to even), without the maths library: its rounding functions sit in pages
+// nothing else at start-up reads, and a first call maps them. A float is
+// exact as a double, and so are its whole part and fraction.
+int nearestHalvesToEven(float value)
+{
+    const double x = value;
+    double whole = double(static_cast<long long>(x)); // toward zero
+    if (whole > x)
+        whole -= 1; // down, for negative values
+    const double fraction = x - whole;
+    const auto below = static_cast<long long>(whole);
+    if (fraction > 0.5 || (fraction == 0.5 && (below & 1) != 0))
+        return int(below + 1);
+    return int(below);
+}
+
 } // namespace
 
 RgbChannels SplitRGB(Colour rgb)
@@ -37,27 +54,6 @@ Colour AddToChannels(Colour rgb, int amount)
     return Colour::rgb(clampChannel(int(c.red) + amount), clampChannel(int(c.green) + amount),
                        clampChannel(int(c.blue) + amount));
 }
-
-namespace {
-
-// What std::nearbyint gives in the default rounding mode (to nearest, halves
-// to even), without the maths library: its rounding functions sit in pages
-// nothing else at start-up reads, and a first call maps them. A float is
-// exact as a double, and so are its whole part and fraction.
-int nearestHalvesToEven(float value)
-{
-    const double x = value;
-    double whole = double(static_cast<long long>(x)); // toward zero
-    if (whole > x)
-        whole -= 1; // down, for negative values
-    const double fraction = x - whole;
-    const auto below = static_cast<long long>(whole);
-    if (fraction > 0.5 || (fraction == 0.5 && (below & 1) != 0))
-        return int(below + 1);
-    return int(below);
-}
-
-} // namespace
 
 int GradientStep(int span, int height, int i)
 {

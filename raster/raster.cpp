@@ -446,6 +446,18 @@ void stretchBlt(Surface& destination, int dx, int dy, int dw, int dh, const Surf
 
 namespace {
 
+// Whether v is a whole number (as v == std::round(v)), without the maths
+// library: its rounding functions sit in pages nothing else at start-up
+// reads, and a first call maps them. From 2^52 up a double has no fraction.
+bool isWhole(qreal v)
+{
+    if (std::isnan(v))
+        return false;
+    if (!(std::abs(v) < 0x1p52))
+        return true;
+    return v == qreal(static_cast<qint64>(v));
+}
+
 qreal deviceEdge(qreal v)
 {
     return std::floor(v + 0.5);
@@ -494,9 +506,7 @@ void fillArrowGlyph(QPainter& painter, const QRect& box, bool pointsUp, const QC
         return;
     const QTransform t = painter.deviceTransform();
     const qreal ratio = t.m11();
-    // A whole ratio, tested without the maths library: its rounding functions
-    // sit in pages nothing else at start-up reads, and a first call maps them.
-    const bool wholeRatio = ratio >= 1 && ratio <= 64 && ratio == qreal(int(ratio)) && t.m22() == ratio;
+    const bool wholeRatio = isWhole(ratio) && t.m22() == ratio;
     if (t.type() > QTransform::TxScale || !t.isInvertible() || wholeRatio) {
         const int rows = box.height();
         const int cx = box.left() + box.width() / 2;
