@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -104,12 +105,20 @@ void DropPicture::setStartWords(bool shown)
     update();
 }
 
-bool DropPicture::setStartLayout(const QString& file)
+void DropPicture::setStartLayout(const QString& file)
 {
     startPlaces_.clear();
-    QFile layout(file);
+    startLayout_ = file;
+    update();
+}
+
+void DropPicture::readStartLayout() const
+{
+    if (startLayout_.isEmpty())
+        return;
+    QFile layout(std::exchange(startLayout_, QString())); // read once, whatever it holds
     if (!layout.open(QIODevice::ReadOnly))
-        return false;
+        return;
     const QJsonArray places = QJsonDocument::fromJson(layout.readAll()).object().value(u"words").toArray();
     for (const QJsonValue& value : places) {
         const QJsonObject place = value.toObject();
@@ -123,14 +132,13 @@ bool DropPicture::setStartLayout(const QString& file)
         if (words.box.isValid())
             startPlaces_.append({place.value(u"name").toString(), words});
     }
-    update();
-    return !startPlaces_.isEmpty();
 }
 
 // The layout names each block of words; a name this program has no words for
 // shows nothing.
 QList<DropPicture::Words> DropPicture::startScreenWords() const
 {
+    readStartLayout();
     QList<Words> shown;
     for (const WordsPlace& place : startPlaces_) {
         Words words = place.words;

@@ -34,10 +34,11 @@ public:
         Qt::Alignment alignment;
     };
 
-    // Where the start screen's words stand, read from the layout file that
-    // the picture was drawn from (see assets/art/startscreen.json): false,
-    // and no words, when it cannot be read.
-    bool setStartLayout(const QString& file);
+    // Where the start screen's words stand: the layout file that the picture
+    // was drawn from (see assets/art/startscreen.json), read the first time
+    // the words are drawn or asked for, so that a start screen hidden before
+    // its first frame never reads it. No words when it cannot be read.
+    void setStartLayout(const QString& file);
 
     // The start screen's words over the picture, off until asked for.
     void setStartWords(bool shown);
@@ -75,6 +76,10 @@ private:
         Words words; // all but the text
     };
 
+    void readStartLayout() const;
+
     bool startWords_ = false;
-    QList<WordsPlace> startPlaces_;
+    // The layout file until it is read, and what it placed.
+    mutable QString startLayout_;
+    mutable QList<WordsPlace> startPlaces_;
 };

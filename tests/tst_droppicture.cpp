@@ -1,16 +1,20 @@
 #include "droppicture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
-// What the drop target takes from a drag: one local file, or nothing.
+// What the drop target takes from a drag: one local file, or nothing; where
+// its start screen's words stand.
 class tst_DropPicture : public QObject {
     Q_OBJECT
 private slots:
     void singleLocalFile_data();
     void singleLocalFile();
+    void startLayoutIsReadOnceWhenFirstNeeded();
 };
 
 void tst_DropPicture::singleLocalFile_data()
@@ -53,6 +57,45 @@ void tst_DropPicture::singleLocalFile()
 #else
     QCOMPARE(QByteArray::fromStdString(path.native()), file);
 #endif
+}
+
+namespace {
+
+bool writeLayout(const QString& path, const QByteArray& box)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+           && file.write(R"({"words": [{"name": "dropHint", "box": )" + box + "}]}") > 0;
+}
+
+} // namespace
+
+// The layout is read when the words are first wanted, not when it is named,
+// and only then: a start screen that is never shown never reads it.
+void tst_DropPicture::startLayoutIsReadOnceWhenFirstNeeded()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("layout.json"));
+
+    DropPicture picture;
+    picture.setStartLayout(path); // not there yet
+    QVERIFY(writeLayout(path, "[10, 20, 30, 40]"));
+    QList<DropPicture::Words> words = picture.startScreenWords();
+    QCOMPARE(words.size(), 1);
+    QCOMPARE(words[0].box, QRect(10, 20, 30, 40));
+    QVERIFY(!words[0].text.isEmpty());
+
+    QVERIFY(writeLayout(path, "[50, 60, 70, 80]"));
+    QCOMPARE(picture.startScreenWords()[0].box, QRect(10, 20, 30, 40));
+
+    // Named again: read again, when next wanted.
+    picture.setStartLayout(path);
+    QCOMPARE(picture.startScreenWords()[0].box, QRect(50, 60, 70, 80));
+
+    DropPicture missing;
+    missing.setStartLayout(folder.filePath(QStringLiteral("none.json")));
+    QVERIFY(missing.startScreenWords().isEmpty());
 }
 
 QTEST_MAIN(tst_DropPicture)
