@@ -5,6 +5,7 @@
 #include "scopedservice.h"
 #include "storedbuttons.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <QSignalSpy>
@@ -50,6 +51,7 @@ private slots:
     void everyChangedPropertyIsWrittenInTableOrder();
     void savingAgainIntoTheSameBagKeepsTableOrder();
     void savingWhileHoveredKeepsTheNormalPicture();
+    void storedButtonIsDrawnOnceBeforeItsFirstFrame();
 };
 
 namespace {
@@ -765,6 +767,28 @@ void tst_Button_XP::savingWhileHoveredKeepsTheNormalPicture()
 
     QCOMPARE(bag.ReadProperty(QStringLiteral("Picture"), QVariant()).value<PictureRef>(), normal);
     QCOMPARE(bag.ReadProperty(QStringLiteral("PictureHover"), QVariant()).value<PictureRef>(), hover);
+}
+
+// A stored button placed on a window that is not shown yet is drawn when its
+// settings are read, at its place's size; showing the window draws nothing
+// again, and what it shows is the face a redraw would give.
+void tst_Button_XP::storedButtonIsDrawnOnceBeforeItsFirstFrame()
+{
+    QWidget window;
+    window.resize(200, 80);
+    QLineEdit field(&window); // takes the focus, which would draw the button's focus rectangle
+    Button_XP* button = createStoredButton(&window, StoredButton::Zapisz, "Zapisz", QRect(10, 10, 105, 25));
+    const quint64 drawn = Button_XPTestAccess::refreshCount(*button);
+    QCOMPARE(drawn, quint64(1));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(button->size(), QSize(105, 25));
+    QCOMPARE(Button_XPTestAccess::refreshCount(*button), drawn);
+
+    const QImage shown = button->grab().toImage();
+    button->Refresh();
+    QCOMPARE(button->grab().toImage(), shown);
 }
 
 QTEST_MAIN(tst_Button_XP)

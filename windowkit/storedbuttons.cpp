@@ -54,5 +54,10 @@ Button_XP* createStoredButton(QWidget* parent, StoredButton button, const char* 
     created->setObjectName(QLatin1String(name));
     created->setGeometry(geometry);
     created->ReadProperties(storedButtonSettings(button));
+    // Reading ends in the layout step and a redraw at this geometry. The
+    // resize that Qt holds back for a hidden widget until it is shown would
+    // lay out and draw the same face a second time before the first frame.
+    if (!created->isVisible())
+        created->setAttribute(Qt::WA_PendingResizeEvent, false);
     return created;
 }
