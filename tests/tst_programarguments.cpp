@@ -151,6 +151,8 @@ void tst_ProgramArguments::helpAndVersionNeedNoDisplay_data()
     QTest::newRow("--help") << QStringList{"--help"} << "" << "Usage: ";
     QTest::newRow("--help names its argument") << QStringList{"--help"} << "" << " [file]";
     QTest::newRow("--help in German names its argument in German") << QStringList{"--help"} << "de" << " [Datei]";
+    // Where Qt's catalogue has a line too, the program's own wording wins.
+    QTest::newRow("--help in German in the program's words") << QStringList{"--help"} << "de" << "Zeigt die Hilfe zu den Befehlszeilenoptionen an.";
     // Qt's own catalogues lack these lines in some languages; the program's carry them.
     QTest::newRow("--help in Spanish describes -h in Spanish") << QStringList{"--help"} << "es" << "Muestra la ayuda sobre las opciones";
     QTest::newRow("--help in French describes -h in French") << QStringList{"--help"} << "fr" << "Afficher l'aide sur les options";

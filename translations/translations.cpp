@@ -101,7 +101,11 @@ QString installTranslations(QCoreApplication& app)
         delete ours;
         return {};
     }
-    QCoreApplication::installTranslator(ours);
+    // The translator installed last is asked first: ours, so that a text
+    // found there needs no search through Qt's much larger catalogue (which
+    // then maps only a few of its pages), and our wording wins where both
+    // have a line (the command line's help).
     installQtTranslation(app, name);
+    QCoreApplication::installTranslator(ours);
     return name;
 }

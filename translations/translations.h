@@ -25,6 +25,7 @@ QString translationResource(const QString& name);
 // Installs the translation chosen for the system's UI languages, and Qt's own
 // texts (message box buttons, file dialog) in the same language when their
 // file is found: in the "translations" folder beside the program (the Windows
-// zip), else in Qt's own translations folder. Loads nothing for English.
-// Returns the name of the translation installed, empty for English.
+// zip), else in Qt's own translations folder. Where both have a text, ours
+// is used. Loads nothing for English. Returns the name of the translation
+// installed, empty for English.
 QString installTranslations(QCoreApplication& app);
