@@ -5,6 +5,8 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 struct StoredBytes {
@@ -34,6 +36,10 @@ quint16 half(const uchar* at)
 {
     return qFromLittleEndian<quint16>(at);
 }
+
+// A sparse picture's run is every pixel of its stretch (0), or one colour
+// over the whole stretch, stored once (1).
+constexpr quint16 FilledRun = 1;
 
 bool plausibleSize(quint32 width, quint32 height)
 {
@@ -86,13 +92,13 @@ SparsePicture SparsePicture::load(const QString& path)
     if (!plausibleSize(width, height) || count > width * height || bytes.size() < Header + count * RunSize)
         return {};
     const auto* runs = reinterpret_cast<const uchar*>(bytes.constData()) + Header;
-    qsizetype total = 0;
+    qsizetype total = 0; // stored pixels
     for (quint32 i = 0; i < count; ++i) {
         const uchar* run = runs + i * RunSize;
-        const quint16 y = half(run), x = half(run + 2), length = half(run + 4);
-        if (y >= height || length == 0 || x + length > width)
+        const quint16 y = half(run), x = half(run + 2), length = half(run + 4), kind = half(run + 6);
+        if (y >= height || length == 0 || x + length > width || kind > FilledRun)
             return {};
-        total += length;
+        total += kind == FilledRun ? 1 : length;
     }
     if (bytes.size() != Header + count * RunSize + total * 3)
         return {};
@@ -102,8 +108,7 @@ SparsePicture SparsePicture::load(const QString& path)
         picture.owned_ = bytes; // keeps the buffer the runs and pixels point into
     picture.runs_ = runs;
     picture.runCount_ = count;
-    if (total > 0)
-        picture.pixels_ = QImage(runs + count * RunSize, int(total), 1, total * 3, QImage::Format_RGB888);
+    picture.pixels_ = runs + count * RunSize;
     picture.size_ = QSize(int(width), int(height));
     picture.ground_ = word(bytes, 12);
     return picture;
@@ -114,13 +119,34 @@ void SparsePicture::draw(QPainter& painter, const QPoint& topLeft) const
     if (isNull())
         return;
     painter.fillRect(QRect(topLeft, size_), QColor::fromRgba(ground_));
-    int offset = 0;
+    // Runs that follow on from one another in a row (a filled stretch between
+    // two of every pixel) are set out in one line of pixels and drawn at once.
+    QImage line(size_.width(), 1, QImage::Format_RGB32);
+    auto* out = reinterpret_cast<QRgb*>(line.bits());
+    const uchar* stored = pixels_;
+    int row = -1, first = 0, end = 0;
+    const auto drawLine = [&] {
+        if (end > first)
+            painter.drawImage(topLeft + QPoint(first, row), line, QRect(first, 0, end - first, 1));
+    };
     for (quint32 i = 0; i < runCount_; ++i) {
         const uchar* run = runs_ + i * 8;
-        const int length = half(run + 4);
-        painter.drawImage(topLeft + QPoint(half(run + 2), half(run)), pixels_, QRect(offset, 0, length, 1));
-        offset += length;
+        const int y = half(run), x = half(run + 2), length = half(run + 4);
+        if (y != row || x != end) {
+            drawLine();
+            row = y;
+            first = x;
+        }
+        end = x + length;
+        if (half(run + 6) == FilledRun) {
+            std::fill_n(out + x, length, qRgb(stored[0], stored[1], stored[2]));
+            stored += 3;
+        } else {
+            for (int k = 0; k < length; ++k, stored += 3)
+                out[x + k] = qRgb(stored[0], stored[1], stored[2]);
+        }
     }
+    drawLine();
 }
 
 QImage SparsePicture::toImage() const

@@ -19,8 +19,10 @@ class QPoint;
 QImage loadPixelFile(const QString& path);
 
 // A picture on a plain ground ("TVSP") keeps only the runs of each row that
-// differ from the ground, three bytes a pixel, so it takes the memory of its
-// drawing, not of its whole area. It is drawn, never turned into one image, except by toImage().
+// differ from the ground, three bytes a pixel, and a long stretch of one
+// colour as that colour once, so it takes about the memory of its drawing's
+// detail, not of its whole area. It is drawn, never turned into one image,
+// except by toImage().
 class SparsePicture {
 public:
     static SparsePicture load(const QString& path);
@@ -36,7 +38,7 @@ private:
     QByteArray owned_; // the bytes, for a file read into memory
     const uchar* runs_ = nullptr;
     quint32 runCount_ = 0;
-    QImage pixels_; // the runs' pixels one after another, as one RGB888 row
+    const uchar* pixels_ = nullptr; // the runs' pixels one after another, three bytes each
     QSize size_;
     QRgb ground_ = 0;
 };

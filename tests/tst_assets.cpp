@@ -41,6 +41,7 @@ private slots:
     void startScreenWordsStayClearOfTheArt();
     void malformedPixelFilesGiveNoPicture_data();
     void malformedPixelFilesGiveNoPicture();
+    void filledRunsRepeatTheirColour();
     void drawnPanelMatchesTheBackgroundPicture();
     void mapPreviews_data();
     void mapPreviews();
@@ -221,14 +222,17 @@ QByteArray le32(quint32 v)
     return bytes;
 }
 
-QByteArray run(quint16 y, quint16 x, quint16 length)
+QByteArray run(quint16 y, quint16 x, quint16 length, quint16 kind = 0)
 {
     QByteArray bytes(8, '\0');
     qToLittleEndian(y, bytes.data());
     qToLittleEndian(x, bytes.data() + 2);
     qToLittleEndian(length, bytes.data() + 4);
+    qToLittleEndian(kind, bytes.data() + 6);
     return bytes;
 }
+
+constexpr quint16 Filled = 1;
 
 // Two pixels wide, one high: the ground white, one red run on the right.
 QByteArray sparseFile(quint32 width, quint32 height, const QByteArray& runs, quint32 count, int pixels)
@@ -272,6 +276,11 @@ void tst_Assets::malformedPixelFilesGiveNoPicture_data()
     QTest::newRow("sparse: pixel over") << sparseFile(2, 1, run(0, 1, 1), 1, 2) << true;
     QTest::newRow("sparse: run table cut") << sparseFile(2, 1, run(0, 1, 1).left(4), 1, 0) << true;
     QTest::newRow("sparse: more runs than pixels") << sparseFile(2, 1, {}, 5, 0) << true;
+    QTest::newRow("sparse: filled run, well formed") << sparseFile(2, 1, run(0, 1, 1, Filled), 1, 1) << true;
+    QTest::newRow("sparse: filled run without its colour") << sparseFile(2, 1, run(0, 1, 1, Filled), 1, 0) << true;
+    QTest::newRow("sparse: filled run with a pixel for each") << sparseFile(3, 1, run(0, 1, 2, Filled), 1, 2) << true;
+    QTest::newRow("sparse: filled run past the right edge") << sparseFile(2, 1, run(0, 1, 2, Filled), 1, 1) << true;
+    QTest::newRow("sparse: unknown kind of run") << sparseFile(2, 1, run(0, 1, 1, 2), 1, 1) << true;
 }
 // clang-format on
 
@@ -290,6 +299,27 @@ void tst_Assets::malformedPixelFilesGiveNoPicture()
     } else {
         QVERIFY(image.isNull());
     }
+}
+
+// A filled run covers its whole stretch with its one stored colour; the runs
+// of every pixel around it take their pixels in order.
+void tst_Assets::filledRunsRepeatTheirColour()
+{
+    // Six wide, two high: row 0 is ground, red, four blue; row 1 green,
+    // ground, red.
+    QByteArray bytes = "TVSP" + le32(6) + le32(2) + le32(0xffffffff) + le32(4) + run(0, 1, 1) + run(0, 2, 4, Filled)
+                       + run(1, 0, 1) + run(1, 2, 1);
+    bytes += QByteArray::fromHex("ff0000" "0000ff" "00ff00" "ff0000");
+    QTemporaryDir dir;
+    const QString path = writeTemporary(dir, bytes);
+    QVERIFY(!path.isEmpty());
+
+    const QImage image = SparsePicture::load(path).toImage();
+    QCOMPARE(image.size(), QSize(6, 2));
+    const QList<QRgb> expected{0xffffffff, 0xffff0000, 0xff0000ff, 0xff0000ff, 0xff0000ff, 0xff0000ff,
+                               0xff00ff00, 0xffffffff, 0xffff0000, 0xffffffff, 0xffffffff, 0xffffffff};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(image.pixel(i % 6, i / 6), expected[i]);
 }
 
 // The window's background is drawn in code; the picture it replaces stays

@@ -3,10 +3,12 @@
 without decoding (read by raster/pixelfile.cpp). All numbers little-endian.
 
 splash.tvsp and splash@2x.tvsp, the splash on its white ground, keeps only the runs of each row
-that are not white ground (a run ends at 16 white pixels in a row):
+that are not white ground (a run ends at 16 white pixels in a row). A stretch of 16 or more
+pixels of one colour is a filled run of its own, stored as that one colour:
   "TVSP", width u32, height u32, ground colour u32 (0xAARRGGBB), run count u32,
-  per run: row u16, first column u16, length u16, 0 u16,
-  then the runs' pixels one after another, three bytes each: red, green, blue.
+  per run: row u16, first column u16, length u16, kind u16 (0: every pixel, 1: filled),
+  then the runs' pixels one after another, three bytes each: red, green, blue; a
+  filled run has one.
 
 torvane.tvpx, the icon, keeps every pixel, premultiplied by its alpha:
   "TVPX", width u32, height u32, QImage format u32 (6, ARGB32 premultiplied),
@@ -23,6 +25,7 @@ import subprocess
 ART = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art")
 HICOLOR = os.path.join(ART, "..", "linux", "icons", "hicolor")
 GROUND_GAP = 16
+FILLED_RUN = 16
 
 
 def pixels(name, path=None):
@@ -61,13 +64,35 @@ def runs(row, ground):
     return out
 
 
+def pieces(row, first, length, ground):
+    """(first column, length, filled) of the parts of one run: stretches of
+    FILLED_RUN or more pixels of one colour are filled (ground ones dropped,
+    the ground is there already), the pixels between them are kept as they are."""
+    out, x, start, end = [], first, first, first + length
+    while x < end:
+        same = 1
+        while x + same < end and row[x + same] == row[x]:
+            same += 1
+        if same >= FILLED_RUN:
+            if x > start:
+                out.append((start, x - start, False))
+            if row[x] != ground:
+                out.append((x, same, True))
+            start = x + same
+        x += same
+    if end > start:
+        out.append((start, end - start, False))
+    return out
+
+
 def sparse(name, ground):
     w, h, rows = pixels(name)
     table, data = [], []
     for y, row in enumerate(rows):
         for first, length in runs(row, ground):
-            table.append(struct.pack("<HHHH", y, first, length, 0))
-            data.extend(row[first:first + length])
+            for x, n, filled in pieces(row, first, length, ground):
+                table.append(struct.pack("<HHHH", y, x, n, 1 if filled else 0))
+                data.extend(row[x:x + 1] if filled else row[x:x + n])
     with open(os.path.join(ART, name + ".tvsp"), "wb") as f:
         f.write(b"TVSP" + struct.pack("<IIII", w, h, ground, len(table)))
         f.write(b"".join(table))
