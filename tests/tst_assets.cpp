@@ -309,7 +309,8 @@ void tst_Assets::filledRunsRepeatTheirColour()
     // ground, red.
     QByteArray bytes = "TVSP" + le32(6) + le32(2) + le32(0xffffffff) + le32(4) + run(0, 1, 1) + run(0, 2, 4, Filled)
                        + run(1, 0, 1) + run(1, 2, 1);
-    bytes += QByteArray::fromHex("ff0000" "0000ff" "00ff00" "ff0000");
+    // The stored pixels: red; the filled run's one blue; green; red.
+    bytes += QByteArray::fromHex("ff00000000ff00ff00ff0000");
     QTemporaryDir dir;
     const QString path = writeTemporary(dir, bytes);
     QVERIFY(!path.isEmpty());
