@@ -43,6 +43,21 @@ foreach(program torvane torvane-cli)
         endif()
     endif()
 endforeach()
+# Qt and the C++ library are the system's: no program, installed or in the
+# build tree, names folders of its own to load libraries from. (An empty entry
+# of a run path is the current folder.)
+foreach(file "${PREFIX}/bin/torvane" "${PREFIX}/bin/torvane-cli" "${BUILD_DIR}/app/torvane")
+    if(NOT EXISTS "${file}")
+        continue()
+    endif()
+    file(READ "${file}" magic LIMIT 4 HEX)
+    if(magic STREQUAL "7f454c46")
+        file(READ_ELF "${file}" RPATH rpath RUNPATH runpath)
+        if(DEFINED rpath OR DEFINED runpath)
+            message(FATAL_ERROR "${file} has a run path: '${rpath}${runpath}'")
+        endif()
+    endif()
+endforeach()
 # The manual pages and the AppStream release name the version installed and
 # its release date (the pages by month and year).
 function(expect_text file text)
