@@ -75,10 +75,12 @@ QFont classicFont(const QString& family, qreal pointSize, bool bold)
 #else
     QFont font(classicFace(family));
     // Drawn as the classic desktop drew these faces: each glyph fitted to
-    // the pixel grid at a whole-pixel advance, and no kerning. The fixed
+    // the pixel grid at a whole-pixel advance, one glyph per character (no
+    // kerning, no ligatures) where the script needs no shaping. The fixed
     // layouts were measured that way, and small text stays crisp.
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setKerning(false);
+    font.setStyleStrategy(QFont::PreferNoShaping);
 #endif
     font.setPointSizeF(pointSize);
     font.setBold(bold);
