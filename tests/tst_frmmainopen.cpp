@@ -83,6 +83,7 @@ private slots:
     void placedTopLeft_data();
     void placedTopLeft();
     void windowStartsWithItsMenuOnScreen();
+    void windowIsCreatedWhereItGoes();
 };
 
 // clang-format off
@@ -545,6 +546,22 @@ void tst_frmMainOpen::windowStartsWithItsMenuOnScreen()
     const QRect available = window->screen()->availableGeometry();
     QVERIFY(available.contains(window->frameGeometry().topLeft()));
     QVERIFY(available.contains(window->menuBar()->mapToGlobal(QPoint(2, 2))));
+}
+
+// The window has its size and its place before a native window exists, so
+// the window system creates it there; once shown, the frame the platform puts
+// around it (this one has one from the start) is centred.
+void tst_frmMainOpen::windowIsCreatedWhereItGoes()
+{
+    MainWindowFixture fx;
+    auto window = fx.makeWindow();
+    QVERIFY(!window->testAttribute(Qt::WA_WState_Created));
+    const QRect available = window->screen()->availableGeometry();
+    QCOMPARE(window->pos(), centredTopLeft(window->size(), available));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->frameGeometry().size() != window->size());
+    QCOMPARE(window->pos(), centredTopLeft(window->frameGeometry().size(), available));
 }
 
 // clang-format off

@@ -11,6 +11,8 @@ class QWidget;
 // it. A window larger than the area hangs off the right and bottom edges.
 QPoint centredTopLeft(const QSize& frame, const QRect& available);
 
-// Places `window` at centredTopLeft on its screen the first time it shows;
-// afterwards it keeps the place it has (the user may move it).
+// Places `window` at centredTopLeft on its screen before it first shows,
+// and again when it first shows if its frame or screen has changed the
+// centre by then; afterwards it keeps the place it has (the user may move
+// it). Call it once the window has its size or the layout that fixes it.
 void centreOnFirstShow(QWidget* window);
